@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+/// The key-value store, kept as "preferences.json" in the data folder. Changes reach the disk at `Flush`, and when the
+/// world ends.
+///
+/// The file is replaced atomically and its previous good copy is kept. A damaged file is set aside, never overwritten.
+class Preferences {
+public:
+    static Preferences& Instance();
+
+    explicit Preferences(const QString& folder);
+
+    bool HasKey(const QString& key) const;
+    int GetInt(const QString& key, int fallback = 0) const;
+    float GetFloat(const QString& key, float fallback = 0) const;
+    QString GetString(const QString& key, const QString& fallback = {}) const;
+    void SetInt(const QString& key, int value);
+    void SetFloat(const QString& key, float value);
+    void SetString(const QString& key, const QString& value);
+    void DeleteKey(const QString& key);
+
+    /// False, with an error, when the write failed; the world then tries again every few seconds.
+    bool Flush();
+    bool HasFailedWrite() const { return writeFailed_; }
+
+private:
+    bool Load(const QString& path);
+    void Set(const QString& key, const QJsonValue& value);
+
+    QString path_;
+    QString previousPath_;
+    QJsonObject values_;
+    QByteArray lastGoodText_;
+    bool changed_ = false;
+    bool writeFailed_ = false;
+};

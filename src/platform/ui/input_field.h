@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/node.h"
+
+/// One line of typed text; `KitInput` draws it.
+class InputField : public Node {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    InputField();
+
+    OBSERVED(QString, text, Text, {})
+    OBSERVED(int, characterLimit, CharacterLimit, 64)
+
+    /// Puts the caret into the field.
+    void Focus() { emit focusRequested(); }
+
+    Event<QString> onValueChanged;
+
+signals:
+    void focusRequested();
+    /// Enter was pressed.
+    void submitted();
+};

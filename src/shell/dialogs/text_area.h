@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/ui/label.h"
+#include "shell/core/mono_singleton.h"
+
+/// The toast. Texts that arrive while it shows wait, and come out newest first.
+class TextArea : public MonoSingleton<TextArea> {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static constexpr auto kTemplate = "UI/Common/TextArea";
+
+    WIRED(Node, panel)
+    WIRED(Label, m_Text)
+
+    void ShowMessage(const QString& text);
+
+private:
+    void Show(const QString& text);
+    void ShowNext();
+
+    QStringList messages_;
+    bool isComplete_ = true;
+};

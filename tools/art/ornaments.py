@@ -1,27 +1,19 @@
 """The ornaments that stickers, avatar borders and VIP badges are put together from. Each is drawn round the origin."""
 
-from math import cos, radians, sin
+from math import cos, radians
 
-from svg import (BRASS, BRASS_DARK, GOLD, GOLD_LIGHT, INK, ORANGE, RED, WHITE, circle, darker, ellipse, group, lighter,
-                 number, path, polygon, stroke)
+from gloss import placed, polar, pool_ball, sparkle
+from svg import (BRASS_DARK, GOLD, GOLD_LIGHT, INK, ORANGE, RED, WHITE, circle, darker, group, lighter, path, polygon,
+                 stroke)
 
 SIZE = 256
 MIDDLE = SIZE // 2
 BRONZE, SILVER = "#c87a3e", "#b9c7d3"
 
 
-def at(x, y, *shapes, scale=1, turn=0):
-    return group(*shapes, transform=f"translate({number(x)} {number(y)}) rotate({number(turn)}) scale({number(scale)})")
-
-
 def mirrored(*shapes):
     """The shapes and their reflection in the picture's upright centre line."""
     return group(*shapes) + group(*shapes, transform=f"translate({SIZE} 0) scale(-1 1)")
-
-
-def polar(radius, degrees):
-    """A point `degrees` clockwise from straight up."""
-    return radius * sin(radians(degrees)), -radius * cos(radians(degrees))
 
 
 def outlined(colour, width=2):
@@ -46,10 +38,6 @@ def star(radius, colour, points=5, waist=0.45):
                  polygon(outline, "none", **outlined(darker(colour, 0.6), max(1.2, radius / 26))))
 
 
-def sparkle(radius):
-    return polygon([polar(radius * (0.18 if i % 2 else 1), i * 45) for i in range(8)], WHITE)
-
-
 def pearl(picture, radius, colour):
     sheen = picture.radial(WHITE, colour, darker(colour, 0.45), centre=(0.35, 0.3), radius=0.8)
     return circle(0, 0, radius, sheen, **outlined(darker(colour, 0.6), 1.2))
@@ -67,7 +55,7 @@ def gem(radius, colour, sides=8):
 
     return group(*map(facet, range(sides)), polygon(table, lighter(colour, 0.18)),
                  polygon(rim, "none", **outlined(darker(colour, 0.65), 1.5)),
-                 at(-radius * 0.35, -radius * 0.4, sparkle(radius * 0.45)))
+                 sparkle(-radius * 0.35, -radius * 0.4, radius * 0.45))
 
 
 def set_gem(picture, radius, colour, setting=GOLD):
@@ -83,7 +71,7 @@ def diamond(colour):
     outline = [(-50, -12), (-30, -38), (30, -38), (50, -12), (0, 46)]
     return group(polygon(outline, darker(colour, 0.25), **outlined(darker(colour, 0.65), 6)),
                  polygon(outline, darker(colour, 0.25)),
-                 *(polygon(points, lighter(colour, light)) for points, light in facets), at(-28, -28, sparkle(15)))
+                 *(polygon(points, lighter(colour, light)) for points, light in facets), sparkle(-28, -28, 15))
 
 
 def crown(picture, jewel=RED):
@@ -93,8 +81,8 @@ def crown(picture, jewel=RED):
     return group(path("M-38 24L-48-18L-30 2L-25-28L-11-2L0-38L11-2L25-28L30 2L48-18L38 24Z", gold,
                       **outlined(BRASS_DARK, 2.5)),
                  path("M-40 20Q0 12 40 20L38 34Q0 27-38 34Z", gold, **outlined(BRASS_DARK, 2.5)),
-                 *(at(x, y, pearl(picture, 5.5, GOLD_LIGHT)) for x, y in tips),
-                 at(0, 21, gem(8, jewel)), at(-23, 24, gem(4.5, "#39c6f0")), at(23, 24, gem(4.5, "#39c6f0")))
+                 *(placed(x, y, pearl(picture, 5.5, GOLD_LIGHT)) for x, y in tips),
+                 placed(0, 21, gem(8, jewel)), *(placed(x, 24, gem(4.5, "#39c6f0")) for x in (-23, 23)))
 
 
 def flame(picture, colour=RED):
@@ -102,8 +90,8 @@ def flame(picture, colour=RED):
     tongue = ("M0 50C-26 50-40 30-36 8C-34-2-28-10-25-20C-20-14-18-8-17-3C-17-22-8-40 6-50C4-34 14-26 20-14"
               "C23-17 25-22 25-27C34-15 39-2 37 14C35 36 20 50 0 50Z")
     return group(path(tongue, picture.linear(ORANGE, colour), **outlined(darker(colour, 0.5), 2.5)),
-                 at(0, 15, path(tongue, picture.linear(GOLD, ORANGE)), scale=0.66),
-                 at(0, 29, path(tongue, picture.linear(WHITE, GOLD_LIGHT)), scale=0.34))
+                 placed(0, 15, path(tongue, picture.linear(GOLD, ORANGE)), scale=0.66),
+                 placed(0, 29, path(tongue, picture.linear(WHITE, GOLD_LIGHT)), scale=0.34))
 
 
 def leaf(picture, colour):
@@ -116,21 +104,12 @@ def wing(picture, colour, feathers=5):
     """About 70 long, spreading up and to the left."""
     fill = enamel(picture, colour)
     feather = path("M0 0C-12-18-14-48-2-72C10-50 12-20 0 0Z", fill, **outlined(darker(colour, 0.6)))
-    return group(*(at(0, 0, feather, turn=-18 - 19 * i, scale=1 - 0.1 * i) for i in reversed(range(feathers))))
+    return group(*(placed(0, 0, feather, turn=-18 - 19 * i, scale=1 - 0.1 * i) for i in reversed(range(feathers))))
 
 
 def eight_ball(picture):
     """100 wide."""
-    return group(circle(0, 0, 50, picture.radial("#66727c", "#1a2026", "#05070a", centre=(0.35, 0.28), radius=0.8),
-                        **outlined(INK)),
-                 circle(0, 0, 23, picture.linear(WHITE, "#cfd6dc")),
-                 circle(0, -7.5, 6, "none", **outlined(INK, 4.5)), circle(0, 6.5, 7.5, "none", **outlined(INK, 4.5)),
-                 at(-22, -32, ellipse(0, 0, 13, 6, WHITE, fill_opacity=0.5), turn=-35))
-
-
-def coin(picture, radius):
-    return group(circle(0, 0, radius, metal(picture, GOLD), **outlined(BRASS_DARK, 1.5)),
-                 circle(0, 0, radius * 0.72, BRASS), star(radius * 0.6, GOLD))
+    return pool_ball(picture, 0, 0, 51, "#171c22", "8")
 
 
 def target(radius):

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cues/collection/cue_tier.h"
+#include "platform/storage/record.h"
+
+struct ShopCardConfig {
+    CueTier cueTier = CueTier::None;
+    /// What each card costs more than the one before it.
+    std::vector<qint64> coinCards;
+    RECORD(cueTier, coinCards)
+};
+
+/// The prices of the card shop, by the tier of the cue.
+struct ShopCardConfigs {
+    std::vector<ShopCardConfig> cardConfigs;
+    RECORD(cardConfigs)
+
+    static const ShopCardConfigs& Instance();
+
+    /// The coins for a cue's card number `indexCard` of one rotation, from 0; nothing when the table has no price.
+    std::optional<qint64> GetCardCoinByTier(CueTier tier, int indexCard) const;
+};

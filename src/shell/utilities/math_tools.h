@@ -4,6 +4,9 @@
 #include <QVector3D>
 #include <array>
 
+#include "platform/engine/screen.h"
+#include "platform/physics/camera.h"
+
 /// Geometry on the table's plane, which is x-z, and wrapping and rounding.
 namespace MathTools {
 
@@ -21,6 +24,11 @@ std::array<QVector2D, 2> PerpendicularVector2D(QVector2D v);
 /// The distance with the heights left out.
 float DistanceBetween(QVector3D first, QVector3D second);
 QVector3D RandomPointOnUnitCircle(float radius);
+
+/// Where a point of the table is seen, in interface world units.
+inline QVector2D World2UI(QVector3D point) {
+    return Screen::ToWorld(Camera::Main().WorldToScreen(point));
+}
 
 }  // namespace MathTools
 

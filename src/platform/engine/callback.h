@@ -36,6 +36,13 @@ public:
     /// Empties the callback and then calls what it held, so that it runs once whatever the call does.
     void RunOnce(Args... args) { std::exchange(*this, {})(args...); }
 
+    /// Calls it among the completions of a later frame, so that an answer never arrives inside its request.
+    void Post(Args... args) const {
+        if (!*this) return;
+        const auto call = [callback = *this, args...] { callback(args...); };
+        QMetaObject::invokeMethod(const_cast<QObject*>(Owner()), call, Qt::QueuedConnection);
+    }
+
     explicit operator bool() const { return owner_ && function_; }
     const QObject* Owner() const { return owner_; }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QMap>
 #include <QString>
 #include <QVector2D>
 #include <QVector3D>
@@ -72,6 +73,7 @@ void Write(Json& json, const QString& value);
 void Write(Json& json, const QColor& value);
 void Write(Json& json, const QVector2D& value);
 void Write(Json& json, const QVector3D& value);
+void Write(Json& json, const QMap<QString, QString>& value);
 void Read(const Json& json, bool& value);
 void Read(const Json& json, float& value);
 void Read(const Json& json, double& value);
@@ -79,6 +81,7 @@ void Read(const Json& json, QString& value);
 void Read(const Json& json, QColor& value);
 void Read(const Json& json, QVector2D& value);
 void Read(const Json& json, QVector3D& value);
+void Read(const Json& json, QMap<QString, QString>& value);
 
 template <class Visitor, class... Values>
 void VisitEach(Visitor& visit, std::string_view names, Values&... values) {

@@ -5,7 +5,7 @@
 
 #include "match/entry/game_room_configs.h"
 #include "match/players/pool_player_model.h"
-#include "services/logging/log_categories.h"
+#include "services/logging/log_manager.h"
 
 /// The setup of a match: the one record that crosses from the menus into the match scene.
 struct JoinGameData {

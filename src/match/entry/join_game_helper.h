@@ -57,9 +57,11 @@ private:
     void JoinMode(GameType type, const QString& roomName, const std::vector<PlayerModel>& players, CallPockets callPocket = CallPockets::None);
     /// The room of the current setup once its fee is paid; null when it cannot be.
     const GameRoomConfig* PayAgain(const QString& sink);
-    void SearchSameBot(const GameRoomConfig& room, bool botWon);
-    void SearchNewBot(const GameRoomConfig& room);
-    void CancelPaidSearch(const GameRoomConfig& room);
+    /// A search that ends in a room match against a random bot.
+    OpponentSearch NewBotSearch(const GameRoomConfig& room, FindJoinSource source);
+    /// The same, once the fee has been paid.
+    OpponentSearch PaidSearch(const GameRoomConfig& room);
+    OpponentSearch SameBotSearch(const GameRoomConfig& room, bool botWon);
     static void ShowSearch(const OpponentSearch& search);
 
     std::optional<JoinGameData> gamedata_;

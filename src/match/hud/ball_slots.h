@@ -23,9 +23,7 @@ class BallSlots : public Node {
     Q_OBJECT
     QML_ELEMENT
 public:
-    /// Shows the balls from the first slot on, and clears the rest.
+    /// Gives each ball the slot of its index. That of a potted ball is empty, as are those left over.
     void UpdateBalls(const std::vector<PoolBall*>& balls);
-    /// Each ball keeps its own slot, which is cleared once it is potted.
-    void UpdateNineBalls(const std::vector<PoolBall*>& balls);
     void Clear() { UpdateBalls({}); }
 };

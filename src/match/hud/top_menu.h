@@ -1,16 +1,14 @@
 #pragma once
 
 #include "match/players/pool_player.h"
-#include "platform/ui/button.h"
 
-/// The root of a mode's HUD template: its seats and its menu button. It fills the scene's top panel.
+/// The root of a mode's HUD template: it holds the seats. It fills the scene's top panel.
 class TopMenu : public Node {
     Q_OBJECT
     QML_ELEMENT
 public:
     /// In seat order.
     WIRED_LIST(PoolPlayer, players)
-    WIRED_OPTIONAL(Button, btnMenu)
 
     /// Null when the template has no such seat.
     template <class T = PoolPlayer>

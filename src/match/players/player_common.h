@@ -4,7 +4,7 @@
 
 #include "match/players/player_model.h"
 #include "platform/ui/label.h"
-#include "platform/ui/picture.h"
+#include "player_data/widgets/user_avatar.h"
 
 /// The base of every panel that shows a player: match seats, result and search cards, leaderboard rows.
 class PlayerCommon : public Node {
@@ -12,7 +12,7 @@ class PlayerCommon : public Node {
     QML_ELEMENT
 public:
     WIRED(Label, txtNickName)
-    WIRED(Picture, imgAvatar)
+    WIRED(AvatarPicture, imgAvatar)
     WIRED_OPTIONAL(Picture, imgBorder)
 
     /// The panel's own copy of the player that it shows; null when it shows nobody.
@@ -36,5 +36,4 @@ protected:
 
 private:
     std::unique_ptr<PlayerModel> info_;
-    QString avatar_;
 };

@@ -43,6 +43,8 @@ protected:
     PocketIndexes pocketCall = PocketIndexes::None;
 
 private:
+    void OpenControls(bool mayStrike);
+
     bool isCallPocket_ = false;
     Callback<const ChatItemData&> callbackOppAnserChat_;
     Callback<ChatType> callbackOppShowChat_;

@@ -32,3 +32,5 @@ enum class GlobalState { NONE = 1, ROLLING = 2, DRAG_WHITEBALL = 4, IDLE = 8, GA
 
 /// Which shots of a room must name their pocket.
 enum class CallPockets { None, BlackBallOnly, AllShots };
+
+inline constexpr int kBlackBall = 8;

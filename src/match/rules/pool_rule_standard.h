@@ -36,14 +36,16 @@ private:
         BallType whiteBallHitBallType = BallType::NONE;
         /// The first solid or stripe that dropped after the break on an open table.
         BallType pottedBallType = BallType::NONE;
-        std::map<PocketIndexes, std::vector<PoolBall*>> pocketBalls;
+        /// A ball of the shooter's group dropped into the pocket named.
+        bool callMade = false;
     };
 
     BallType ShooterGroup() const;
+    bool IsTableOpen() const;
     bool MayHitFirst(BallType type) const;
     bool CountsForShooter(const PoolBall* ball) const;
-    /// Whether no ball of the shooter's group dropped into the pocket named.
-    bool CheckFalseBallCallPocket() const;
+    bool IsCallMissed() const;
+    static bool IsBlackPotted();
 
     Shot shot_;
 };

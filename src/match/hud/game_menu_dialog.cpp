@@ -1,0 +1,45 @@
+#include "match/hud/game_menu_dialog.h"
+
+#include "platform/engine/tween.h"
+#include "shell/sound/sound_manager.h"
+#include "table/scene/pool_game.h"
+
+namespace {
+
+/// Canvas units above its place from which the menu slides in.
+constexpr float kMenuTravel = 300;
+
+}  // namespace
+
+void GameMenuDialog::AnimationShow() {
+    panelMenu->SetLocalPosition({0, kMenuTravel});
+    Tween::Fade(this, 1, transitionTime).From(0);
+    Tween::LocalMoveY(panelMenu, 0, transitionTime).Id(this).OnComplete(this, &GameMenuDialog::OnCompleteShow);
+}
+
+void GameMenuDialog::AnimationHide() {
+    Tween::Fade(this, 0, transitionTime);
+    Tween::LocalMoveY(panelMenu, kMenuTravel, transitionTime).Id(this).OnComplete(this, &GameMenuDialog::OnCompleteHide);
+}
+
+void GameMenuDialog::OnCloseDialog() {
+    PoolGame::Instance().OnResumeGame();
+    BaseDialog::OnCloseDialog();
+}
+
+void GameMenuDialog::ClickClose() { ClickCloseDialog(); }
+
+void GameMenuDialog::ClickCue() {
+    // LINK(ShopCueDialog): open it with a Signal whose index is 4
+    ClickCloseDialog();
+}
+
+void GameMenuDialog::ClickOption() {
+    // LINK(SettingDialog): open it
+    ClickCloseDialog();
+}
+
+void GameMenuDialog::ClickLeave() {
+    PoolGame::Instance().LeaveGame();
+    SoundManager::Instance().PlayButtonClick();
+}

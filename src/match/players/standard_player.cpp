@@ -1,0 +1,96 @@
+#include "match/players/standard_player.h"
+
+#include "match/hud/fx_manager.h"
+#include "match/hud/table_dialogs.h"
+#include "progression/missions/mission_id.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/sound/vibration.h"
+#include "table/controls/ball_in_hand.h"
+#include "table/controls/operate_area.h"
+#include "table/cue/cue_and_guidelines.h"
+#include "table/scene/pool_game.h"
+#include "table/scene/pools.h"
+
+void StandardPlayer::JoinGame(const PlayerModel& model, int position) {
+    PoolPlayer::JoinGame(model, position);
+    if (txtLevel) txtLevel->SetText(QString::number(model.Level));
+}
+
+void StandardPlayer::StartGame() {
+    PoolPlayer::StartGame();
+    pocketCall = PocketIndexes::None;
+}
+
+void StandardPlayer::BeginTurn(int turnIndex, CallPockets callPocket, float time, float totalTime) {
+    // LINK(PoolRuleAI): under that rule, ShowSwipeTut(true) while its TutPhase + TotalGamePlayed is at most 10
+    pocketCall = PocketIndexes::None;
+    BeginTurn(turnIndex, time, totalTime);
+    isCallPocket_ = IsCallPocket(callPocket);
+    if (isCallPocket_) Pools::Instance().BeginCallPocket();
+    OpenControls(!isCallPocket_);
+    HidePopup();
+}
+
+void StandardPlayer::OpenControls(bool mayStrike) {
+    ShowFireSlider(mayStrike);
+    PoolGame::Instance().cueOperateArea->ChangeOperationType(GlobalState::IDLE);
+}
+
+void StandardPlayer::EndTurn() {
+    PoolPlayer::EndTurn();
+    PoolGame::Instance().ShowControl(false);
+    // LINK(PoolRuleAI): under that rule, ShowSwipeTut(false) and close TutorialContentDialog
+}
+
+void StandardPlayer::NextTurnBegin() {
+    Vibration::VibratePop();
+    SoundManager::Instance().Play("sfx_your_turn");
+}
+
+void StandardPlayer::BallInHand() {
+    PoolPlayer::BallInHand();
+    PoolGame::Instance().ballInHand->OnAreaHand(true);
+    CueAndGuidelines::Instance().ShowLine(false);
+}
+
+bool StandardPlayer::IsCallPocket(CallPockets callPocket) const {
+    if (turn == 1) return false;
+    return callPocket == CallPockets::AllShots || (callPocket == CallPockets::BlackBallOnly && targetBallType == BallType::BLACK);
+}
+
+bool StandardPlayer::CallPocket(PocketIndexes pocket) {
+    if (!isCallPocket_ || pocketCall != PocketIndexes::None) return false;
+    pocketCall = pocket;
+    Pools::Instance().CallPocket(pocket);
+    OpenControls(true);
+    return true;
+}
+
+void StandardPlayer::SetBallType(BallType type, bool isFx) {
+    PoolPlayer::SetBallType(type, isFx);
+    if (isFx) FxManager::Instance().ShowBallTarget(type);
+}
+
+void StandardPlayer::SetCombo(int combo) {
+    PoolPlayer::SetCombo(combo);
+    if (combo > 1) FxManager::Instance().ShowCombo(combo);
+    if (!isBot()) UserStatistics::Instance().GainCombo(combo);
+}
+
+void StandardPlayer::AddCombo() {
+    PoolPlayer::AddCombo();
+    callbackOppShowChat_(ChatType::COMPLIMENT);
+}
+
+void StandardPlayer::ShowChatData(const ChatItemData& chat) {
+    if (!isBot()) ReportProgress(MissionID::CHAT_WITH_AI);
+    // LINK(ChatBubble): show `chat` in this seat's optional bubble, chatBuble
+    callbackOppAnserChat_(chat);
+}
+
+void StandardPlayer::ClickPlayer() {
+    // LINK(PoolRulesAITutV2): return while that rule's StepGuide is below 4
+    // LINK(UserInfoIngameDialog): open it at imgAvatar with the saved user's data
+}
+
+void StandardPlayer::HidePopup() { CloseTableDialogs(); }

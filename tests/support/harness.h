@@ -7,6 +7,14 @@
 
 #include "platform/engine/world.h"
 
+/// What a test may choose about the player it starts with.
+struct TestPlayer {
+    qint64 coins = 10000;
+    qint64 cash = 10;
+    int level = 1;
+    qint64 exp = 0;
+};
+
 /// Runs the real game by hand, with no window, in a data folder of its own, and plays it with pointer events.
 /// The tests and the workbench share it.
 class Harness {
@@ -21,6 +29,15 @@ public:
     void Restart();
     /// Loads a scene that holds only a backdrop and a place for dialogs.
     void LoadEmptyScene();
+
+    /// Loads and opens the saved game as start-up does, with no scene: in a new data folder that is a first run.
+    void LoadGame();
+    /// A first run, brought to a player who has finished the tutorial: `StartPlayer({.coins = 500, .level = 7})`.
+    void StartPlayer(const TestPlayer& player = {});
+    /// Restarts on the present save, or a first run's, with a JSON merge patch laid over it.
+    void StartFromSave(const QByteArray& patch);
+    /// The saved game's text, as the preference store holds it.
+    static QByteArray SavedText();
 
     void Step(int frames = 1);
     void Wait(float seconds);

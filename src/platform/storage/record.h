@@ -158,6 +158,17 @@ void Read(const Json& json, T& value) {
     }
 }
 
+/// Creates each record that `owner` holds by unique_ptr, for a constructor that promises none is null.
+template <class T>
+void CreateHeldRecords(T& owner) {
+    auto create = []<class Field>(std::string_view, Field& field) {
+        if constexpr (requires { typename Field::deleter_type; }) {
+            field = std::make_unique<typename Field::element_type>();
+        }
+    };
+    owner.Fields(create);
+}
+
 }  // namespace record
 
 /// The outcome of reading: true, or false with what was wrong and under which key.

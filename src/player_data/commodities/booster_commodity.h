@@ -1,6 +1,15 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+
 #include "platform/storage/record.h"
+
+// The namespace lets templates name a kind: `Booster.COIN`.
+namespace Booster {
+Q_NAMESPACE
+QML_ELEMENT
 
 /// The kinds of currency and item. Saves and tables hold these numbers.
 enum class BoosterType {
@@ -20,6 +29,11 @@ enum class BoosterType {
     VIDEO = 300,
     VIP_POINTS = 400,
 };
+Q_ENUM_NS(BoosterType)
+
+}  // namespace Booster
+
+using Booster::BoosterType;
 
 bool IsBox(BoosterType type);
 /// The name as it is written above, for logs.

@@ -52,6 +52,8 @@ protected:
 
 private:
     void ChangeInfoValue(UserTypeInfo type) { infos_[type](GetValueInfoByType(type)); }
+    /// Saves and announces a change that a daily mission asks for.
+    void CountChange(UserTypeInfo type, int missionId);
 
     std::map<BoosterType, Event<qint64>> boostes_;
     std::map<UserTypeInfo, Event<QVariant>> infos_;

@@ -5,13 +5,11 @@
 #include "player_data/record/user_settings.h"
 #include "player_data/statistics/user_statistics.h"
 
-namespace CueSystem {
-struct CueDatas;
-}
+class CueDatas;
 struct TableDatas;
 struct UserAvatarData;
 struct UserBorderData;
-struct UserDailyRewardData;
+class UserDailyRewardData;
 struct UserEventMode;
 struct UserGame777Data;
 struct UserGiftData;
@@ -19,7 +17,7 @@ struct UserLuckyShot;
 struct UserModeEventData;
 struct UserPackageOffer;
 struct UserVIPData;
-struct UserWheelLucky;
+class UserWheelLucky;
 struct VideoBonusData;
 
 /// The player's record: identity, balances, settings, and one record for each feature. Those of other subsystems are held
@@ -49,7 +47,7 @@ struct UserDatas {
     std::unique_ptr<UserPackageOffer> packageOffer;
     std::unique_ptr<UserVIPData> vipData;
     std::unique_ptr<VideoBonusData> videoBonusData;
-    std::unique_ptr<CueSystem::CueDatas> cueDatas;
+    std::unique_ptr<CueDatas> cueDatas;
     std::unique_ptr<TableDatas> tableDatas;
     UserStatistics statistics;
     UserRestoreData restoreData;

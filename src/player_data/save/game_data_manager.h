@@ -19,6 +19,8 @@ public:
     bool IsLoaded() const { return datas_ != nullptr; }
     /// Null until a load has succeeded.
     GameDatas* GetGameDatas() const { return datas_.get(); }
+    /// Puts up the error box for a game that is needed and not loaded.
+    void ReportMissingGame() const;
 
     /// Writes the whole game into the preference store. Does nothing while no game is loaded.
     void SaveData();
@@ -36,9 +38,11 @@ protected:
 private:
     bool LoadSavedGame(const QString& text);
     void StartNewGame();
-    void CreateUser();
     Routine DelaySaveData();
 
     std::unique_ptr<GameDatas> datas_;
     RoutineHandle saving_;
 };
+
+/// What every record does after a change.
+inline void SaveGame() { GameDataManager::Instance().SaveData(); }

@@ -2,11 +2,11 @@
 
 #include "platform/storage/record.h"
 
-struct AchievementDatas;
-struct ChallengeDatas;
+class AchievementDatas;
+class ChallengeDatas;
 struct FireBaseGameData;
 struct LogBehaviors;
-struct MissionDatas;
+class MissionDatas;
 struct ShopCardDatas;
 struct UserBehaviorDatas;
 struct UserDatas;

@@ -1,0 +1,126 @@
+#include "player_data/save/game_data_manager.h"
+
+#include "platform/engine/text.h"
+#include "platform/storage/preferences.h"
+#include "player_data/language/language_manager.h"
+#include "player_data/legacy/data_converter.h"
+#include "player_data/record/user_datas.h"
+#include "player_data/statistics/user_behavior_datas.h"
+#include "progression/achievements/achievement_datas.h"
+#include "progression/challenges/challenge_datas.h"
+#include "progression/missions/mission_datas.h"
+#include "services/analytics/fire_base_game_data.h"
+#include "services/reminders/push_noti_manager.h"
+#include "shell/core/game_define.h"
+#include "shell/core/game_manager.h"
+#include "shell/dialogs/message_box.h"
+#include "shop/cards/shop_card_datas.h"
+
+namespace {
+
+void LogOnScreen(const QString& line) { GameManager::Instance().LogMessage(line); }
+
+}  // namespace
+
+void GameDataManager::Init() {
+    World::Current().onFocusChanged.Add(this, [this](bool focused) {
+        if (!focused) ForceSave();
+    });
+    World::Current().onQuit.Add(this, &GameDataManager::ForceSave);
+}
+
+Routine GameDataManager::OnLoadData() {
+    co_await EndOfFrame();
+    LoadData();
+    if (!IsLoaded()) {
+        LogOnScreen("Data Null cmnr");
+        ReportMissingGame();
+        co_return;
+    }
+    co_await EndOfFrame();
+    OpenGame();
+}
+
+void GameDataManager::LoadData() {
+    // Screens point into the loaded records, so those are never replaced.
+    if (IsLoaded()) return;
+    LogOnScreen("LOAD Local Data");
+    const QString text = Preferences::Instance().GetString(GameDefine::USER_QUINDLE);
+    if (text.isEmpty()) StartNewGame();
+    else if (!LoadSavedGame(text)) return;
+    LanguageManager::Instance().OnLoadData();
+    PushNotiManager::ScheduleNoty();
+}
+
+bool GameDataManager::LoadSavedGame(const QString& text) {
+    auto loaded = std::make_unique<GameDatas>();
+    if (const ReadResult read = loaded->ReadText(text.toUtf8()); !read) {
+        const QString line = "CAN NOT PARSE USER DATA: " + read.error;
+        Log::Error(line);
+        LogOnScreen(line);
+        return false;
+    }
+    datas_ = std::move(loaded);
+    datas_->userDatas->ParseDataNotFirstTime();
+    LogOnScreen("PARSE DATA NOT FIRST TIME SUCCESS: ");
+    return true;
+}
+
+void GameDataManager::StartNewGame() {
+    LogOnScreen("Create New User data");
+    const auto converter = DataConverter::HasOldData() ? DataConverter::ConvertOldData() : std::nullopt;
+    LogOnScreen(converter ? "Has Old Data" : "New User Data");
+
+    datas_ = std::make_unique<GameDatas>();
+    UserDatas& user = *datas_->userDatas;
+    user.ParseDataFirstTime();
+    user.NewUser();
+    if (converter) converter->ParseData(user);
+    else datas_->userBehavior->CreateUser();
+    SaveData();
+}
+
+void GameDataManager::OpenGame() {
+    LogOnScreen("Open game");
+    GameDatas& game = GameDatas::Instance();
+    game.userBehavior->OpenApp();
+    if (game.userDatas->IsNewDay()) game.missionDatas->ClearNewDay();
+    else game.missionDatas->OpenGame();
+    game.userDatas->OpenGame();
+    game.challengeDatas->OpenGame();
+    game.achievementDatas->OpenGame();
+    game.shopCardDatas->OpenGame();
+    // LINK(FxHelper): starts its OnPrepareBooster routine
+}
+
+void GameDataManager::ReportMissingGame() const {
+    Log::Error("DataManager.GameDatas null!");
+    MessageBox& box = MessageBox::Instance();
+    if (!box.IsOpen()) box.ShowMessageBox("Error", "DataManager.GameDatas is null!");
+}
+
+void GameDataManager::SaveData() {
+    if (!IsLoaded()) return;
+    Preferences::Instance().SetString(GameDefine::USER_QUINDLE, QString::fromUtf8(datas_->ToText()));
+    if (!saving_.IsRunning()) saving_ = StartRoutine(DelaySaveData());
+}
+
+Routine GameDataManager::DelaySaveData() {
+    co_await Seconds(kFlushDelay);
+    Preferences::Instance().Flush();
+}
+
+void GameDataManager::ForceSave() {
+    saving_.Stop();
+    Preferences::Instance().Flush();
+}
+
+void GameDataManager::FetchFireBaseData(const FireBaseGameData& data) {
+    if (data.version <= 0) return Log::Error(Format("The remote configuration has the version {0}", data.version));
+    *GameDatas::Instance().fireBaseGameDatas = data;
+    SaveData();
+}
+
+const FireBaseGameData* GameDataManager::GetFireBaseGameLocalData() const {
+    return IsLoaded() && datas_->fireBaseGameDatas->version > 0 ? datas_->fireBaseGameDatas.get() : nullptr;
+}

@@ -1,0 +1,68 @@
+#include "player_data/widgets/user_avatar.h"
+
+#include "platform/net/http.h"
+#include "player_data/profile/common_avatar.h"
+#include "player_data/profile/user_profile.h"
+#include "services/logging/log_behavior.h"
+#include "shop/cosmetics/border_configs.h"
+
+QHash<QString, Sprite>& AvatarPicture::SprAvatar() {
+    struct Downloads {
+        QHash<QString, Sprite> byAddress;
+    };
+    return World::Local<Downloads>().byAddress;
+}
+
+void AvatarPicture::ShowAvatar(const QString& avatar) {
+    if (avatar.isEmpty()) return;
+    wanted_ = avatar;
+    if (const CommonAvatar& catalogue = CommonAvatar::Instance(); catalogue.isAvatarValid(avatar)) {
+        SetSprite(catalogue.GetAvatarById(avatar));
+    } else if (SprAvatar().contains(avatar)) {
+        SetSprite(SprAvatar().value(avatar));
+    } else if (Http::IsWebAddress(avatar)) {
+        const auto done = [this, avatar](const QImage& image) { OnDownloaded(avatar, image); };
+        Http::Instance().DownloadPicture(avatar, {this, done});
+    }
+}
+
+void AvatarPicture::OnDownloaded(const QString& address, const QImage& image) {
+    if (image.isNull() || address != wanted_) return;
+    Sprite& cached = SprAvatar()[address];
+    if (cached.isEmpty()) cached = Resources::AddSprite(image);
+    SetSprite(cached);
+}
+
+void UserAvatar::ParseAvatarImage(const QString& avatar) {
+    if (avatar.isEmpty()) return;
+    idAvatar = avatar;
+    imgAvatar->ShowAvatar(avatar);
+}
+
+void UserAvatar::ParseBorderImage(int id) {
+    idBorder = id;
+    if (const Sprite border = BorderConfigs::Instance().GetBorderSpr(id); !border.isEmpty()) imgBorder->SetSprite(border);
+}
+
+void UserAvatar::ClickAvatar() {
+    // LINK(SocialShop): opens "GUI/Dialogs/Users/SocialShop" and calls its OnShowTab(0)
+    LogBehavior::LogPush("Social");
+}
+
+void UserAvatar::ClickAvatarShowDialog() {
+    // LINK(UserInfoDialog): opens it out of imgAvatar and calls its ParseData(UserDatas::Instance())
+    LogBehavior::LogPush(LogBehavior::LogEvent::USERINFO);
+}
+
+void UserAvatar::OnEnable() {
+    if (!followsProfile) return;
+    using enum UserProfile::UserTypeInfo;
+    UserProfile& profile = UserProfile::Instance();
+    profile.AddCallbackInfo(AVATAR, {this, [this](const QVariant& avatar) { ParseAvatarImage(avatar.toString()); }});
+    profile.AddCallbackInfo(BORDER, {this, [this](const QVariant& border) { ParseBorderImage(border.toInt()); }});
+}
+
+void UserAvatar::OnDisable() {
+    using enum UserProfile::UserTypeInfo;
+    for (const auto type : {AVATAR, BORDER}) UserProfile::Instance().RemoveCallbackInfo(type, this);
+}

@@ -1,0 +1,38 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/preferences.h"
+#include "player_data/profile/user_profile.h"
+#include "player_data/record/user_datas.h"
+#include "player_data/save/game_data_manager.h"
+#include "shell/core/game_define.h"
+#include "support/harness.h"
+
+void Harness::LoadGame() {
+    GameDataManager& manager = GameDataManager::Instance();
+    const RoutineHandle loading = manager.StartRoutine(manager.OnLoadData());
+    WaitUntil([&] { return !loading.IsRunning(); });
+}
+
+void Harness::StartPlayer(const TestPlayer& player) {
+    // The level is set before the game opens, because the day's missions and prizes are scaled to it.
+    GameDataManager::Instance().LoadData();
+    UserDatas& user = UserDatas::Instance();
+    user.levelData = UserLevelData(player.level, player.exp);
+    user.info.Level = player.level;
+    user.info.CompleteTutorial();
+    user.SetValueCommodiy(BoosterType::COIN, player.coins);
+    user.SetValueCommodiy(BoosterType::CASH, player.cash);
+    GameDataManager::Instance().OpenGame();
+    UserProfile::Instance().AllChangeValue();
+}
+
+void Harness::StartFromSave(const QByteArray& patch) {
+    if (SavedText().isEmpty()) LoadGame();
+    Json save = Json::parse(SavedText().toStdString());
+    save.merge_patch(Json::parse(patch.toStdString()));
+    Restart();
+    Preferences::Instance().SetString(GameDefine::USER_QUINDLE, QString::fromStdString(save.dump()));
+    LoadGame();
+}
+
+QByteArray Harness::SavedText() { return Preferences::Instance().GetString(GameDefine::USER_QUINDLE).toUtf8(); }

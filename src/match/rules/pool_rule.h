@@ -73,6 +73,12 @@ public:
     virtual bool OnCallPocket(PocketIndexes /*pocket*/, bool /*isBot*/) { return false; }
     /// Strikes with the slider's `power`, unless `playerTurn`, the turn in which the shot was begun, is over.
     virtual void FireBall(int playerTurn, float power);
+    /// Whether the power slider should refuse a weak break, to teach a newcomer.
+    // LINK(PoolRuleAI): override this: true while the tutorial phase plus the games played is at most 10
+    // LINK(PoolRulesAITutV2): override this to be always true, and StopPausingGameTutoral below
+    virtual bool AsksForFullBreak() const { return false; }
+    /// The power slider has accepted the strike that a lesson was waiting for.
+    virtual void StopPausingGameTutoral() {}
     /// Gives the user's seat the shot values of another cue.
     virtual void ChangeCue(const CueStats& /*cueStats*/) {}
 

@@ -10,6 +10,7 @@ public:
 
     virtual void DragBegin(QVector2D /*position*/) {}
     virtual void Drag(QVector2D /*position*/, QVector2D /*delta*/) {}
+    virtual void DragEnd() {}
     virtual void Click(QVector2D /*position*/) {}
 };
 
@@ -19,6 +20,7 @@ public:
     void DragBegin(QVector2D position) override;
     /// A slow drag, told by its small `delta`, turns the cue by only a share of the angle that the finger sweeps.
     void Drag(QVector2D position, QVector2D delta) override;
+    void DragEnd() override;
     void Click(QVector2D position) override { PointerAt(position); }
 
     void PointerAt(QVector2D point);

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "platform/engine/tween.h"
-#include "platform/ui/pointer_area.h"
+#include "table/controls/side_panel.h"
 
 /// The power control: pull the grip down, let go to strike.
-class FireSlider : public PointerArea {
+class FireSlider : public SidePanel {
     Q_OBJECT
     QML_ELEMENT
 public:
-    WIRED(Node, panel)
     WIRED(Node, panelTutorial)
     /// Rests at its parent's centre and travels down by its own height, less a margin.
     WIRED(Node, sliderButton)
@@ -18,9 +17,8 @@ public:
     /// Raised with the pull, 0 to 1, whenever it changes.
     static Event<float>& OnSliderValueChange();
 
-    /// Slides the panel in or out. Hiding it drops a pull in progress.
-    void Show(bool isShow);
-    bool IsShown() const { return isShow_; }
+    /// Hiding the slider drops a pull in progress.
+    void Show(bool isShow) override;
     float Value() const { return value_; }
     /// Plays the strike and then asks the rule to fire for `turn`.
     void CueAnimationFire(float strength, int turn);
@@ -28,14 +26,13 @@ public:
     void OnTutorial(bool isOn);
 
 protected:
-    void Awake() override;
     void OnDrag(const Pointer& pointer) override;
     void OnEndDrag(const Pointer& pointer) override;
 
 private:
     float Travel() const;
     void SetValue(float value);
-    bool CheckInstructOtherTutorial(int tutorialPhase);
+    bool CheckInstructOtherTutorial();
     void HandleDragEndFirstTutorial();
     void HandleDragEndOtherTutorial();
     void AskForMorePower(const QString& key);
@@ -45,7 +42,6 @@ private:
 
     float value_ = 0;
     int dragTurn_ = -1;
-    bool isShow_ = false;
     bool isCheckedFullForce_ = false;
     Tween strike_;
 };

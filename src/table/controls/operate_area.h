@@ -25,6 +25,8 @@ protected:
     void OnPointerClick(const Pointer& pointer) override;
 
 private:
+    void SetOpeartion(IAreaOperation& operation);
+
     IAreaOperation dontDoAnyOperation_;
     IAreaOperation* operation_ = &dontDoAnyOperation_;
     bool dragged_ = false;

@@ -11,8 +11,9 @@ public:
     WIRED(Node, panel)
     /// Keeps touches off the panel while it fades.
     WIRED(Node, panelMask)
-    WIRED(Node, sideBall)
     WIRED(SidingAnchor, sidingAnchor)
+    /// The same dot on the spin button.
+    WIRED(SidingAnchor, buttonAnchor)
     WIRED(Label, masseText)
     /// Turns about its centre, which lies on the dial's ball.
     WIRED(Node, masseCue)
@@ -29,7 +30,8 @@ protected:
     void Awake() override;
 
 private:
-    void SetContactPoint(QVector2D point);
+    void FadePanel(bool isShow);
+    void SetContactPoint(QVector2D offset);
     void SetMasseAngle(int angle);
     void ResetAnchorOffset();
 

@@ -2,16 +2,17 @@
 
 #include "platform/engine/node.h"
 
-/// The dot that marks where the tip will meet the cue ball. It glides to each new place.
+/// The dot that marks, on the picture of a ball that is its parent, where the tip will strike.
+///
+/// Its place is an offset within the unit circle; at the rim of that, the dot touches the rim of the ball.
 class SidingAnchor : public Node {
     Q_OBJECT
     QML_ELEMENT
 public:
-    /// The distance from the centre that means full spin.
-    static constexpr float kMaxOffset = 33;
+    /// The offset nearest to a screen point.
+    QVector2D OffsetAt(QVector2D screenPoint) const;
+    void GlideTo(QVector2D offset);
 
-    /// The dot on the spin button, which moves along with this one.
-    WIRED(Node, twin)
-
-    void SetTargetPosition(QVector2D position);
+private:
+    float Reach() const { return float(parentItem()->width() - width()) / 2; }
 };

@@ -15,10 +15,10 @@ class CueAndGuidelines : public MonoSingleton<CueAndGuidelines, Lifetime::Scene>
     Q_OBJECT
     QML_ELEMENT
 public:
-    /// The path of an aimed ball: from its centre towards a point beyond the cushions.
+    /// The path of an aimed ball: its centre, and the unit vector along which it will leave.
     struct BallPath {
         QVector3D from;
-        QVector3D towards;
+        QVector3D direction;
     };
 
     WIRED(Node, panel)
@@ -59,6 +59,8 @@ private:
     void RoundBegin();
     void SetFade(float alpha);
     void LayPaths(QVector2D ghost, const BallPath& path);
+    void ShowPaths(bool shown);
+    void SetForbidden(bool forbidden);
     void PlaceCue();
 
     QVector2D pivot_;

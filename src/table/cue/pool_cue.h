@@ -7,7 +7,6 @@
 #include "shell/core/mono_singleton.h"
 
 class PoolBall;
-struct CastHit;
 
 /// The cue: it sits on the cue ball, finds what it points at, and strikes. `CueAndGuidelines` draws it.
 ///
@@ -61,7 +60,8 @@ protected:
 private:
     Routine WaitingRotateCue(QVector3D target, float eulerAngle, float time);
     QQuaternion StrikeRotation() const;
-    void PredictPath(const PoolBall& ball, const CastHit& contact, float castRadius);
+    void AimAtNothing(QVector3D origin);
+    void PredictPath(const PoolBall& ball, QVector3D ghost);
     void FavourNearbyPocket(const PoolBall& ball);
 
     float yaw_ = 90;

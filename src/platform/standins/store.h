@@ -28,6 +28,8 @@ public:
         QString transactionId;
         QString receipt;
         RECORD(productId, transactionId, receipt)
+
+        bool operator==(const Purchase&) const = default;
     };
 
     /// The store that was installed, else the `StandInStore`.

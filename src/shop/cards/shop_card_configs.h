@@ -17,6 +17,6 @@ struct ShopCardConfigs {
 
     static const ShopCardConfigs& Instance();
 
-    /// The coins for a cue's card number `indexCard` of one rotation, from 0; nothing when the table has no price.
+    /// One entry of a tier's `coinCards`; nothing when the table lacks it.
     std::optional<qint64> GetCardCoinByTier(CueTier tier, int indexCard) const;
 };

@@ -58,7 +58,6 @@ struct ShopCardDatas {
     void RemoveCallback(const QObject* owner) { callbacks_.Remove(owner); }
 
 private:
-    void GetFreeCard();
     void ChangeTypeCard(ShopCardType type);
 
     Event<ShopCardType> callbacks_;

@@ -2,6 +2,10 @@
 
 #include "shop/catalogue/shop_configs.h"
 
+namespace CueSystem {
+struct CueData;
+}
+
 /// A bundle of a cue, coins, boxes and VIP points, sold for real money.
 struct PackageBonusConfig : ShopIAPBaseConfig {
     /// The title, as a key of the Feature texts; also what tells one bought offer from another.
@@ -16,11 +20,17 @@ struct PackageBonusConfig : ShopIAPBaseConfig {
     float timeShow = -1;
     qint64 vipPoint = 0;
     RECORD(id, key_iap, money, packagename, cueid, coin, box, iapId, savingPercent, timeShow, vipPoint)
+
+    /// The player's record of the package's cue; null when it has none.
+    const CueSystem::CueData* CueData() const;
+    bool HasLockedCue() const;
 };
 
 /// The table of package offers, and the choice of the special offer from it.
 struct PackageBonusConfigs {
     enum class LimitedPackageType { NONE = -1, LIMITED = 0, BEGINER = 1, MARTERY = 2 };
+
+    static constexpr int kDaysInWeek = 7;
 
     std::vector<PackageBonusConfig> packages;
     PackageBonusConfig beginerPackage;
@@ -43,4 +53,7 @@ struct PackageBonusConfigs {
     std::optional<PackageBonusConfig> CreateNewLimitedOfferV2() const;
     /// The first regular package whose cue is still locked.
     std::optional<PackageBonusConfig> GetRandomPackage() const;
+
+private:
+    QString PickLimitedCue() const;
 };

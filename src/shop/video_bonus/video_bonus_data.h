@@ -50,6 +50,8 @@ struct VideoBonusData {
 
 private:
     bool RestartIfDue();
+    bool HasStep(int index);
+    double SecondsToNextStep();
     double SecondsIntoLadderDay() const;
     void ChangeState(VideoBonusState next);
 };

@@ -1,0 +1,16 @@
+#include "shop/cosmetics/user_avatar_data.h"
+
+#include "player_data/record/user_datas.h"
+
+UserAvatarData& UserAvatarData::Instance() {
+    return *UserDatas::Instance().avatarData;
+}
+
+void UserAvatarData::AddNewAvatar(const AvatarItem& item) {
+    boughtAvatar.push_back(item);
+    UserDatas::Instance().SaveData();
+}
+
+bool UserAvatarData::CheckIsOwn(const AvatarItem& item) const {
+    return std::ranges::count(boughtAvatar, item.avatarID, &AvatarItem::avatarID) > 0;
+}

@@ -16,7 +16,7 @@ constexpr int kFirstLevelWithInterstitials = 2;
 }  // namespace
 
 void AdsManager::Init() {
-    if (NetworkHelper::Instance().IsInternet()) timeInterstitial_ = kQuietSecondsAtStart;
+    if (NetworkHelper::IsInternet()) timeInterstitial_ = kQuietSecondsAtStart;
 }
 
 void AdsManager::Update() {

@@ -47,7 +47,7 @@ void IronSourceManager::Init() {
     AdMediation& mediation = AdMediation::Instance();
     mediation.Initialize(Settings::Text("adAppKey"));
     if (!IsRemovedInterstitialAds()) mediation.LoadInterstitial();
-    mediation.ConfigureOfferWall({{"code", QString::number(AccountManager::Code())}, {"gameId", Settings::Text("adGameId")}});
+    mediation.ConfigureOfferWall({{"code", QString::number(VelNet::AccountManager::Instance().Code())}, {"gameId", Settings::Text("adGameId")}});
     World::Current().onFocusChanged.Add(this, [](bool focused) { AdMediation::Instance().SetPaused(!focused); });
 }
 

@@ -67,7 +67,7 @@ QString PackageBonusConfigs::PickLimitedCue() const {
     CueManager& cues = CueManager::Instance();
     QString cueId = cues.GetRandomCueForPackage();
     for (int redraws = 0; redraws < kCueRedraws && GameUtils::FindBy(packages, &PackageBonusConfig::cueid, cueId); ++redraws) {
-        cueId = cues.GetRandomCardId(CueTier::Legendary, CueManager::Kind::NotUnlocked);
+        cueId = cues.GetRandomCardId(CueTier::Legendary, CueKind::NotUnlocked);
     }
     return cueId;
 }
@@ -80,11 +80,11 @@ std::optional<PackageBonusConfig> PackageBonusConfigs::GetRandomPackage() const 
     return std::nullopt;
 }
 
-const CueSystem::CueData* PackageBonusConfig::CueData() const {
+const CueData* PackageBonusConfig::CueData() const {
     return cueid.isEmpty() ? nullptr : CueManager::Instance().GetDataById(cueid);
 }
 
 bool PackageBonusConfig::HasLockedCue() const {
-    const CueSystem::CueData* cue = CueData();
-    return cue && cue->kind == CueManager::Kind::NotUnlocked;
+    const auto* cue = CueData();
+    return cue && cue->kind == CueKind::NotUnlocked;
 }

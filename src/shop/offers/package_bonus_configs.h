@@ -2,9 +2,7 @@
 
 #include "shop/catalogue/shop_configs.h"
 
-namespace CueSystem {
 struct CueData;
-}
 
 /// A bundle of a cue, coins, boxes and VIP points, sold for real money.
 struct PackageBonusConfig : ShopIAPBaseConfig {
@@ -22,7 +20,7 @@ struct PackageBonusConfig : ShopIAPBaseConfig {
     RECORD(id, key_iap, money, packagename, cueid, coin, box, iapId, savingPercent, timeShow, vipPoint)
 
     /// The player's record of the package's cue; null when it has none.
-    const CueSystem::CueData* CueData() const;
+    const ::CueData* CueData() const;
     bool HasLockedCue() const;
 };
 

@@ -24,9 +24,8 @@ void IAPManager::Init() {
     store.onPurchased.Add(this, &IAPManager::ProcessPurchase);
     store.onPurchaseFailed.Add(this, &IAPManager::OnPurchaseFailed);
 
-    NetworkHelper& network = NetworkHelper::Instance();
-    network.AddCallbackNetWork({this, &IAPManager::ChangeNetwork});
-    ChangeNetwork(network.IsInternet());
+    NetworkHelper::Instance().AddCallbackNetWork({this, &IAPManager::ChangeNetwork});
+    ChangeNetwork(NetworkHelper::IsInternet());
 }
 
 void IAPManager::ChangeNetwork(bool isNetwork) {

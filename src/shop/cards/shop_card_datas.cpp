@@ -47,7 +47,7 @@ std::optional<qint64> ShopCardData::GetCoinCard() const {
 void ShopCardData::BuyCard(int amount) {
     count -= amount;
     type = ShopCardType::BUY;
-    GameDataManager::Instance().SaveData();
+    SaveGame();
 }
 
 ShopCardDatas& ShopCardDatas::Instance() {
@@ -109,5 +109,5 @@ void ShopCardDatas::AddCallback(const Callback<ShopCardType>& listener) {
 void ShopCardDatas::ChangeTypeCard(ShopCardType type) {
     typeCard = type;
     callbacks_(typeCard);
-    GameDataManager::Instance().SaveData();
+    SaveGame();
 }

@@ -1,6 +1,7 @@
 #include "shop/cosmetics/table_datas.h"
 
 #include "player_data/record/user_datas.h"
+#include "player_data/save/game_data_manager.h"
 #include "shop/cosmetics/table_configs.h"
 
 const std::vector<int>& StikerDatas::GetOwnStickers() {
@@ -15,13 +16,13 @@ bool StikerDatas::HasSticker(int id) {
 void StikerDatas::BuySticker(int id) {
     if (HasSticker(id)) return;
     stickers.push_back(id);
-    UserDatas::Instance().SaveData();
+    SaveGame();
 }
 
 void StikerDatas::SetCurrentSticker(int id) {
     if (!HasSticker(id)) return;
     currentSticker = id;
-    UserDatas::Instance().SaveData();
+    SaveGame();
 }
 
 TableDatas& TableDatas::Instance() {
@@ -34,7 +35,7 @@ void TableDatas::CreateNewData() {
         listTables.push_back(table->id);
     }
     if (!listTables.empty()) currentTableId = listTables.front();
-    UserDatas::Instance().SaveData();
+    SaveGame();
 }
 
 void TableDatas::CheckListTables() {
@@ -53,11 +54,11 @@ bool TableDatas::HasTable(int id) {
 void TableDatas::BuyTable(int id) {
     if (HasTable(id)) return;
     listTables.push_back(id);
-    UserDatas::Instance().SaveData();
+    SaveGame();
 }
 
 void TableDatas::SetCurrentTable(int id) {
     if (!HasTable(id)) return;
     currentTableId = id;
-    UserDatas::Instance().SaveData();
+    SaveGame();
 }

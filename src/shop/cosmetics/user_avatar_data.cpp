@@ -1,6 +1,7 @@
 #include "shop/cosmetics/user_avatar_data.h"
 
 #include "player_data/record/user_datas.h"
+#include "player_data/save/game_data_manager.h"
 
 UserAvatarData& UserAvatarData::Instance() {
     return *UserDatas::Instance().avatarData;
@@ -8,7 +9,7 @@ UserAvatarData& UserAvatarData::Instance() {
 
 void UserAvatarData::AddNewAvatar(const AvatarItem& item) {
     boughtAvatar.push_back(item);
-    UserDatas::Instance().SaveData();
+    SaveGame();
 }
 
 bool UserAvatarData::CheckIsOwn(const AvatarItem& item) const {

@@ -1,6 +1,7 @@
 #include "shop/cosmetics/user_border_data.h"
 
 #include "player_data/record/user_datas.h"
+#include "player_data/save/game_data_manager.h"
 #include "progression/achievements/achievement_datas.h"
 #include "shop/cosmetics/border_configs.h"
 
@@ -23,7 +24,7 @@ void UserBorderData::OpenGame() {
 
 void UserBorderData::AddBorder(int id) {
     if (!HasBorder(id)) idBorders.push_back(id);
-    UserDatas::Instance().SaveData();
+    SaveGame();
 }
 
 bool UserBorderData::HasBorder(int id) const {

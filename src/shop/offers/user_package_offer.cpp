@@ -3,6 +3,7 @@
 #include "cues/collection/cue_manager.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_datas.h"
+#include "player_data/save/game_data_manager.h"
 #include "player_data/statistics/user_behavior_datas.h"
 #include "progression/daily_reward/user_daily_reward_data.h"
 #include "services/logging/log_categories.h"
@@ -40,7 +41,7 @@ UserPackageOffer& UserPackageOffer::Instance() {
 void UserPackageOffer::NewDay() {
     SetLimitedStateByDays(DaysSinceInstall());
     ReplaceOffer();
-    UserDatas::Instance().SaveData();
+    SaveGame();
 }
 
 void UserPackageOffer::SetLimitedStateByDays(int days) {
@@ -57,11 +58,11 @@ std::optional<PackageBonusData> UserPackageOffer::CurrentLimitedConfig() {
     if (!currentLimitedConfig) NewDay();
     if (currentLimitedConfig && !currentLimitedConfig->inited) {
         ReplaceOffer();
-        UserDatas::Instance().SaveData();
+        SaveGame();
     }
     if (currentLimitedConfig && currentLimitedConfig->config.value_or(PackageBonusConfig{}).cueid.isEmpty()) {
         currentLimitedConfig.reset();
-        UserDatas::Instance().SaveData();
+        SaveGame();
     }
     return currentLimitedConfig;
 }
@@ -94,5 +95,5 @@ void UserPackageOffer::Buy(const QString& name) {
         }
         ReplaceOffer();
     }
-    UserDatas::Instance().SaveData();
+    SaveGame();
 }

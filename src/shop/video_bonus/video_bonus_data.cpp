@@ -2,6 +2,7 @@
 
 #include "platform/engine/clock.h"
 #include "player_data/record/user_datas.h"
+#include "player_data/save/game_data_manager.h"
 #include "shell/utilities/game_utils.h"
 
 VideoBonusData& VideoBonusData::Instance() {
@@ -14,7 +15,7 @@ void VideoBonusData::CreateNewData() {
     timeReset = Clock::ToFileTime(now.date().startOfDay(now.timeZone()));
     timeNext = 0;
     rewards.clear();
-    UserDatas::Instance().SaveData();
+    SaveGame();
 }
 
 // By the clock on the wall, so that a day of 23 or 25 hours still ends at midnight.
@@ -53,7 +54,7 @@ double VideoBonusData::SecondsToNextStep() {
 const std::vector<VideoBonusRewardData>& VideoBonusData::GetRewards() {
     if (rewards.empty()) {
         rewards = VideoBonusV2Configs::Instance().GetRewardCnfigByLevel();
-        UserDatas::Instance().SaveData();
+        SaveGame();
     }
     return rewards;
 }
@@ -70,12 +71,12 @@ void VideoBonusData::CollectReward() {
     if (!HasStep(currentIndex)) return;
     const bool stepsRemain = HasStep(++currentIndex);
     if (stepsRemain) timeNext = Clock::FileTime();
-    UserDatas::Instance().SaveData();
+    SaveGame();
     ChangeState(stepsRemain ? VideoBonusState::WAIT_NEXT : VideoBonusState::COMPLETED);
 }
 
 void VideoBonusData::ChangeState(VideoBonusState next) {
     if (std::exchange(state, next) == next) return;
-    UserDatas::Instance().SaveData();
+    SaveGame();
     callbackUpdateState();
 }

@@ -1,6 +1,7 @@
 #include "shop/vip/user_vip_data.h"
 
 #include "player_data/record/user_datas.h"
+#include "player_data/save/game_data_manager.h"
 #include "shell/utilities/game_utils.h"
 
 UserVIPData& UserVIPData::Instance() {
@@ -26,7 +27,7 @@ void UserVIPData::AddVP(qint64 vpAdd) {
     points.Add(vpAdd);
     SetCurrentVP(points.value);
     while (currentTier < VIPTier::FAINT && NxtVPRequire() > 0 && points.value >= NxtVPRequire()) TierUp();
-    UserDatas::Instance().SaveData();
+    SaveGame();
 }
 
 void UserVIPData::TierUp() {
@@ -37,7 +38,7 @@ void UserVIPData::TierUp() {
 
 void UserVIPData::ClearNeedShow() {
     isNeedToShowTierUp = false;
-    UserDatas::Instance().SaveData();
+    SaveGame();
 }
 
 qint64 UserVIPData::BoughtCoins(qint64 coins) const {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/standins/stand_in_ads.h"
+#include "support/harness.h"
+
+// What a player does with the ad or the test purchase that is on screen.
+
+inline void CloseAd(Harness& game) {
+    game.Step();
+    game.Tap("closeAd");
+}
+
+inline void WatchVideo(Harness& game) {
+    game.Wait(AdPanel::kVideoSeconds + 0.1f);
+    CloseAd(game);
+}
+
+inline void ConfirmPurchase(Harness& game) {
+    game.Step();
+    game.Tap("confirmPurchase");
+}
+
+inline void CancelPurchase(Harness& game) {
+    game.Step();
+    game.Tap("cancelPurchase");
+}

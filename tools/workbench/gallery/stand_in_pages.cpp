@@ -1,0 +1,26 @@
+#include "lab.h"
+#include "shop/ads/ads_manager.h"
+#include "shop/purchases/iap_manager.h"
+
+GALLERY(PlaceholderVideo) {
+    game.StartPlayer();
+    AdsManager::Instance().ShowVideoReward(AdsVideoLocal::VIDEO_BONUS, {});
+    game.Wait(1);
+}
+
+GALLERY(PlaceholderInterstitial) {
+    game.StartPlayer({.level = 2});
+    AdsManager& ads = AdsManager::Instance();
+    game.Wait(16);
+    ads.ShowInterstitial(AdsInterstitialLocal::HOME_SCENE);
+}
+
+GALLERY(PlaceholderBanner) {
+    game.StartPlayer();
+    AdsManager::Instance().ShowBanner();
+}
+
+GALLERY(TestPurchase) {
+    game.StartPlayer();
+    IAPManager::Instance().BuyProduct(ShopConfigs::Instance().cashConfigs.at(1).key_iap, "Shop", {});
+}

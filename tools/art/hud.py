@@ -1,4 +1,4 @@
-"""Draws the match HUD's pictures: the numbered ball icons, the combo figures and the two group banners."""
+"""Draws the match HUD's pictures: the numbered ball icons, the timer ring, the combo figures and the group banners."""
 
 from scenery import BALL_COLOURS, IVORY, ball, glow, shadow
 from svg import BRASS, GOLD, GOLD_LIGHT, NIGHT, ORANGE, PANEL, WHITE, Picture, circle, group, number, rect, stroke
@@ -41,6 +41,11 @@ def draw_ball_icon(value):
     picture.save(f"BallsIcon/{value}")
 
 
+def draw_timer_ring():
+    """White, for tinting; the veil inside it lies over the avatar."""
+    Picture(100, 100).add(rect(3, 3, 94, 94, WHITE, 17, fill_opacity=0.22, stroke=WHITE, stroke_width=6)).save("Art/Hud/timer_ring")
+
+
 def draw_combo(value):
     picture = Picture(160, 120)
     layers = [(66, "#3d1505", 10.5), (60, "#3d1505", 10.5), (60, ORANGE, 7.5), (59, GOLD, 5), (57.5, GOLD_LIGHT, 1.6)]
@@ -69,5 +74,6 @@ if __name__ == "__main__":
         draw_ball_icon(ball_number)
     for combo in range(BEST_COMBO + 1):
         draw_combo(combo)
+    draw_timer_ring()
     draw_banner("banner_solids", 1)
     draw_banner("banner_stripes", 9)

@@ -1,0 +1,23 @@
+import QtQuick
+import Billiards
+
+// A person's seat in a game for two. A seat of another class is this file with that class at its root.
+StandardPlayer {
+    id: root
+
+    property alias mirrored: look.mirrored
+    property alias ballCount: look.ballCount
+
+    width: look.width
+    height: look.height
+    panel: look
+    canvasGroup: look
+    txtNickName: look.nameLabel
+    txtLevel: look.levelLabel
+    imgAvatar: look.avatar
+    imgBorder: look.avatarBorder
+    timer: look.timer
+    ballSlots: look.ballRow
+
+    SeatPanel { id: look; visible: false; onAvatarClicked: root.ClickPlayer() }
+}

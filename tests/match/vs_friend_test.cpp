@@ -1,0 +1,101 @@
+#include "match/entry/join_game_helper.h"
+#include "match/hud/game_menu_dialog.h"
+#include "match/hud/game_result_vs_friend_dialog.h"
+#include "match/players/pool_player.h"
+#include "shell/core/game_manager.h"
+#include "shell/dialogs/message_box.h"
+#include "support/game_test.h"
+#include "support/match_driver.h"
+#include "table/scene/pool_game.h"
+
+namespace {
+
+class VsFriendTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartPlayer({});
+        StartFriendMatch();
+    }
+
+    void StartFriendMatch() {
+        JoinGameHelper::Instance().VsFriend();
+        ASSERT_TRUE(match.WaitForMatch());
+    }
+
+    /// The seat that does not break strikes the winning black.
+    void StrikeWinningShot() {
+        ASSERT_TRUE(match.SkipBreak());
+        match.Lay({{0, {-5.2f, 1.7f}}, {kBlackBall, {-3.2f, 1.86f}}});
+        match.SetGroup(BallType::SOLID);
+        match.Strike(MatchDriver::AimFor(kBlackBall, PocketIndexes::TopRight), 0.3f);
+    }
+
+    void WinAgainstTheBreak() {
+        StrikeWinningShot();
+        ASSERT_TRUE(match.WaitForVerdict());
+        Wait(0.5f);
+    }
+
+    void TapAndWait(const QString& button) {
+        Tap(button);
+        Wait(0.5f);
+    }
+
+    MatchDriver match{*this};
+};
+
+TEST_F(VsFriendTest, TheScoreRunsOnAndTheWinnerBreaks) {
+    EXPECT_EQ(match.Rule().CurrentPlayerIndex(), 0);
+    WinAgainstTheBreak();
+    EXPECT_TRUE(Shows("player two wins the game!"));
+    EXPECT_TRUE(Shows("0  -  1"));
+
+    Tap("playAgain");
+    ASSERT_TRUE(match.WaitForMatch());
+    EXPECT_EQ(match.Rule().CurrentPlayerIndex(), 1);
+    EXPECT_TRUE(Shows("0   -   1"));
+    WinAgainstTheBreak();
+    EXPECT_TRUE(Shows("1  -  1"));
+}
+
+TEST_F(VsFriendTest, AnotherPairStartsItsOwnScore) {
+    WinAgainstTheBreak();
+    match.Start();
+    WinAgainstTheBreak();
+    StartFriendMatch();
+    EXPECT_TRUE(Shows("0   -   0"));
+    EXPECT_EQ(match.Rule().CurrentPlayerIndex(), 0);
+}
+
+TEST_F(VsFriendTest, OpeningTheMenuDuringTheLastVerdictKeepsTheResult) {
+    StrikeWinningShot();
+    ASSERT_TRUE(WaitUntil([&] { return match.Rule().State() == GlobalState::IDLE; }, 20));
+    PoolGame::Instance().ClickMenu();
+    Wait(1);
+
+    EXPECT_TRUE(Find<GameResultVsFriendDialog>());
+    EXPECT_FALSE(Find<GameMenuDialog>());
+    EXPECT_EQ(match.Rule().GetGameState(), GameState::ENDING);
+}
+
+TEST_F(VsFriendTest, LeavingAsksFirstAndEndsTheSeries) {
+    WinAgainstTheBreak();
+    StartFriendMatch();
+    TapAndWait("menu");
+    EXPECT_EQ(match.Rule().GetGameState(), GameState::PAUSING);
+    TapAndWait("leave");
+    Tap(MessageBox::Instance().txtYes);
+    Wait(0.5f);
+    TapAndWait("resume");
+    EXPECT_TRUE(match.Rule().isPlaying());
+
+    TapAndWait("menu");
+    TapAndWait("leave");
+    Tap(MessageBox::Instance().txtNo);
+    ASSERT_TRUE(WaitUntil([] { return !GameManager::Instance().IsChangingScene(); }));
+    EXPECT_EQ(World::Current().SceneName(), QString(SceneName::SCENE_HOME));
+    StartFriendMatch();
+    EXPECT_TRUE(Shows("0   -   0"));
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "support/match_driver.h"
+
+#include "match/entry/join_game_helper.h"
+#include "match/players/pool_player.h"
+#include "shell/core/game_manager.h"
+#include "shell/dialogs/text_area.h"
+#include "table/cue/pool_cue.h"
+#include "table/scene/pool_game.h"
+#include "table/scene/pools.h"
+
+namespace {
+
+QVector2D OnTable(QVector3D position) { return {position.x(), position.z()}; }
+
+}  // namespace
+
+void MatchDriver::Start(GameType type, CallPockets callPocket) {
+    room_ = GameRoomConfigs::Instance().configs.front();
+    room_.callPocket = callPocket;
+    JoinGameHelper::Instance().JoinGame(&room_, {{"ada", "Ada", "3", 0, false, 7}, {"ben", "Ben", "8", 0, false, 12}}, type);
+    WaitForMatch();
+}
+
+bool MatchDriver::WaitForMatch() {
+    Label* toast = TextArea::Instance().m_Text;
+    disconnect(toastWatch_);
+    toastWatch_ = connect(toast, &Label::textChanged, this, [this, toast] { toasts_ << toast->Text(); });
+    return game_.WaitUntil([] { return !GameManager::Instance().IsChangingScene() && PoolGame::Rule(); });
+}
+
+PoolRule& MatchDriver::Rule() const { return *PoolGame::Rule(); }
+
+void MatchDriver::Lay(const std::map<int, QVector2D>& balls) {
+    for (PoolBall* ball : Pools::Instance().BallsArray()) {
+        const auto place = balls.find(ball->GetBallID());
+        if (place == balls.end()) {
+            ball->Hide();
+        } else {
+            ball->Display();
+            ball->ResetState({place->second.x(), PoolBall::MaxYAxis, place->second.y()}, ball->Orientation());
+        }
+    }
+    game_.Step();
+}
+
+void MatchDriver::SetGroup(BallType group) {
+    const BallType other = group == BallType::SOLID ? BallType::STRIPE : BallType::SOLID;
+    for (PoolPlayer* seat : Rule().Players()) {
+        seat->SetBallType(seat == Rule().CurrentPlayer() ? group : other, false);
+        seat->UpdateBallTarget();
+    }
+}
+
+void MatchDriver::Strike(QVector2D point, float power) {
+    const QVector2D way = point - OnTable(Pools::Instance().CueBall()->Position());
+    PoolCue::Instance().SetLocalCueAngle(qRadiansToDegrees(std::atan2(way.x(), way.y())));
+    Rule().FireBall(Rule().TurnIndex(), power);
+}
+
+bool MatchDriver::WaitForVerdict(float seconds) {
+    const int turn = Rule().TurnIndex();
+    return game_.WaitUntil([&] { return Rule().TurnIndex() != turn || Rule().State() == GlobalState::GAMEOVER; }, seconds);
+}
+
+bool MatchDriver::Shoot(QVector2D point, float power) {
+    Strike(point, power);
+    return WaitForVerdict();
+}
+
+QVector2D MatchDriver::AimFor(int ball, PocketIndexes pocket) {
+    const Pools& table = Pools::Instance();
+    const PocketTrigger* trigger = *std::ranges::find(table.PocketTriggers(), pocket, &PocketTrigger::PocketIndex);
+    const QVector2D centre = OnTable(table.GetBall(ball)->Position());
+    return centre - (OnTable(trigger->pointerPosition()) - centre).normalized() * 2 * PoolBall::kRadius;
+}
+
+bool MatchDriver::SkipBreak() {
+    constexpr float kNudge = 0.03f;
+    return Shoot(OnTable(Pools::Instance().CueBall()->Position()) + QVector2D(0, 1), kNudge);
+}
+
+QStringList MatchDriver::TakeToasts() {
+    constexpr float kLongerThanAToast = 2.5f;
+    for (qsizetype seen = -1; seen != toasts_.size();) {
+        seen = toasts_.size();
+        game_.WaitUntil([&] { return toasts_.size() != seen; }, kLongerThanAToast);
+    }
+    return std::exchange(toasts_, {});
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStringList>
+#include <map>
+
+#include "match/entry/game_room_configs.h"
+#include "match/rules/pool_rule.h"
+#include "support/harness.h"
+
+/// Starts matches in the real match scene, lays balls out and plays shots through the real cue and physics.
+/// Table points are (x, z). The player's data must be loaded first.
+class MatchDriver : public QObject {
+public:
+    explicit MatchDriver(Harness& game) : game_(game) {}
+
+    /// Starts a match of two people, "Ada" and "Ben", and waits for the break.
+    void Start(GameType type = GameType::Standard, CallPockets callPocket = CallPockets::None);
+    /// Waits for the match that some entry has asked for; false when none begins.
+    bool WaitForMatch();
+
+    PoolRule& Rule() const;
+    /// Puts these balls, by number, at rest at their points, and takes all the others off the table.
+    void Lay(const std::map<int, QVector2D>& balls);
+    /// Gives the shooter this group, and the other seat the other one.
+    void SetGroup(BallType group);
+
+    /// Strikes towards `point` with the slider's `power`, and returns while the balls roll.
+    void Strike(QVector2D point, float power);
+    /// Waits for the next turn or the end of the match; false when neither comes.
+    bool WaitForVerdict(float seconds = 20);
+    /// `Strike` and `WaitForVerdict`.
+    bool Shoot(QVector2D point, float power);
+    /// The point to send the cue ball at, so that `ball` drops into `pocket`.
+    static QVector2D AimFor(int ball, PocketIndexes pocket);
+    /// Fouls the break, so that the other seat plays an ordinary turn with ball in hand.
+    bool SkipBreak();
+
+    /// Waits for the toasts that are due, and returns all shown since the last call.
+    QStringList TakeToasts();
+
+private:
+    Harness& game_;
+    GameRoomConfig room_;
+    QStringList toasts_;
+    QMetaObject::Connection toastWatch_;
+};

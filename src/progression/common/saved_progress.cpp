@@ -1,0 +1,7 @@
+#include "progression/common/saved_progress.h"
+
+#include "player_data/save/game_data_manager.h"
+
+void SaveProgress() {
+    GameDataManager::Instance().SaveData();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -85,7 +86,7 @@ public:
     bool useTouch = false;
 
 private:
-    void Begin(const QDateTime& now);
+    void Begin(const QDateTime& now, const QTimeZone& zone);
     void SendPointer(QEvent::Type type, QVector2D point);
 
     QTemporaryDir dataDir_;

@@ -10,7 +10,8 @@ void Info(const QString& line);
 void Warning(const QString& line);
 void Error(const QString& line);
 
-enum class Level { Info, Warning, Error };
+/// No line is of the level `Silent`.
+enum class Level { Info, Warning, Error, Silent };
 
 /// Hears every line for as long as it lives, on the thread that logged it. Qt's own warnings arrive as errors.
 class Listener {

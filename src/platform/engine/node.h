@@ -53,6 +53,8 @@ public:
 
     /// Moves the node, and its ownership, under `parent` as the last child.
     void SetParent(QQuickItem* parent);
+    /// Keeps the node the size of its parent.
+    void FillParent();
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
@@ -121,7 +123,9 @@ private:
     void FollowParentSize();
     void Place();
 
+    bool activeSelf_ = true;
     bool awake_ = false;
+    bool enlisted_ = false;
     bool enabled_ = false;
     bool started_ = false;
     bool destroyed_ = false;

@@ -74,5 +74,7 @@ public:
     void Stop();
 
 private:
+    friend class RoutineRunner;
+
     std::weak_ptr<RoutineRun> run_;
 };

@@ -83,8 +83,8 @@ public:
     Sequence& Append(const Tween& tween);
     /// Starts together with the step appended last.
     Sequence& Join(const Tween& tween);
-    Sequence& Insert(float at, const Tween& tween);
+    Sequence& Insert(double at, const Tween& tween);
     Sequence& AppendInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> call);
-    Sequence& InsertCallback(float at, std::function<void()> call);
+    Sequence& InsertCallback(double at, std::function<void()> call);
 };

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QDateTime>
 #include <QSize>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <typeindex>
 
 #include "platform/engine/node.h"
@@ -58,7 +56,7 @@ public:
     /// Replaces the scene with the template "Scenes/<name>".
     void LoadScene(const QString& name);
     QString SceneName() const;
-    /// The root of the loaded scene; null before the first.
+    /// The node that holds the loaded scene and ends with it; null before the first.
     Node* Scene() const;
     /// Fills the canvas above every scene and survives scene changes.
     Node* Overlay() const;
@@ -69,7 +67,7 @@ public:
     /// or its root is no T.
     template <class T = Node>
     static T* Instantiate(const QString& path, QQuickItem* parent) {
-        return static_cast<T*>(Current().Build(path, parent, [](Node* root) { return dynamic_cast<T*>(root); }));
+        return static_cast<T*>(Current().Build(path, parent, [](Node* root) -> Node* { return dynamic_cast<T*>(root); }));
     }
 
     /// Runs `work` on a worker thread and then `done` on the main thread, in a later frame. Give `work` its own copy of
@@ -91,9 +89,7 @@ public:
     Event<> onQuit;
 
 private:
-    friend class Clock;
     friend class Node;
-    friend class Random;
     struct State;
 
     void* FindLocal(std::type_index type) const;
@@ -102,11 +98,14 @@ private:
     void WakeLater(Node* node);
     void Enlist(Node* node);
     void DeleteLater(Node* node);
+    void DeliverFinishedWork();
+    void RetryFailedSave();
     void WakePending();
     void RunFixedSteps(float deltaTime);
     void StartNewNodes();
     void ForEachRunningNode(void (Node::*hook)());
     void DeleteDestroyed();
+    static void Delete(Node* root);
 
     std::unique_ptr<State> state_;
 };

@@ -11,6 +11,8 @@ class Preferences {
 public:
     static Preferences& Instance();
 
+    /// The store of the current world's data folder.
+    Preferences();
     explicit Preferences(const QString& folder);
 
     bool HasKey(const QString& key) const;

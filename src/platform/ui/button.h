@@ -18,6 +18,9 @@ public:
     /// What a tap does; nothing while the button is not interactable.
     virtual void Click();
 
+    /// Clicks the button at or below `root` that answers Escape, if there is one.
+    static void PressEscape(QQuickItem* root);
+
     Event<> onClick;
 
 signals:

@@ -20,6 +20,8 @@ public:
 
     TUNED(Fit, fit, Fit::Contain)
     TUNED(FillFrom, fillFrom, FillFrom::Left)
+    /// Promises that the sprite has no transparent part, which makes a large one cheaper to draw.
+    TUNED(bool, opaque, false)
 
     Sprite GetSprite() const { return sprite_; }
     void SetSprite(const Sprite& sprite);
@@ -33,8 +35,12 @@ signals:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
+    QRectF Frame() const;
+    QPolygonF FilledPart(const QRectF& shown) const;
+
     Sprite sprite_;
     float fillAmount_ = 1;
 };

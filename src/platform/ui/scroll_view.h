@@ -43,4 +43,7 @@ private slots:
 
 private:
     bool IsDragging() const;
+
+    float lastOffset_ = 0;
+    float velocity_ = 0;
 };

@@ -24,6 +24,7 @@ public:
 protected:
     /// At the end of the scene's first frame.
     virtual void OnParseData() {}
+    void componentComplete() override;
     void Start() override;
 
 private:

@@ -33,15 +33,14 @@ public:
     Event<> OnClosed;
 
 protected:
-    /// An override gives its tweens `panel` or the dialog itself as target or id, so that a new showing stops them.
+    /// An override gives its tweens `panel` as target or id, so that showing and hiding stop each other.
     virtual void AnimationShow();
     virtual void OnCompleteShow();
     virtual void AnimationHide();
     virtual void OnCompleteHide();
+    void componentComplete() override;
 
 private:
-    void StopAnimation();
-
     Callback<> callbackShow_;
     bool open_ = false;
 };

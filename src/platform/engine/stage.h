@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QQuickRenderControl>
+#include <QQuickWindow>
+#include <memory>
+
+#include "platform/engine/node.h"
+
+/// The window, real or unseen, with the canvas scaled to fill it. It also makes QML animations follow the frame clock.
+class Stage : public QObject {
+public:
+    Stage(QSize size, bool unseen);
+    ~Stage() override;
+
+    QQuickWindow* Window() const { return window_.get(); }
+    Node* Canvas() const { return canvas_; }
+
+    /// Advances the QML animations and, with no window to do it, lays the items out.
+    void FinishFrame(float deltaTime);
+    QImage Grab();
+    /// Deletes every node.
+    void Clear();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class FrameDriver;
+    class UnseenTarget;
+
+    void FitCanvas();
+
+    std::unique_ptr<FrameDriver> driver_;
+    std::unique_ptr<UnseenTarget> target_;
+    std::unique_ptr<QQuickRenderControl> renderControl_;
+    std::unique_ptr<QQuickWindow> window_;
+    Node* canvas_ = nullptr;
+};

@@ -1,0 +1,42 @@
+#include "platform/ui/layout_group.h"
+
+LayoutGroup::LayoutGroup() {
+    for (const auto changed : {&LayoutGroup::columnsChanged, &LayoutGroup::spacingChanged}) connect(this, changed, this, &QQuickItem::polish);
+    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+}
+
+void LayoutGroup::Arrange() {
+    if (!isVisible()) return;
+    QList<QQuickItem*> items = childItems();
+    items.removeIf([](const QQuickItem* item) { return !item->isVisible() || item->width() <= 0 || item->height() <= 0; });
+    const qsizetype perRow = Columns() > 0 ? Columns() : items.size();
+    const auto largest = [](const QList<QQuickItem*>& some, auto measure) { return (std::ranges::max(some, {}, measure)->*measure)(); };
+    const qreal columnWidth = Columns() == 1 && !items.isEmpty() ? largest(items, &QQuickItem::width) : 0;
+
+    QSizeF extent(0, 0);
+    for (qsizetype first = 0; first < items.size(); first += perRow) {
+        const QList<QQuickItem*> row = items.mid(first, perRow);
+        const qreal top = first ? extent.height() + Spacing() : 0;
+        const qreal rowHeight = largest(row, &QQuickItem::height);
+        qreal left = std::max(0.0, (columnWidth - row.first()->width()) / 2);
+        for (QQuickItem* item : row) {
+            item->setPosition({left, top + (rowHeight - item->height()) / 2});
+            left += item->width() + Spacing();
+        }
+        extent = {std::max(extent.width(), left - Spacing()), top + rowHeight};
+    }
+    setImplicitSize(extent.width(), extent.height());
+}
+
+void LayoutGroup::itemChange(ItemChange change, const ItemChangeData& value) {
+    Node::itemChange(change, value);
+    if (change == ItemChildAddedChange) {
+        for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged}) {
+            connect(value.item, changed, this, &QQuickItem::polish);
+        }
+        polish();
+    } else if (change == ItemChildRemovedChange) {
+        value.item->disconnect(this);
+        polish();
+    }
+}

@@ -1,0 +1,28 @@
+#include "shell/dialogs/text_area.h"
+
+#include "platform/engine/tween.h"
+
+void TextArea::ShowMessage(const QString& text) {
+    if (isComplete_) Show(text);
+    else messages_.append(text);
+}
+
+void TextArea::Show(const QString& text) {
+    constexpr float kFadeSeconds = 0.2f;
+    constexpr float kReadingSeconds = 2;
+    constexpr float kMargins = 20;
+
+    isComplete_ = false;
+    m_Text->SetText(text);
+    panel->setWidth(std::min(m_Text->PreferredWidth() + kMargins, float(width()) - kMargins));
+    Sequence(this)
+        .Append(Tween::Fade(panel, 1, kFadeSeconds).Ease(QEasingCurve::Linear))
+        .AppendInterval(kReadingSeconds)
+        .Append(Tween::Fade(panel, 0, kFadeSeconds).Ease(QEasingCurve::Linear))
+        .OnComplete(this, &TextArea::ShowNext);
+}
+
+void TextArea::ShowNext() {
+    isComplete_ = true;
+    if (!messages_.isEmpty()) Show(messages_.takeLast());
+}

@@ -1,0 +1,148 @@
+#include "support/harness.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTest>
+#include <QThread>
+
+#include "platform/audio/audio_output.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/screen.h"
+#include "platform/ui/label.h"
+
+namespace {
+
+QWindow* GameWindow() { return World::Current().Window(); }
+
+void Send(QInputEvent&& event) {
+    event.setTimestamp(quint64(Clock::Time() * 1000) + 1);
+    QCoreApplication::sendEvent(GameWindow(), &event);
+}
+
+void SendTouch(QEvent::Type type, QPointF position) {
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    auto touch = QTest::touchEvent(GameWindow(), screen);
+    if (type == QEvent::MouseButtonPress) touch.press(0, position.toPoint());
+    else if (type == QEvent::MouseMove) touch.move(0, position.toPoint());
+    else touch.release(0, position.toPoint());
+}
+
+}  // namespace
+
+Harness::Harness(WorldOptions initialOptions)
+    : options(std::move(initialOptions)), errorListener_([this](Log::Level level, const QString& line) {
+          const std::scoped_lock lock(errorsMutex_);
+          if (level == Log::Level::Error) errors_ << line;
+      }) {
+    options.steppedByHand = true;
+    if (options.dataDir.isEmpty()) options.dataDir = dataDir_.path();
+    Begin(QDateTime({2027, 1, 4}, {12, 0}, Qt::UTC), QTimeZone::utc());
+}
+
+Harness::~Harness() = default;
+
+void Harness::Restart() {
+    const QDateTime now = Clock::Now();
+    world_.reset();
+    Begin(now, now.timeZone());
+}
+
+void Harness::LoadEmptyScene() {
+    world_->LoadScene("EmptyScene");
+    Step();
+}
+
+void Harness::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) world_->Step(kFrame);
+}
+
+void Harness::Wait(float seconds) { Step(qRound(seconds / kFrame)); }
+
+bool Harness::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = qRound(seconds / kFrame); left > 0 && !condition(); --left) Step();
+    return condition();
+}
+
+bool Harness::WaitForNetwork(const std::function<bool()>& condition, float seconds) {
+    for (const QDeadlineTimer deadline(qRound(seconds * 1000)); !deadline.hasExpired() && !condition();) {
+        QThread::msleep(1);
+        Step();
+    }
+    return condition();
+}
+
+void Harness::SkipTime(qint64 seconds) { Clock::SetUtcNow(Clock::UtcNow().addSecs(seconds)); }
+
+bool Harness::Shows(const QString& text) const {
+    return std::ranges::any_of(FindAll<Label>(world_->Canvas()), [&text](const Label* label) { return label->IsActive() && label->Text().contains(text); });
+}
+
+int Harness::CountNodes() const { return int(FindAll<QQuickItem>(world_->Canvas()).size()); }
+
+void Harness::Press(QVector2D point) { SendPointer(QEvent::MouseButtonPress, point); }
+void Harness::MoveTo(QVector2D point) { SendPointer(QEvent::MouseMove, point); }
+void Harness::Release() { SendPointer(QEvent::MouseButtonRelease, pointer_); }
+
+void Harness::Tap(QVector2D point) {
+    Press(point);
+    Release();
+}
+
+void Harness::Tap(const QQuickItem* item) {
+    if (item) Tap(CentreOf(item));
+    else Log::Error("There is nothing to tap");
+}
+
+void Harness::Tap(const QString& name) {
+    if (const QQuickItem* item = Find(name)) Tap(item);
+    else Log::Error("There is nothing to tap named " + name);
+}
+
+void Harness::Drag(QVector2D from, QVector2D to, int frames) {
+    Press(from);
+    for (int frame = 1; frame <= frames; ++frame) MoveTo(from + (to - from) * float(frame) / float(frames));
+    Release();
+}
+
+void Harness::Wheel(QVector2D point, int notches) {
+    const QPointF position = Screen::ToWindow(point);
+    Send(QWheelEvent(position, position, {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase, false));
+    Step();
+}
+
+void Harness::Type(const QString& text) {
+    for (const QChar character : text) Send(QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, {}, character));
+    Step();
+}
+
+void Harness::PressKey(Qt::Key key) {
+    Send(QKeyEvent(QEvent::KeyPress, key, {}));
+    Send(QKeyEvent(QEvent::KeyRelease, key, {}));
+    Step();
+}
+
+QVector2D Harness::CentreOf(const QQuickItem* item) { return Screen::FromWindow(item->mapToScene(item->boundingRect().center())); }
+
+QStringList Harness::TakeErrors() {
+    const std::scoped_lock lock(errorsMutex_);
+    return std::exchange(errors_, {});
+}
+
+int Harness::TimesPlayed(const QString& clip) const { return static_cast<SilentOutput&>(AudioOutput::Instance()).timesPlayed.value(clip); }
+
+void Harness::Begin(const QDateTime& now, const QTimeZone& zone) {
+    world_ = std::make_unique<World>(options);
+    Clock::SetUtcNow(now);
+    Clock::SetTimeZone(zone);
+}
+
+void Harness::SendPointer(QEvent::Type type, QVector2D point) {
+    pointer_ = point;
+    const QPointF position = Screen::ToWindow(point);
+    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    if (useTouch) SendTouch(type, position);
+    else Send(QMouseEvent(type, position, position, position, changed, held, {}));
+    Step();
+}

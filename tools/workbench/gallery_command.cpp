@@ -1,0 +1,45 @@
+#include <QDir>
+#include <QImage>
+#include <map>
+
+#include "platform/engine/terms.h"
+#include "workbench/lab.h"
+
+namespace {
+
+std::map<QString, void (*)(Harness&)>& Pages() {
+    static std::map<QString, void (*)(Harness&)> pages;
+    return pages;
+}
+
+}  // namespace
+
+bool RegisterGalleryPage(const QString& name, void (*open)(Harness&)) { return Pages().emplace(name, open).second; }
+
+LAB_COMMAND(gallery, "DIR [--only NAME] [--size WxH] [--language L]") {
+    const QDir folder(lab.Operand());
+    if (lab.Operand().isEmpty() || !folder.mkpath(".")) return lab.Fail("give a folder for the pictures");
+    const QStringList size = lab.Option("size", "1280x720").split('x');
+    WorldOptions options;
+    options.windowSize = {size.value(0).toInt(), size.value(1).toInt()};
+
+    int saved = 0;
+    for (const auto& [name, open] : Pages()) {
+        if (!name.contains(lab.Option("only"), Qt::CaseInsensitive)) continue;
+        Harness game(options);
+        Terms::Instance().SetLanguage(lab.Option("language", "English"));
+        game.LoadEmptyScene();
+        World::Current().Grab();  // particles begin only once they have been drawn
+        open(game);
+        Terms::Instance().SetLanguage(lab.Option("language", "English"));
+        World::Current().Grab();
+        game.Wait(0.5f);
+
+        const QString file = folder.filePath(name + ".png");
+        if (World::Current().Grab().save(file)) ++saved;
+        else lab.Fail("cannot draw or save " + file);
+        Lab::Print(file);
+        lab.ReportErrors(game);
+    }
+    lab.Report("pictures", saved, "at least one", saved > 0);
+}

@@ -34,10 +34,22 @@ Item {
         border.color: Qt.tint(root.color, "#66ffffff")
         border.width: 1.5
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.tint(root.color, "#55ffffff") }
-            GradientStop { position: 0.48; color: root.color }
-            GradientStop { position: 0.52; color: Qt.darker(root.color, 1.1) }
-            GradientStop { position: 1; color: Qt.darker(root.color, 1.22) }
+            GradientStop {
+                position: 0
+                color: Qt.tint(root.color, "#55ffffff")
+            }
+            GradientStop {
+                position: 0.48
+                color: root.color
+            }
+            GradientStop {
+                position: 0.52
+                color: Qt.darker(root.color, 1.1)
+            }
+            GradientStop {
+                position: 1
+                color: Qt.darker(root.color, 1.22)
+            }
         }
     }
 }

@@ -37,11 +37,26 @@ Node {
         radius: 22
         border.color: Theme.night
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(Theme.panelLight, 1.15) }
-            GradientStop { position: 68 / root.height; color: Theme.panel }
-            GradientStop { position: 69 / root.height; color: Theme.deep }
-            GradientStop { position: Math.min(0.9, 130 / root.height); color: Theme.panel }
-            GradientStop { position: 1; color: Theme.deep }
+            GradientStop {
+                position: 0
+                color: Qt.lighter(Theme.panelLight, 1.15)
+            }
+            GradientStop {
+                position: 68 / root.height
+                color: Theme.panel
+            }
+            GradientStop {
+                position: 69 / root.height
+                color: Theme.deep
+            }
+            GradientStop {
+                position: Math.min(0.9, 130 / root.height)
+                color: Theme.panel
+            }
+            GradientStop {
+                position: 1
+                color: Theme.deep
+            }
         }
     }
     BrassTrim {

@@ -6,8 +6,14 @@ Rectangle {
     width: parent.width
     height: Theme.headerHeight - 3
     gradient: Gradient {
-        GradientStop { position: 0; color: Theme.panelLight }
-        GradientStop { position: 1; color: Theme.deep }
+        GradientStop {
+            position: 0
+            color: Theme.panelLight
+        }
+        GradientStop {
+            position: 1
+            color: Theme.deep
+        }
     }
 
     Rectangle {
@@ -15,8 +21,14 @@ Rectangle {
         width: parent.width
         height: 16
         gradient: Gradient {
-            GradientStop { position: 0; color: Theme.shadow }
-            GradientStop { position: 1; color: "transparent" }
+            GradientStop {
+                position: 0
+                color: Theme.shadow
+            }
+            GradientStop {
+                position: 1
+                color: "transparent"
+            }
         }
     }
     BrassTrim {

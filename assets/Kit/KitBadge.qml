@@ -15,8 +15,14 @@ Node {
         border.color: Theme.text
         border.width: 2
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(Theme.red, 1.25) }
-            GradientStop { position: 1; color: Qt.darker(Theme.red, 1.25) }
+            GradientStop {
+                position: 0
+                color: Qt.lighter(Theme.red, 1.25)
+            }
+            GradientStop {
+                position: 1
+                color: Qt.darker(Theme.red, 1.25)
+            }
         }
     }
     KitLabel {

@@ -25,9 +25,18 @@ Picture {
         radius: height / 2
         visible: width >= 2
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.tint(root.barColor, "#77ffffff") }
-            GradientStop { position: 0.5; color: root.barColor }
-            GradientStop { position: 1; color: Qt.darker(root.barColor, 1.3) }
+            GradientStop {
+                position: 0
+                color: Qt.tint(root.barColor, "#77ffffff")
+            }
+            GradientStop {
+                position: 0.5
+                color: root.barColor
+            }
+            GradientStop {
+                position: 1
+                color: Qt.darker(root.barColor, 1.3)
+            }
         }
     }
     KitLabel {

@@ -22,9 +22,18 @@ Node {
         border.color: root.highlighted ? Theme.gold : Qt.tint(root.tint, Theme.edge)
         border.width: root.highlighted ? 3 : 1.5
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(root.tint, 1.2) }
-            GradientStop { position: 0.15; color: root.tint }
-            GradientStop { position: 1; color: Qt.darker(root.tint, 1.55) }
+            GradientStop {
+                position: 0
+                color: Qt.lighter(root.tint, 1.2)
+            }
+            GradientStop {
+                position: 0.15
+                color: root.tint
+            }
+            GradientStop {
+                position: 1
+                color: Qt.darker(root.tint, 1.55)
+            }
         }
     }
 }

@@ -50,7 +50,9 @@ Particles {
                 magnitude: root.speed * 0.65
                 magnitudeVariation: root.speed * 0.35
             }
-            acceleration: Fx.PointDirection { y: root.gravity }
+            acceleration: Fx.PointDirection {
+                y: root.gravity
+            }
         }
     }
 }

@@ -22,8 +22,10 @@ Toggle {
         depth: 3
         color: root.isOn ? Theme.goldLight : Theme.grey
 
-        Behavior on x {
-            NumberAnimation { duration: 110 }
+        Behavior on x  {
+            NumberAnimation {
+                duration: 110
+            }
         }
     }
 }

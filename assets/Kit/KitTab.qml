@@ -9,5 +9,7 @@ Tab {
     implicitWidth: 180
     implicitHeight: 56
 
-    TabFace { id: face }
+    TabFace {
+        id: face
+    }
 }

@@ -8,7 +8,9 @@ Item {
     anchors.fill: parent
     scale: control.pressed && control.interactable ? 0.95 : 1
 
-    Behavior on scale {
-        NumberAnimation { duration: 70 }
+    Behavior on scale  {
+        NumberAnimation {
+            duration: 70
+        }
     }
 }

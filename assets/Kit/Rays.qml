@@ -7,7 +7,7 @@ Picture {
     sprite: "Art/Effects/rays"
     color: Theme.alpha(Theme.gold, 0.55)
 
-    NumberAnimation on rotation {
+    NumberAnimation on rotation  {
         from: 0
         to: 360
         duration: 24000

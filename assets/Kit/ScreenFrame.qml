@@ -18,8 +18,12 @@ Node {
     width: parent.width
     height: parent.height
 
-    Blocker { anchors.fill: parent }
-    Backdrop { color: "#7f8f98" }
+    Blocker {
+        anchors.fill: parent
+    }
+    Backdrop {
+        color: "#7f8f98"
+    }
     Item {
         id: body
         anchors.fill: parent

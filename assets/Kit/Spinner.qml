@@ -8,7 +8,7 @@ Picture {
     sprite: "Art/Icons/spinner"
     color: Theme.gold
 
-    NumberAnimation on rotation {
+    NumberAnimation on rotation  {
         from: 0
         to: 360
         duration: 1000

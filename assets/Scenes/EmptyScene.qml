@@ -5,6 +5,10 @@ import Billiards
 BaseScene {
     dialog: dialogs
 
-    Backdrop {}
-    Node { id: dialogs; anchors.fill: parent }
+    Backdrop {
+    }
+    Node {
+        id: dialogs
+        anchors.fill: parent
+    }
 }

@@ -4,10 +4,14 @@ import Billiards
 BaseScene {
     dialog: dialogs
 
-    Backdrop {}
+    Backdrop {
+    }
     Logo {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -50
     }
-    Node { id: dialogs; anchors.fill: parent }
+    Node {
+        id: dialogs
+        anchors.fill: parent
+    }
 }

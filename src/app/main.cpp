@@ -22,9 +22,11 @@ namespace {
 
 QByteArray ReadSettings(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) Refuse(Format("cannot read the settings file {0}: {1}", path, file.errorString()));
+    if (!file.open(QIODevice::ReadOnly))
+        Refuse(Format("cannot read the settings file {0}: {1}", path, file.errorString()));
     const QByteArray text = file.readAll();
-    if (const QString fault = Settings::Check(text); !fault.isEmpty()) Refuse(Format("cannot use the settings file {0}: {1}", path, fault));
+    if (const QString fault = Settings::Check(text); !fault.isEmpty())
+        Refuse(Format("cannot use the settings file {0}: {1}", path, fault));
     return text;
 }
 
@@ -63,7 +65,8 @@ std::unique_ptr<QLockFile> ClaimDataFolder(const QString& folder) {
     auto lock = std::make_unique<QLockFile>(QDir(folder).filePath("running.lock"));
     lock->setStaleLockTime(0);
     if (lock->tryLock()) return lock;
-    Refuse((lock->error() == QLockFile::LockFailedError ? "the game is already running on " : "cannot write to ") + folder);
+    Refuse((lock->error() == QLockFile::LockFailedError ? "the game is already running on " : "cannot write to ") +
+           folder);
 }
 
 }  // namespace

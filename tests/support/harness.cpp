@@ -13,7 +13,9 @@
 
 namespace {
 
-QWindow* GameWindow() { return World::Current().Window(); }
+QWindow* GameWindow() {
+    return World::Current().Window();
+}
 
 void Send(QInputEvent&& event) {
     event.setTimestamp(quint64(Clock::Time() * 1000) + 1);
@@ -23,9 +25,12 @@ void Send(QInputEvent&& event) {
 void SendTouch(QEvent::Type type, QPointF position) {
     static QPointingDevice* const screen = QTest::createTouchDevice();
     auto touch = QTest::touchEvent(GameWindow(), screen);
-    if (type == QEvent::MouseButtonPress) touch.press(0, position.toPoint());
-    else if (type == QEvent::MouseMove) touch.move(0, position.toPoint());
-    else touch.release(0, position.toPoint());
+    if (type == QEvent::MouseButtonPress)
+        touch.press(0, position.toPoint());
+    else if (type == QEvent::MouseMove)
+        touch.move(0, position.toPoint());
+    else
+        touch.release(0, position.toPoint());
 }
 
 }  // namespace
@@ -57,7 +62,9 @@ void Harness::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) world_->Step(kFrame);
 }
 
-void Harness::Wait(float seconds) { Step(qRound(seconds / kFrame)); }
+void Harness::Wait(float seconds) {
+    Step(qRound(seconds / kFrame));
+}
 
 bool Harness::WaitUntil(const std::function<bool()>& condition, float seconds) {
     for (int left = qRound(seconds / kFrame); left > 0 && !condition(); --left) Step();
@@ -72,17 +79,29 @@ bool Harness::WaitForNetwork(const std::function<bool()>& condition, float secon
     return condition();
 }
 
-void Harness::SkipTime(qint64 seconds) { Clock::SetUtcNow(Clock::UtcNow().addSecs(seconds)); }
-
-bool Harness::Shows(const QString& text) const {
-    return std::ranges::any_of(FindAll<Label>(world_->Canvas()), [&text](const Label* label) { return label->IsActive() && label->Text().contains(text); });
+void Harness::SkipTime(qint64 seconds) {
+    Clock::SetUtcNow(Clock::UtcNow().addSecs(seconds));
 }
 
-int Harness::CountNodes() const { return int(FindAll<QQuickItem>(world_->Canvas()).size()); }
+bool Harness::Shows(const QString& text) const {
+    return std::ranges::any_of(FindAll<Label>(world_->Canvas()), [&text](const Label* label) {
+        return label->IsActive() && label->Text().contains(text);
+    });
+}
 
-void Harness::Press(QVector2D point) { SendPointer(QEvent::MouseButtonPress, point); }
-void Harness::MoveTo(QVector2D point) { SendPointer(QEvent::MouseMove, point); }
-void Harness::Release() { SendPointer(QEvent::MouseButtonRelease, pointer_); }
+int Harness::CountNodes() const {
+    return int(FindAll<QQuickItem>(world_->Canvas()).size());
+}
+
+void Harness::Press(QVector2D point) {
+    SendPointer(QEvent::MouseButtonPress, point);
+}
+void Harness::MoveTo(QVector2D point) {
+    SendPointer(QEvent::MouseMove, point);
+}
+void Harness::Release() {
+    SendPointer(QEvent::MouseButtonRelease, pointer_);
+}
 
 void Harness::Tap(QVector2D point) {
     Press(point);
@@ -90,13 +109,17 @@ void Harness::Tap(QVector2D point) {
 }
 
 void Harness::Tap(const QQuickItem* item) {
-    if (item) Tap(CentreOf(item));
-    else Log::Error("There is nothing to tap");
+    if (item)
+        Tap(CentreOf(item));
+    else
+        Log::Error("There is nothing to tap");
 }
 
 void Harness::Tap(const QString& name) {
-    if (const QQuickItem* item = Find(name)) Tap(item);
-    else Log::Error("There is nothing to tap named " + name);
+    if (const QQuickItem* item = Find(name))
+        Tap(item);
+    else
+        Log::Error("There is nothing to tap named " + name);
 }
 
 void Harness::Drag(QVector2D from, QVector2D to, int frames) {
@@ -107,7 +130,8 @@ void Harness::Drag(QVector2D from, QVector2D to, int frames) {
 
 void Harness::Wheel(QVector2D point, int notches) {
     const QPointF position = Screen::ToWindow(point);
-    Send(QWheelEvent(position, position, {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase, false));
+    Send(QWheelEvent(position, position, {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, {}, {},
+                     Qt::NoScrollPhase, false));
     Step();
 }
 
@@ -122,14 +146,18 @@ void Harness::PressKey(Qt::Key key) {
     Step();
 }
 
-QVector2D Harness::CentreOf(const QQuickItem* item) { return Screen::FromWindow(item->mapToScene(item->boundingRect().center())); }
+QVector2D Harness::CentreOf(const QQuickItem* item) {
+    return Screen::FromWindow(item->mapToScene(item->boundingRect().center()));
+}
 
 QStringList Harness::TakeErrors() {
     const std::scoped_lock lock(errorsMutex_);
     return std::exchange(errors_, {});
 }
 
-int Harness::TimesPlayed(const QString& clip) const { return static_cast<SilentOutput&>(AudioOutput::Instance()).timesPlayed.value(clip); }
+int Harness::TimesPlayed(const QString& clip) const {
+    return static_cast<SilentOutput&>(AudioOutput::Instance()).timesPlayed.value(clip);
+}
 
 void Harness::Begin(const QDateTime& now, const QTimeZone& zone) {
     world_ = std::make_unique<World>(options);
@@ -142,7 +170,9 @@ void Harness::SendPointer(QEvent::Type type, QVector2D point) {
     const QPointF position = Screen::ToWindow(point);
     const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButton held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    if (useTouch) SendTouch(type, position);
-    else Send(QMouseEvent(type, position, position, position, changed, held, {}));
+    if (useTouch)
+        SendTouch(type, position);
+    else
+        Send(QMouseEvent(type, position, position, position, changed, held, {}));
     Step();
 }

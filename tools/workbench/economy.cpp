@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "lab.h"
 #include "platform/engine/text.h"
 #include "shop/simulator/simulator_case_configs.h"
+#include "workbench/lab.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ void ReportCareers(Lab& lab, const QString& kind, const std::vector<Career>& car
     const auto median = [&](auto measure) { return SortedFigures(careers, measure)[careers.size() / 2]; };
     for (const int day : kReportedDays) {
         if (day >= std::ssize(careers.front().levelByDay)) break;
-        lab.Report(Format("{0}: median level on day {1}", kind, day), median([day](const Career& career) { return career.levelByDay[day]; }));
+        lab.Report(Format("{0}: median level on day {1}", kind, day),
+                   median([day](const Career& career) { return career.levelByDay[day]; }));
     }
     lab.Report(kind + ": median coins", median(&Career::coins));
     lab.Report(kind + ": median cards", median(&Career::cards));

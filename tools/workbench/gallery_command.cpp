@@ -14,7 +14,9 @@ std::map<QString, void (*)(Harness&)>& Pages() {
 
 }  // namespace
 
-bool RegisterGalleryPage(const QString& name, void (*open)(Harness&)) { return Pages().emplace(name, open).second; }
+bool RegisterGalleryPage(const QString& name, void (*open)(Harness&)) {
+    return Pages().emplace(name, open).second;
+}
 
 LAB_COMMAND(gallery, "DIR [--only NAME] [--size WxH] [--language L]") {
     const QDir folder(lab.Operand());
@@ -36,8 +38,10 @@ LAB_COMMAND(gallery, "DIR [--only NAME] [--size WxH] [--language L]") {
         game.Wait(0.5f);
 
         const QString file = folder.filePath(name + ".png");
-        if (World::Current().Grab().save(file)) ++saved;
-        else lab.Fail("cannot draw or save " + file);
+        if (World::Current().Grab().save(file))
+            ++saved;
+        else
+            lab.Fail("cannot draw or save " + file);
         Lab::Print(file);
         lab.ReportErrors(game);
     }

@@ -21,16 +21,22 @@ std::map<QString, Command>& Commands() {
 
 }  // namespace
 
-bool RegisterLabCommand(const QString& name, const QString& usage, void (*run)(Lab&)) { return Commands().emplace(name, Command{usage, run}).second; }
+bool RegisterLabCommand(const QString& name, const QString& usage, void (*run)(Lab&)) {
+    return Commands().emplace(name, Command{usage, run}).second;
+}
 
 QString Lab::Option(const QString& name, const QString& fallback) const {
     const qsizetype at = arguments_.indexOf("--" + name);
     return at < 0 ? fallback : arguments_.value(at + 1, fallback);
 }
 
-qint64 Lab::Number(const QString& name, qint64 fallback) const { return Option(name, ToText(fallback)).toLongLong(); }
+qint64 Lab::Number(const QString& name, qint64 fallback) const {
+    return Option(name, ToText(fallback)).toLongLong();
+}
 
-QString Lab::Operand() const { return arguments_.value(0).startsWith("--") ? QString() : arguments_.value(0); }
+QString Lab::Operand() const {
+    return arguments_.value(0).startsWith("--") ? QString() : arguments_.value(0);
+}
 
 void Lab::Print(const QString& line) {
     std::puts(qUtf8Printable(line));

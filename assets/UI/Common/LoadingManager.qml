@@ -24,8 +24,14 @@ LoadingManager {
                 id: row
                 anchors.centerIn: parent
 
-                Spinner { width: 44; height: 44 }
-                KitLabel { term: "Commons/TITLE_LOADING"; fontSize: Theme.fontLarge }
+                Spinner {
+                    width: 44
+                    height: 44
+                }
+                KitLabel {
+                    term: "Commons/TITLE_LOADING"
+                    fontSize: Theme.fontLarge
+                }
             }
         }
     }
@@ -35,7 +41,8 @@ LoadingManager {
         visible: false
         opacity: 0
 
-        Backdrop {}
+        Backdrop {
+        }
         Logo {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -50

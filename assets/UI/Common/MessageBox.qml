@@ -39,9 +39,25 @@ MessageBox {
                 anchors.bottom: parent.bottom
                 spacing: Theme.margin
 
-                KitButton { id: ok; objectName: "messageOk"; width: 220; onClicked: root.OnClickOk() }
-                KitButton { id: no; objectName: "messageNo"; width: 220; tone: Button.Blue; onClicked: root.OnClickCancel() }
-                KitButton { id: yes; objectName: "messageYes"; width: 220; onClicked: root.OnClickYes() }
+                KitButton {
+                    id: ok
+                    objectName: "messageOk"
+                    width: 220
+                    onClicked: root.OnClickOk()
+                }
+                KitButton {
+                    id: no
+                    objectName: "messageNo"
+                    width: 220
+                    tone: Button.Blue
+                    onClicked: root.OnClickCancel()
+                }
+                KitButton {
+                    id: yes
+                    objectName: "messageYes"
+                    width: 220
+                    onClicked: root.OnClickYes()
+                }
             }
         }
     }

@@ -15,7 +15,9 @@ struct ChosenOutput {
 
 }  // namespace
 
-AudioOutput& AudioOutput::Instance() { return *World::Local<ChosenOutput>().output; }
+AudioOutput& AudioOutput::Instance() {
+    return *World::Local<ChosenOutput>().output;
+}
 
 AudioOutput::Voice SilentOutput::Play(const QString& clip, float volume, bool loop) {
     ++timesPlayed[clip];

@@ -5,8 +5,12 @@ void AudioSource::Play(const QString& clip, bool loop) {
     voice_ = AudioOutput::Instance().Play(clip, HeardVolume(), loop);
 }
 
-void AudioSource::Stop() { AudioOutput::Instance().Stop(voice_); }
-bool AudioSource::IsPlaying() const { return AudioOutput::Instance().IsPlaying(voice_); }
+void AudioSource::Stop() {
+    AudioOutput::Instance().Stop(voice_);
+}
+bool AudioSource::IsPlaying() const {
+    return AudioOutput::Instance().IsPlaying(voice_);
+}
 
 void AudioSource::SetVolume(float volume) {
     volume_ = volume;

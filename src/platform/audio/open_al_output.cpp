@@ -18,7 +18,9 @@ struct Samples {
     std::vector<short> values;
 };
 
-QBuffer& AsBuffer(void* file) { return *static_cast<QBuffer*>(file); }
+QBuffer& AsBuffer(void* file) {
+    return *static_cast<QBuffer*>(file);
+}
 
 Samples Decode(QByteArray encoded) {
     SF_VIRTUAL_IO access{
@@ -28,7 +30,9 @@ Samples Decode(QByteArray encoded) {
             buffer.seek(offset + (from == SEEK_CUR ? buffer.pos() : from == SEEK_END ? buffer.size() : 0));
             return buffer.pos();
         },
-        .read = [](void* into, sf_count_t count, void* file) -> sf_count_t { return AsBuffer(file).read(static_cast<char*>(into), count); },
+        .read = [](void* into, sf_count_t count, void* file) -> sf_count_t {
+            return AsBuffer(file).read(static_cast<char*>(into), count);
+        },
         .write = nullptr,
         .tell = [](void* file) -> sf_count_t { return AsBuffer(file).pos(); },
     };
@@ -109,8 +113,8 @@ private:
             return buffer;
         }
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, samples.format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
-                     ALsizei(samples.values.size() * sizeof(short)), samples.format.samplerate);
+        alBufferData(buffer, samples.format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                     samples.values.data(), ALsizei(samples.values.size() * sizeof(short)), samples.format.samplerate);
         return buffer;
     }
 

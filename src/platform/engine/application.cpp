@@ -13,7 +13,9 @@ namespace {
 /// A signal handler may do little more than write to a pipe; the main loop reads the other end.
 int signalPipe[2];
 
-void ReportSignal(int) { [[maybe_unused]] const auto written = write(signalPipe[1], "", 1); }
+void ReportSignal(int) {
+    [[maybe_unused]] const auto written = write(signalPipe[1], "", 1);
+}
 
 }  // namespace
 

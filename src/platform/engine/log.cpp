@@ -24,9 +24,15 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
 
 }  // namespace
 
-void Info(const QString& line) { Write(Level::Info, line); }
-void Warning(const QString& line) { Write(Level::Warning, line); }
-void Error(const QString& line) { Write(Level::Error, line); }
+void Info(const QString& line) {
+    Write(Level::Info, line);
+}
+void Warning(const QString& line) {
+    Write(Level::Warning, line);
+}
+void Error(const QString& line) {
+    Write(Level::Error, line);
+}
 
 Listener::Listener(Function function) : function_(std::move(function)) {
     const std::scoped_lock lock(mutex);

@@ -31,9 +31,13 @@ private:
 
 namespace {
 
-QPointF MiddleOf(const QQuickItem* item) { return item ? QPointF(item->width(), item->height()) / 2 : QPointF(); }
+QPointF MiddleOf(const QQuickItem* item) {
+    return item ? QPointF(item->width(), item->height()) / 2 : QPointF();
+}
 
-QVector2D FlipY(QPointF offset) { return {float(offset.x()), float(-offset.y())}; }
+QVector2D FlipY(QPointF offset) {
+    return {float(offset.x()), float(-offset.y())};
+}
 
 QVector2D ScreenPointIn(const QQuickItem* item, QVector2D point) {
     return item ? FlipY(item->mapFromScene(Screen::ToWindow(point)) - MiddleOf(item)) : point;
@@ -85,7 +89,9 @@ void Node::SetActive(bool active) {
     setVisible(activeSelf_);
 }
 
-bool Node::IsActiveSelf() const { return parentItem() && !parentItem()->isVisible() ? activeSelf_ : isVisible(); }
+bool Node::IsActiveSelf() const {
+    return parentItem() && !parentItem()->isVisible() ? activeSelf_ : isVisible();
+}
 
 void Node::SetBehaviourEnabled(bool enabled) {
     behaviourEnabled_ = enabled;
@@ -98,7 +104,9 @@ void Node::SetParent(QQuickItem* parent) {
     SetAsLastSibling();
 }
 
-void Node::FillParent() { property("anchors").value<QObject*>()->setProperty("fill", QVariant::fromValue(parentItem())); }
+void Node::FillParent() {
+    property("anchors").value<QObject*>()->setProperty("fill", QVariant::fromValue(parentItem()));
+}
 
 void Node::SetAsLastSibling() {
     if (!parentItem()) return;
@@ -112,7 +120,9 @@ void Node::SetAsFirstSibling() {
     parentItem()->polish();
 }
 
-QVector2D Node::LocalPosition() const { return FlipY(position() + MiddleOf(this) - MiddleOf(parentItem())); }
+QVector2D Node::LocalPosition() const {
+    return FlipY(position() + MiddleOf(this) - MiddleOf(parentItem()));
+}
 
 void Node::SetLocalPosition(QVector2D position) {
     localX_ = position.x();
@@ -129,13 +139,25 @@ void Node::SetLocalY(float y) {
     Place();
 }
 
-QVector2D Node::WorldPosition() const { return Screen::ToWorld(ScreenPosition()); }
-void Node::SetWorldPosition(QVector2D position) { SetScreenPosition(Screen::FromWorld(position)); }
-QVector2D Node::ScreenPosition() const { return Screen::FromWindow(mapToScene(MiddleOf(this))); }
-void Node::SetScreenPosition(QVector2D point) { SetLocalPosition(ScreenPointIn(parentItem(), point)); }
-QVector2D Node::ScreenToLocal(QVector2D point) const { return ScreenPointIn(this, point); }
+QVector2D Node::WorldPosition() const {
+    return Screen::ToWorld(ScreenPosition());
+}
+void Node::SetWorldPosition(QVector2D position) {
+    SetScreenPosition(Screen::FromWorld(position));
+}
+QVector2D Node::ScreenPosition() const {
+    return Screen::FromWindow(mapToScene(MiddleOf(this)));
+}
+void Node::SetScreenPosition(QVector2D point) {
+    SetLocalPosition(ScreenPointIn(parentItem(), point));
+}
+QVector2D Node::ScreenToLocal(QVector2D point) const {
+    return ScreenPointIn(this, point);
+}
 
-QVector2D Node::LocalScale() const { return (stretch_ ? stretch_->Factors() : QVector2D(1, 1)) * float(scale()); }
+QVector2D Node::LocalScale() const {
+    return (stretch_ ? stretch_->Factors() : QVector2D(1, 1)) * float(scale());
+}
 
 void Node::SetLocalScale(QVector2D scale) {
     const bool uniform = scale.x() == scale.y();
@@ -197,7 +219,9 @@ void Node::RefreshEnabled() {
     }
 }
 
-void Node::RefreshInput() { setEnabled(takesInput_ && opacity() > 0); }
+void Node::RefreshInput() {
+    setEnabled(takesInput_ && opacity() > 0);
+}
 
 void Node::FollowParentSize() {
     parentWidth_ = connect(parentItem(), &QQuickItem::widthChanged, this, &Node::Place);

@@ -94,7 +94,8 @@ public:
     /// Turns pointer input on or off for the node and all below it.
     void SetTakesInput(bool takesInput);
 
-    /// Runs `routine` up to its first wait. It ends when the node is switched off, and does not start on a node that is.
+    /// Runs `routine` up to its first wait. It ends when the node is switched off, and does not start on a node that
+    /// is.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 

@@ -59,9 +59,13 @@ QImage Draw(const Sprite& sprite, QSize pixels) {
 
 }  // namespace
 
-void Register() { QResource::registerResource(kAssetArchive); }
+void Register() {
+    QResource::registerResource(kAssetArchive);
+}
 
-bool Exists(const QString& path) { return QFile::exists(":/" + path); }
+bool Exists(const QString& path) {
+    return QFile::exists(":/" + path);
+}
 
 std::optional<QByteArray> Read(const QString& path) {
     QFile file(":/" + path);
@@ -71,7 +75,8 @@ std::optional<QByteArray> Read(const QString& path) {
 
 QStringList List(const QString& folder, const QString& extension) {
     QStringList paths;
-    for (QDirIterator files(":/" + folder, {"*." + extension}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+    for (QDirIterator files(":/" + folder, {"*." + extension}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
         paths << files.next().mid(2).chopped(extension.size() + 1);
     }
     paths.sort();
@@ -86,7 +91,8 @@ bool HasSprite(const Sprite& sprite) {
 QSizeF SpriteSize(const Sprite& sprite) {
     if (sprite.startsWith(kEmojiPrefix)) return kEmojiSize;
     QHash<Sprite, QSizeF>& sizes = World::Local<Sprites>().sizes;
-    if (!sizes.contains(sprite) && HasSprite(sprite)) sizes[sprite] = QSvgRenderer(":/" + sprite + ".svg").viewBoxF().size();
+    if (!sizes.contains(sprite) && HasSprite(sprite))
+        sizes[sprite] = QSvgRenderer(":/" + sprite + ".svg").viewBoxF().size();
     return sizes.value(sprite);
 }
 

@@ -75,7 +75,9 @@ RoutineHandle RoutineRunner::Add(Routine routine) {
     return RoutineHandle(run);
 }
 
-void RoutineRunner::Begin(const RoutineHandle& handle) { handle.run_.lock()->Continue(); }
+void RoutineRunner::Begin(const RoutineHandle& handle) {
+    handle.run_.lock()->Continue();
+}
 
 void RoutineRunner::Resume(Wait::Phase phase) {
     std::erase_if(runs_, [](const auto& run) { return run->stopped; });

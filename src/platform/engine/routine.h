@@ -58,10 +58,18 @@ struct [[nodiscard]] Wait {
     void await_resume() const {}
 };
 
-inline Wait NextFrame() { return {}; }
-inline Wait Seconds(float seconds) { return {Wait::Phase::Update, seconds}; }
-inline Wait EndOfFrame() { return {Wait::Phase::EndOfFrame}; }
-inline Wait NextFixedStep() { return {Wait::Phase::FixedStep}; }
+inline Wait NextFrame() {
+    return {};
+}
+inline Wait Seconds(float seconds) {
+    return {Wait::Phase::Update, seconds};
+}
+inline Wait EndOfFrame() {
+    return {Wait::Phase::EndOfFrame};
+}
+inline Wait NextFixedStep() {
+    return {Wait::Phase::FixedStep};
+}
 
 /// A started routine. Dropping the handle does not stop it.
 class RoutineHandle {

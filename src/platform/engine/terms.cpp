@@ -17,14 +17,17 @@ QHash<QString, QString> LoadLanguage(const QString& language) {
         const QString category = file.section('/', -1);
         const QJsonObject table = QJsonDocument::fromJson(*Resources::Read(file + ".json")).object();
         if (table.isEmpty()) Log::Error(file + " holds no terms");
-        for (auto entry = table.begin(); entry != table.end(); ++entry) texts[category + '/' + entry.key()] = entry->toString();
+        for (auto entry = table.begin(); entry != table.end(); ++entry)
+            texts[category + '/' + entry.key()] = entry->toString();
     }
     return texts;
 }
 
 }  // namespace
 
-Terms& Terms::Instance() { return World::Local<Terms>(); }
+Terms& Terms::Instance() {
+    return World::Local<Terms>();
+}
 
 QString Terms::Translate(const QString& term) {
     for (const QString& language : {language_, QString(kFallbackLanguage)}) {
@@ -34,13 +37,17 @@ QString Terms::Translate(const QString& term) {
     return term.section('/', 1);
 }
 
-bool Terms::Has(const QString& term) { return !Find(kFallbackLanguage, term).isEmpty(); }
+bool Terms::Has(const QString& term) {
+    return !Find(kFallbackLanguage, term).isEmpty();
+}
 
 void Terms::SetLanguage(const QString& language) {
     if (std::exchange(language_, language) != language) onLanguageChanged();
 }
 
-QStringList Terms::AllLanguages() { return QDir(":/Languages").entryList(QDir::Dirs); }
+QStringList Terms::AllLanguages() {
+    return QDir(":/Languages").entryList(QDir::Dirs);
+}
 
 QString Terms::Find(const QString& language, const QString& term) {
     if (!languages_.contains(language)) languages_[language] = LoadLanguage(language);

@@ -22,7 +22,9 @@ QString Rewrite(const QString& text, const QRegularExpression& pattern, Replace 
     return result + between(text.mid(done));
 }
 
-QString Escape(const QString& text) { return text.toHtmlEscaped().remove(QChar(kWordJoiner)).replace('\n', "<br>"); }
+QString Escape(const QString& text) {
+    return text.toHtmlEscaped().remove(QChar(kWordJoiner)).replace('\n', "<br>");
+}
 
 /// Styled text knows seven sizes, as multiples of the label's own.
 int NearestFontStep(double ratio) {
@@ -39,7 +41,9 @@ QString FormatList(const QString& pattern, const QStringList& values) {
     return Rewrite(pattern, kPlaceholder, fill, std::identity());
 }
 
-QString Literal(const QString& text) { return QString(text).replace('<', QString('<') + QChar(kWordJoiner)); }
+QString Literal(const QString& text) {
+    return QString(text).replace('<', QString('<') + QChar(kWordJoiner));
+}
 
 QString MarkupToStyledText(const QString& markup, int fontSize) {
     static const QRegularExpression kTag(R"(</?b>|</(color|size)>|<color=(#?\w+)>|<size=(\d+)>)");
@@ -49,7 +53,8 @@ QString MarkupToStyledText(const QString& markup, int fontSize) {
             const QString name = tag.captured(2);
             return Format(R"(<font color="{0}">)", name.startsWith('#') ? name.left(7) : QColor(name).name());
         }
-        if (tag.hasCaptured(3)) return Format(R"(<font size="{0}">)", NearestFontStep(tag.captured(3).toDouble() / fontSize));
+        if (tag.hasCaptured(3))
+            return Format(R"(<font size="{0}">)", NearestFontStep(tag.captured(3).toDouble() / fontSize));
         return tag.captured();
     };
     return Rewrite(markup, kTag, translate, Escape);

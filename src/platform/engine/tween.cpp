@@ -47,7 +47,9 @@ struct TweenState {
     bool nested = false;
 
     bool IsAlive() const { return !stopped && target && (!id || *id); }
-    bool BelongsTo(const QObject* owner) const { return IsAlive() && !nested && (target == owner || (id && *id == owner)); }
+    bool BelongsTo(const QObject* owner) const {
+        return IsAlive() && !nested && (target == owner || (id && *id == owner));
+    }
     double Length() const { return delay + duration * std::max(loops, 1); }
 
     /// Shows the state at `time`, and tells whether that is the end.
@@ -85,9 +87,12 @@ private:
 
     void Show(double time, Pass pass) {
         if (!IsAlive() || !pass.root.IsAlive()) return;
-        if (set) ShowValue(time);
-        else if (IsReversed()) ShowStepsBackwards(time, pass);
-        else ShowSteps(time, pass);
+        if (set)
+            ShowValue(time);
+        else if (IsReversed())
+            ShowStepsBackwards(time, pass);
+        else
+            ShowSteps(time, pass);
     }
 
     void ShowValue(double time) {
@@ -102,8 +107,10 @@ private:
             if (step.tween && !step.tween->Seek(time - step.at, pass)) continue;
             steps[i].done = true;
             if (pass.silent || !pass.root.IsAlive()) continue;
-            if (step.tween) step.tween->onComplete();
-            else if (step.call) step.call();
+            if (step.tween)
+                step.tween->onComplete();
+            else if (step.call)
+                step.call();
         }
     }
 
@@ -124,16 +131,25 @@ std::shared_ptr<TweenState> StartState(const QObject* target) {
     return state;
 }
 
-QVector4D Pack(float value) { return {value, value, value, value}; }
-QVector4D Pack(QVector2D value) { return QVector4D(value); }
-QVector4D Pack(QColor value) { return {value.redF(), value.greenF(), value.blueF(), value.alphaF()}; }
+QVector4D Pack(float value) {
+    return {value, value, value, value};
+}
+QVector4D Pack(QVector2D value) {
+    return QVector4D(value);
+}
+QVector4D Pack(QColor value) {
+    return {value.redF(), value.greenF(), value.blueF(), value.alphaF()};
+}
 
 template <class Value>
 Value Unpack(QVector4D packed) {
     const auto channel = [&packed](int index) { return std::clamp(packed[index], 0.0f, 1.0f); };
-    if constexpr (std::is_same_v<Value, float>) return packed.x();
-    else if constexpr (std::is_same_v<Value, QVector2D>) return packed.toVector2D();
-    else return QColor::fromRgbF(channel(0), channel(1), channel(2), channel(3));
+    if constexpr (std::is_same_v<Value, float>)
+        return packed.x();
+    else if constexpr (std::is_same_v<Value, QVector2D>)
+        return packed.toVector2D();
+    else
+        return QColor::fromRgbF(channel(0), channel(1), channel(2), channel(3));
 }
 
 /// `get` and `set` take the target first, as member functions do.
@@ -155,7 +171,8 @@ std::shared_ptr<TweenState> AnimateAxis(Node* node, int axis, float to, float se
         both[axis] = value;
         std::invoke(set, target, both);
     };
-    return Animate(node, to, seconds, [=](Node* target) { return std::invoke(get, target)[axis]; }, setAxis);
+    return Animate(
+        node, to, seconds, [=](Node* target) { return std::invoke(get, target)[axis]; }, setAxis);
 }
 
 constexpr auto kSetScale = qOverload<QVector2D>(&Node::SetLocalScale);
@@ -171,21 +188,31 @@ void TweenRunner::Advance(float deltaTime) {
     }
 }
 
-Tween Tween::Scale(Node* node, float to, float seconds) { return Scale(node, {to, to}, seconds); }
-Tween Tween::Scale(Node* node, QVector2D to, float seconds) { return Tween(Animate(node, to, seconds, &Node::LocalScale, kSetScale)); }
-Tween Tween::ScaleX(Node* node, float to, float seconds) { return Tween(AnimateAxis(node, 0, to, seconds, &Node::LocalScale, kSetScale)); }
-Tween Tween::ScaleY(Node* node, float to, float seconds) { return Tween(AnimateAxis(node, 1, to, seconds, &Node::LocalScale, kSetScale)); }
+Tween Tween::Scale(Node* node, float to, float seconds) {
+    return Scale(node, {to, to}, seconds);
+}
+Tween Tween::Scale(Node* node, QVector2D to, float seconds) {
+    return Tween(Animate(node, to, seconds, &Node::LocalScale, kSetScale));
+}
+Tween Tween::ScaleX(Node* node, float to, float seconds) {
+    return Tween(AnimateAxis(node, 0, to, seconds, &Node::LocalScale, kSetScale));
+}
+Tween Tween::ScaleY(Node* node, float to, float seconds) {
+    return Tween(AnimateAxis(node, 1, to, seconds, &Node::LocalScale, kSetScale));
+}
 
 Tween Tween::LocalMove(Node* node, QVector2D to, float seconds) {
     return Tween(Animate(node, to, seconds, &Node::LocalPosition, &Node::SetLocalPosition));
 }
 
 Tween Tween::LocalMoveX(Node* node, float to, float seconds) {
-    return Tween(Animate(node, to, seconds, [](Node* moved) { return moved->LocalPosition().x(); }, &Node::SetLocalX));
+    return Tween(Animate(
+        node, to, seconds, [](Node* moved) { return moved->LocalPosition().x(); }, &Node::SetLocalX));
 }
 
 Tween Tween::LocalMoveY(Node* node, float to, float seconds) {
-    return Tween(Animate(node, to, seconds, [](Node* moved) { return moved->LocalPosition().y(); }, &Node::SetLocalY));
+    return Tween(Animate(
+        node, to, seconds, [](Node* moved) { return moved->LocalPosition().y(); }, &Node::SetLocalY));
 }
 
 Tween Tween::Move(Node* node, QVector2D to, float seconds) {
@@ -200,16 +227,23 @@ Tween Tween::MoveY(Node* node, float to, float seconds) {
     return Tween(AnimateAxis(node, 1, to, seconds, &Node::WorldPosition, &Node::SetWorldPosition));
 }
 
-Tween Tween::Rotate(Node* node, float degrees, float seconds) { return Tween(Animate(node, degrees, seconds, &Node::Rotation, &Node::SetRotation)); }
-Tween Tween::Fade(Node* node, float alpha, float seconds) { return Tween(Animate(node, alpha, seconds, &Node::Alpha, &Node::SetAlpha)); }
-Tween Tween::Tint(Graphic* graphic, QColor to, float seconds) { return Tween(Animate(graphic, to, seconds, &Graphic::Color, &Graphic::SetColor)); }
+Tween Tween::Rotate(Node* node, float degrees, float seconds) {
+    return Tween(Animate(node, degrees, seconds, &Node::Rotation, &Node::SetRotation));
+}
+Tween Tween::Fade(Node* node, float alpha, float seconds) {
+    return Tween(Animate(node, alpha, seconds, &Node::Alpha, &Node::SetAlpha));
+}
+Tween Tween::Tint(Graphic* graphic, QColor to, float seconds) {
+    return Tween(Animate(graphic, to, seconds, &Graphic::Color, &Graphic::SetColor));
+}
 
 Tween Tween::Fill(Picture* picture, float to, float seconds) {
     return Tween(Animate(picture, to, seconds, &Picture::FillAmount, &Picture::SetFillAmount));
 }
 
 Tween Tween::Value(const QObject* owner, float from, float to, float seconds, std::function<void(float)> set) {
-    return Tween(Animate(owner, to, seconds, [from](auto) { return from; }, [set](auto, float value) { set(value); }));
+    return Tween(Animate(
+        owner, to, seconds, [from](auto) { return from; }, [set](auto, float value) { set(value); }));
 }
 
 Tween Tween::Count(const QObject* owner, qint64 from, qint64 to, float seconds, std::function<void(qint64)> set) {
@@ -218,7 +252,9 @@ Tween Tween::Count(const QObject* owner, qint64 from, qint64 to, float seconds, 
     });
 }
 
-Tween& Tween::From(float value) { return From({value, value}); }
+Tween& Tween::From(float value) {
+    return From({value, value});
+}
 
 Tween& Tween::From(QVector2D value) {
     state_->from = Pack(value);
@@ -252,7 +288,9 @@ Tween& Tween::OnComplete(Callback<> callback) {
     return *this;
 }
 
-bool Tween::IsPlaying() const { return state_ && state_->IsAlive(); }
+bool Tween::IsPlaying() const {
+    return state_ && state_->IsAlive();
+}
 
 void Tween::Stop(bool complete) {
     if (!IsPlaying()) return;
@@ -269,7 +307,8 @@ void Tween::Kill(const QObject* owner, bool complete) {
 }
 
 bool Tween::IsTweening(const QObject* owner) {
-    return std::ranges::any_of(World::Local<TweenRunner>().tweens, [owner](const auto& tween) { return tween->BelongsTo(owner); });
+    return std::ranges::any_of(World::Local<TweenRunner>().tweens,
+                               [owner](const auto& tween) { return tween->BelongsTo(owner); });
 }
 
 Sequence::Sequence(const QObject* owner) : Tween(StartState(owner)) {}
@@ -279,7 +318,9 @@ Sequence& Sequence::Append(const Tween& tween) {
     return Join(tween);
 }
 
-Sequence& Sequence::Join(const Tween& tween) { return Insert(state_->lastAppendedAt, tween); }
+Sequence& Sequence::Join(const Tween& tween) {
+    return Insert(state_->lastAppendedAt, tween);
+}
 
 Sequence& Sequence::Insert(double at, const Tween& tween) {
     tween.state_->nested = true;

@@ -26,14 +26,14 @@ World* currentWorld = nullptr;
 
 constexpr double kSecondsBetweenSaveRetries = 5;
 
-struct BackgroundWork {
-    std::future<void> result;
-    Callback<> done;
-};
-
 }  // namespace
 
 struct World::State {
+    struct BackgroundWork {
+        std::future<void> result;
+        Callback<> done;
+    };
+
     WorldOptions options;
     std::unique_ptr<QQmlEngine> qml;
     std::unique_ptr<Stage> stage;
@@ -104,7 +104,9 @@ World& World::Current() {
     return *currentWorld;
 }
 
-bool World::Exists() { return currentWorld != nullptr; }
+bool World::Exists() {
+    return currentWorld != nullptr;
+}
 
 void World::Step(float deltaTime) {
     Clock& clock = Local<Clock>();
@@ -141,7 +143,9 @@ void World::Quit() {
     if (!Options().steppedByHand) QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-bool World::IsQuitting() const { return state_->quitting; }
+bool World::IsQuitting() const {
+    return state_->quitting;
+}
 
 void World::LoadScene(const QString& name) {
     if (Scene()) Scene()->Destroy();
@@ -152,10 +156,18 @@ void World::LoadScene(const QString& name) {
     Instantiate("Scenes/" + name, Scene());
 }
 
-QString World::SceneName() const { return state_->sceneName; }
-Node* World::Scene() const { return state_->scene; }
-Node* World::Overlay() const { return state_->overlay; }
-Node* World::Canvas() const { return state_->stage->Canvas(); }
+QString World::SceneName() const {
+    return state_->sceneName;
+}
+Node* World::Scene() const {
+    return state_->scene;
+}
+Node* World::Overlay() const {
+    return state_->overlay;
+}
+Node* World::Canvas() const {
+    return state_->stage->Canvas();
+}
 
 void World::RunInBackground(std::function<void()> work, Callback<> done) {
     state_->work.push_back({std::async(std::launch::async, std::move(work)), std::move(done)});
@@ -163,11 +175,21 @@ void World::RunInBackground(std::function<void()> work, Callback<> done) {
     if (Options().steppedByHand) state_->work.back().result.wait();
 }
 
-QString World::DataPath(const QString& relativePath) const { return QDir(Options().dataDir).filePath(relativePath); }
-const WorldOptions& World::Options() const { return state_->options; }
-QQuickWindow* World::Window() const { return state_->stage->Window(); }
-QQmlEngine* World::Qml() const { return state_->qml.get(); }
-QImage World::Grab() { return state_->stage->Grab(); }
+QString World::DataPath(const QString& relativePath) const {
+    return QDir(Options().dataDir).filePath(relativePath);
+}
+const WorldOptions& World::Options() const {
+    return state_->options;
+}
+QQuickWindow* World::Window() const {
+    return state_->stage->Window();
+}
+QQmlEngine* World::Qml() const {
+    return state_->qml.get();
+}
+QImage World::Grab() {
+    return state_->stage->Grab();
+}
 
 void* World::FindLocal(std::type_index type) const {
     const std::scoped_lock lock(state_->localsMutex);
@@ -191,7 +213,8 @@ Node* World::Build(const QString& path, QQuickItem* parent, Node* (*accept)(Node
     if (root) component->completeCreate();
 
     if (component->isError() || !node || !accept(node)) {
-        const QString reason = component->isError() ? component->errorString().trimmed() : "its root is of another class";
+        const QString reason =
+            component->isError() ? component->errorString().trimmed() : "its root is of another class";
         Log::Error("The template " + path + " does not load: " + reason);
         return nullptr;
     }
@@ -200,17 +223,21 @@ Node* World::Build(const QString& path, QQuickItem* parent, Node* (*accept)(Node
     return node;
 }
 
-void World::WakeLater(Node* node) { state_->sleeping.emplace_back(node); }
+void World::WakeLater(Node* node) {
+    state_->sleeping.emplace_back(node);
+}
 
 void World::Enlist(Node* node) {
     if (!std::exchange(node->enlisted_, true)) state_->running.emplace_back(node);
 }
 
-void World::DeleteLater(Node* node) { state_->destroyed.emplace_back(node); }
+void World::DeleteLater(Node* node) {
+    state_->destroyed.emplace_back(node);
+}
 
 void World::DeliverFinishedWork() {
     std::vector<Callback<>> finished;
-    std::erase_if(state_->work, [&finished](BackgroundWork& work) {
+    std::erase_if(state_->work, [&finished](State::BackgroundWork& work) {
         if (work.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         try {
             work.result.get();

@@ -67,7 +67,8 @@ public:
     /// or its root is no T.
     template <class T = Node>
     static T* Instantiate(const QString& path, QQuickItem* parent) {
-        return static_cast<T*>(Current().Build(path, parent, [](Node* root) -> Node* { return dynamic_cast<T*>(root); }));
+        return static_cast<T*>(
+            Current().Build(path, parent, [](Node* root) -> Node* { return dynamic_cast<T*>(root); }));
     }
 
     /// Runs `work` on a worker thread and then `done` on the main thread, in a later frame. Give `work` its own copy of

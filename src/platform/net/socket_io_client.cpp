@@ -60,7 +60,7 @@ void SocketIoClient::Open() {
     state_ = State::Connecting;
     retry_.stop();
 
-    socket_ = new QWebSocket({}, QWebSocketProtocol::VersionLatest, this);
+    socket_ = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     socket_->setMaxAllowedIncomingFrameSize(HttpRequest::kMaxTextBytes);
     socket_->setMaxAllowedIncomingMessageSize(HttpRequest::kMaxTextBytes);
     connect(socket_, &QWebSocket::textMessageReceived, this, &SocketIoClient::OnFrame);

@@ -27,25 +27,42 @@ void SetAside(const QString& path) {
 
 }  // namespace
 
-Preferences& Preferences::Instance() { return World::Local<Preferences>(); }
+Preferences& Preferences::Instance() {
+    return World::Local<Preferences>();
+}
 
 Preferences::Preferences() : Preferences(World::Current().DataPath()) {}
 
 Preferences::Preferences(const QString& folder)
-    : path_(QDir(folder).filePath("preferences.json")), previousPath_(QDir(folder).filePath("preferences.previous.json")) {
+    : path_(QDir(folder).filePath("preferences.json")),
+      previousPath_(QDir(folder).filePath("preferences.previous.json")) {
     if (!Load(path_) && Load(previousPath_)) {
         Log::Warning("Using the previous copy of the preferences.");
         changed_ = true;
     }
 }
 
-bool Preferences::HasKey(const QString& key) const { return values_.contains(key); }
-int Preferences::GetInt(const QString& key, int fallback) const { return values_[key].toInt(fallback); }
-float Preferences::GetFloat(const QString& key, float fallback) const { return float(values_[key].toDouble(fallback)); }
-QString Preferences::GetString(const QString& key, const QString& fallback) const { return values_[key].toString(fallback); }
-void Preferences::SetInt(const QString& key, int value) { Set(key, value); }
-void Preferences::SetFloat(const QString& key, float value) { Set(key, value); }
-void Preferences::SetString(const QString& key, const QString& value) { Set(key, value); }
+bool Preferences::HasKey(const QString& key) const {
+    return values_.contains(key);
+}
+int Preferences::GetInt(const QString& key, int fallback) const {
+    return values_[key].toInt(fallback);
+}
+float Preferences::GetFloat(const QString& key, float fallback) const {
+    return float(values_[key].toDouble(fallback));
+}
+QString Preferences::GetString(const QString& key, const QString& fallback) const {
+    return values_[key].toString(fallback);
+}
+void Preferences::SetInt(const QString& key, int value) {
+    Set(key, value);
+}
+void Preferences::SetFloat(const QString& key, float value) {
+    Set(key, value);
+}
+void Preferences::SetString(const QString& key, const QString& value) {
+    Set(key, value);
+}
 
 void Preferences::DeleteKey(const QString& key) {
     values_.remove(key);
@@ -56,7 +73,8 @@ bool Preferences::Flush() {
     if (!changed_) return true;
     const QByteArray text = QJsonDocument(values_).toJson();
     if (text != lastGoodText_ || !QFile::exists(path_)) {
-        writeFailed_ = (!lastGoodText_.isEmpty() && !WriteAtomically(previousPath_, lastGoodText_)) || !WriteAtomically(path_, text);
+        writeFailed_ = (!lastGoodText_.isEmpty() && !WriteAtomically(previousPath_, lastGoodText_)) ||
+                       !WriteAtomically(path_, text);
         if (writeFailed_) return false;
     }
     lastGoodText_ = text;

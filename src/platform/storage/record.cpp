@@ -25,7 +25,9 @@ void ReadAxes(const Json& json, Vector& vector, int count) {
 Document::Document() : root(std::make_unique<Json>()) {}
 Document::~Document() = default;
 
-QByteArray Document::Dump() const { return QByteArray::fromStdString(root->dump(-1, ' ', false, Json::error_handler_t::replace)); }
+QByteArray Document::Dump() const {
+    return QByteArray::fromStdString(root->dump(-1, ' ', false, Json::error_handler_t::replace));
+}
 
 bool Document::Parse(const QByteArray& text) {
     const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth <= kDeepestNesting; };
@@ -46,10 +48,18 @@ void MakeObject(Json& json) {
     json.get_ref<Json::object_t&>().reserve(kUsualFieldCount);
 }
 
-void MakeArray(Json& json) { json = Json::array(); }
-Json& AddMember(Json& object, std::string_view key) { return object[std::string(key)]; }
-Json& AddElement(Json& array) { return array.emplace_back(); }
-bool IsNull(const Json& json) { return json.is_null(); }
+void MakeArray(Json& json) {
+    json = Json::array();
+}
+Json& AddMember(Json& object, std::string_view key) {
+    return object[std::string(key)];
+}
+Json& AddElement(Json& array) {
+    return array.emplace_back();
+}
+bool IsNull(const Json& json) {
+    return json.is_null();
+}
 
 const Json* FindMember(const Json& object, std::string_view key) {
     if (!object.is_object()) throw Mismatch{"an object"};
@@ -71,13 +81,27 @@ qint64 ReadInteger(const Json& json, qint64 min, qint64 max) {
     return json.get<qint64>();
 }
 
-void Write(Json& json, bool value) { json = value; }
-void Write(Json& json, qint64 value) { json = value; }
-void Write(Json& json, double value) { json = std::isfinite(value) ? value : 0.0; }
-void Write(Json& json, const QString& value) { json = value.toStdString(); }
-void Write(Json& json, const QColor& value) { Write(json, value.name(QColor::HexArgb)); }
-void Write(Json& json, const QVector2D& value) { WriteAxes(json, {value.x(), value.y()}); }
-void Write(Json& json, const QVector3D& value) { WriteAxes(json, {value.x(), value.y(), value.z()}); }
+void Write(Json& json, bool value) {
+    json = value;
+}
+void Write(Json& json, qint64 value) {
+    json = value;
+}
+void Write(Json& json, double value) {
+    json = std::isfinite(value) ? value : 0.0;
+}
+void Write(Json& json, const QString& value) {
+    json = value.toStdString();
+}
+void Write(Json& json, const QColor& value) {
+    Write(json, value.name(QColor::HexArgb));
+}
+void Write(Json& json, const QVector2D& value) {
+    WriteAxes(json, {value.x(), value.y()});
+}
+void Write(Json& json, const QVector3D& value) {
+    WriteAxes(json, {value.x(), value.y(), value.z()});
+}
 
 /// By way of its shortest decimal form, so that 0.1f is written 0.1.
 void Write(Json& json, float value) {
@@ -116,7 +140,11 @@ void Read(const Json& json, QColor& value) {
     if (!value.isValid()) throw Mismatch{"a colour"};
 }
 
-void Read(const Json& json, QVector2D& value) { ReadAxes(json, value, 2); }
-void Read(const Json& json, QVector3D& value) { ReadAxes(json, value, 3); }
+void Read(const Json& json, QVector2D& value) {
+    ReadAxes(json, value, 2);
+}
+void Read(const Json& json, QVector3D& value) {
+    ReadAxes(json, value, 3);
+}
 
 }  // namespace record

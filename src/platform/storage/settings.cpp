@@ -10,7 +10,9 @@
 namespace Settings {
 namespace {
 
-QJsonObject Defaults() { return QJsonDocument::fromJson(*Resources::Read("Settings/defaults.json")).object(); }
+QJsonObject Defaults() {
+    return QJsonDocument::fromJson(*Resources::Read("Settings/defaults.json")).object();
+}
 
 struct Values {
     QJsonObject defaults = Defaults();
@@ -23,13 +25,21 @@ QJsonValue Find(const QString& key) {
     return (values.given.contains(key) ? values.given : values.defaults)[key];
 }
 
-QString KindOf(const QJsonValue& value) { return value.isBool() ? "true or false" : value.isDouble() ? "a number" : "a text"; }
+QString KindOf(const QJsonValue& value) {
+    return value.isBool() ? "true or false" : value.isDouble() ? "a number" : "a text";
+}
 
 }  // namespace
 
-QString Text(const QString& key) { return Find(key).toString(); }
-int Number(const QString& key) { return Find(key).toInt(); }
-bool Flag(const QString& key) { return Find(key).toBool(); }
+QString Text(const QString& key) {
+    return Find(key).toString();
+}
+int Number(const QString& key) {
+    return Find(key).toInt();
+}
+bool Flag(const QString& key) {
+    return Find(key).toBool();
+}
 
 QString Check(const QByteArray& text) {
     QJsonParseError error;
@@ -40,7 +50,8 @@ QString Check(const QByteArray& text) {
     const QJsonObject defaults = Defaults();
     for (const QString& key : document.object().keys()) {
         if (!defaults.contains(key)) return Format(R"(there is no setting "{0}")", key);
-        if (document[key].type() != defaults[key].type()) return Format(R"("{0}" must be {1})", key, KindOf(defaults[key]));
+        if (document[key].type() != defaults[key].type())
+            return Format(R"("{0}" must be {1})", key, KindOf(defaults[key]));
     }
     return {};
 }

@@ -19,7 +19,9 @@ void Label::SetTerm(const QString& term) {
     Translate();
 }
 
-QString Label::StyledText() const { return MarkupToStyledText(plain_ ? Literal(text_) : text_, FontSize()); }
+QString Label::StyledText() const {
+    return MarkupToStyledText(plain_ ? Literal(text_) : text_, FontSize());
+}
 
 void Label::Show(const QString& text, bool plain) {
     if (text == text_ && plain == plain_) return;

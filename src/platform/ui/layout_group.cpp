@@ -1,16 +1,20 @@
 #include "platform/ui/layout_group.h"
 
 LayoutGroup::LayoutGroup() {
-    for (const auto changed : {&LayoutGroup::columnsChanged, &LayoutGroup::spacingChanged}) connect(this, changed, this, &QQuickItem::polish);
+    for (const auto changed : {&LayoutGroup::columnsChanged, &LayoutGroup::spacingChanged})
+        connect(this, changed, this, &QQuickItem::polish);
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
 }
 
 void LayoutGroup::Arrange() {
     if (!isVisible()) return;
     QList<QQuickItem*> items = childItems();
-    items.removeIf([](const QQuickItem* item) { return !item->isVisible() || item->width() <= 0 || item->height() <= 0; });
+    items.removeIf(
+        [](const QQuickItem* item) { return !item->isVisible() || item->width() <= 0 || item->height() <= 0; });
     const qsizetype perRow = Columns() > 0 ? Columns() : items.size();
-    const auto largest = [](const QList<QQuickItem*>& some, auto measure) { return (std::ranges::max(some, {}, measure)->*measure)(); };
+    const auto largest = [](const QList<QQuickItem*>& some, auto measure) {
+        return (std::ranges::max(some, {}, measure)->*measure)();
+    };
     const qreal columnWidth = Columns() == 1 && !items.isEmpty() ? largest(items, &QQuickItem::width) : 0;
 
     QSizeF extent(0, 0);
@@ -31,7 +35,8 @@ void LayoutGroup::Arrange() {
 void LayoutGroup::itemChange(ItemChange change, const ItemChangeData& value) {
     Node::itemChange(change, value);
     if (change == ItemChildAddedChange) {
-        for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged}) {
+        for (const auto changed :
+             {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged}) {
             connect(value.item, changed, this, &QQuickItem::polish);
         }
         polish();

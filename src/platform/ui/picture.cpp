@@ -11,7 +11,9 @@ namespace {
 
 constexpr QSize kLargestTexture(4096, 4096);
 
-QPolygonF CornersOf(const QRectF& rect) { return QList{rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()}; }
+QPolygonF CornersOf(const QRectF& rect) {
+    return QList{rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
+}
 
 /// The part of `rect` that a hand sweeps from twelve o'clock in `turns`; negative turns go anticlockwise.
 QPolygonF SweptPart(const QRectF& rect, double turns) {

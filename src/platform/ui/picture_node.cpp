@@ -52,13 +52,16 @@ struct TintedShader : QSGMaterialShader {
         return true;
     }
 
-    void updateSampledImage(RenderState& state, int, QSGTexture** texture, QSGMaterial* material, QSGMaterial*) override {
+    void updateSampledImage(RenderState& state, int, QSGTexture** texture, QSGMaterial* material,
+                            QSGMaterial*) override {
         *texture = static_cast<TintedMaterial*>(material)->texture;
         (*texture)->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
     }
 };
 
-QSGMaterialShader* TintedMaterial::createShader(QSGRendererInterface::RenderMode) const { return new TintedShader; }
+QSGMaterialShader* TintedMaterial::createShader(QSGRendererInterface::RenderMode) const {
+    return new TintedShader;
+}
 
 }  // namespace
 
@@ -81,10 +84,14 @@ void PictureNode::SetShape(const QPolygonF& fan, const QRectF& frame, QColor tin
     const QRectF source = texture_->normalizedTextureSubRect();
     const QRgb colour = qPremultiply(tint.rgba());
     const auto vertexAt = [&](QPointF point) {
-        return TintedVertex{float(point.x()), float(point.y()),
+        return TintedVertex{float(point.x()),
+                            float(point.y()),
                             float(source.x() + source.width() * (point.x() - frame.x()) / frame.width()),
                             float(source.y() + source.height() * (point.y() - frame.y()) / frame.height()),
-                            uchar(qRed(colour)), uchar(qGreen(colour)), uchar(qBlue(colour)), uchar(qAlpha(colour))};
+                            uchar(qRed(colour)),
+                            uchar(qGreen(colour)),
+                            uchar(qBlue(colour)),
+                            uchar(qAlpha(colour))};
     };
 
     geometry()->allocate(int(fan.size() - 2) * 3);

@@ -3,7 +3,9 @@
 #include "platform/engine/screen.h"
 
 // Qt turns the first finger's touches into these mouse events.
-PointerArea::PointerArea() { setAcceptedMouseButtons(Qt::LeftButton); }
+PointerArea::PointerArea() {
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
 
 void PointerArea::mousePressEvent(QMouseEvent* event) {
     const QVector2D position = Screen::FromWindow(event->scenePosition());
@@ -13,14 +15,18 @@ void PointerArea::mousePressEvent(QMouseEvent* event) {
     OnPointerDown(pointer_);
 }
 
-void PointerArea::mouseMoveEvent(QMouseEvent* event) { MoveTo(Screen::FromWindow(event->scenePosition())); }
+void PointerArea::mouseMoveEvent(QMouseEvent* event) {
+    MoveTo(Screen::FromWindow(event->scenePosition()));
+}
 
 void PointerArea::mouseReleaseEvent(QMouseEvent* event) {
     MoveTo(Screen::FromWindow(event->scenePosition()));
     Release(contains(event->position()));
 }
 
-void PointerArea::mouseUngrabEvent() { Release(false); }
+void PointerArea::mouseUngrabEvent() {
+    Release(false);
+}
 
 void PointerArea::MoveTo(QVector2D position) {
     if (!Pressed() || position == pointer_.position) return;

@@ -4,14 +4,24 @@
 
 // Flickable has no public C++ class, so this file alone speaks to it by name.
 
-float ScrollView::Offset() const { return flickable->property(Horizontal() ? "contentX" : "contentY").toFloat(); }
-void ScrollView::SetOffset(float offset) { flickable->setProperty(Horizontal() ? "contentX" : "contentY", offset); }
-float ScrollView::MaxOffset() const { return std::max(0.0f, content->Size()[Horizontal() ? 0 : 1] - ViewLength()); }
-float ScrollView::ViewLength() const { return Size()[Horizontal() ? 0 : 1]; }
+float ScrollView::Offset() const {
+    return flickable->property(Horizontal() ? "contentX" : "contentY").toFloat();
+}
+void ScrollView::SetOffset(float offset) {
+    flickable->setProperty(Horizontal() ? "contentX" : "contentY", offset);
+}
+float ScrollView::MaxOffset() const {
+    return std::max(0.0f, content->Size()[Horizontal() ? 0 : 1] - ViewLength());
+}
+float ScrollView::ViewLength() const {
+    return Size()[Horizontal() ? 0 : 1];
+}
 
 void ScrollView::SetContentLength(float length) {
-    if (Horizontal()) content->setWidth(length);
-    else content->setHeight(length);
+    if (Horizontal())
+        content->setWidth(length);
+    else
+        content->setHeight(length);
 }
 
 float ScrollView::NormalizedPosition() const {
@@ -24,8 +34,12 @@ void ScrollView::SetNormalizedPosition(float position) {
     SetOffset((Horizontal() ? position : 1 - position) * MaxOffset());
 }
 
-float ScrollView::Velocity() const { return flickable->property("moving").toBool() ? velocity_ : 0; }
-void ScrollView::StopMovement() { QMetaObject::invokeMethod(flickable, "cancelFlick"); }
+float ScrollView::Velocity() const {
+    return flickable->property("moving").toBool() ? velocity_ : 0;
+}
+void ScrollView::StopMovement() {
+    QMetaObject::invokeMethod(flickable, "cancelFlick");
+}
 
 void ScrollView::Awake() {
     connect(flickable, Horizontal() ? SIGNAL(contentXChanged()) : SIGNAL(contentYChanged()), SLOT(OnMoved()));
@@ -40,8 +54,12 @@ void ScrollView::OnMoved() {
 }
 
 void ScrollView::OnDraggingChanged() {
-    if (IsDragging()) onBeginDrag();
-    else onEndDrag();
+    if (IsDragging())
+        onBeginDrag();
+    else
+        onEndDrag();
 }
 
-bool ScrollView::IsDragging() const { return flickable->property("dragging").toBool(); }
+bool ScrollView::IsDragging() const {
+    return flickable->property("dragging").toBool();
+}

@@ -13,7 +13,8 @@ void Toggle::SetOnWithoutNotify(bool on) {
     emit isOnChanged();
     if (!on || !exclusive || !parentItem()) return;
     for (QQuickItem* sibling : parentItem()->childItems()) {
-        if (auto* other = qobject_cast<Toggle*>(sibling); other && other != this && other->exclusive) other->SetOn(false);
+        if (auto* other = qobject_cast<Toggle*>(sibling); other && other != this && other->exclusive)
+            other->SetOn(false);
     }
 }
 

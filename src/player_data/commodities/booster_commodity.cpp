@@ -2,7 +2,9 @@
 
 #include <QtNumeric>
 
-bool IsBox(BoosterType type) { return NameOf(type).startsWith("BOX_"); }
+bool IsBox(BoosterType type) {
+    return NameOf(type).startsWith("BOX_");
+}
 
 QString NameOf(BoosterType type) {
     switch (type) {

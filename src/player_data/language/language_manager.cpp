@@ -7,8 +7,9 @@
 namespace {
 
 QString NameOf(LanguageDefine language) {
-    static const QStringList kNames{"English", "Vietnamese", "Indonesian", "Persian", "tagal", "Portuguese", "Arabic", "Gujarati",
-                                    "Urdu", "Japanese", "Korean", "Chinese", "Taiwanese", "Spanish", "Thai", "Germany"};
+    static const QStringList kNames{"English",   "Vietnamese", "Indonesian", "Persian",  "tagal",  "Portuguese",
+                                    "Arabic",    "Gujarati",   "Urdu",       "Japanese", "Korean", "Chinese",
+                                    "Taiwanese", "Spanish",    "Thai",       "Germany"};
     return kNames.value(int(language), kNames.first());
 }
 
@@ -25,11 +26,16 @@ QString LanguageManager::GetString(const QString& key, LanguageCategory category
 
 MessageBox& LanguageManager::ShowCommonError(const QString& description) {
     const auto common = [](const QString& key) { return GetString(key, LanguageCategory::Commons); };
-    return MessageBox::Instance().ShowMessageBox(common("TITLE_ERROR"), description.isEmpty() ? common("TITLE_DES_COMMONERROR") : description);
+    return MessageBox::Instance().ShowMessageBox(common("TITLE_ERROR"),
+                                                 description.isEmpty() ? common("TITLE_DES_COMMONERROR") : description);
 }
 
-bool LanguageManager::IsLanguage(const QString& language) { return Terms::Instance().Language == language; }
-QStringList LanguageManager::AllLanguage() { return Terms::AllLanguages(); }
+bool LanguageManager::IsLanguage(const QString& language) {
+    return Terms::Instance().Language() == language;
+}
+QStringList LanguageManager::AllLanguage() {
+    return Terms::AllLanguages();
+}
 
 void LanguageManager::ChangeLanguage(LanguageDefine language) {
     language_ = language;
@@ -44,4 +50,6 @@ void LanguageManager::OnLoadData(const Callback<>& callback) {
     callback();
 }
 
-void LanguageManager::SaveLanguage(LanguageDefine language) { UserLanguageData::Instance().ChangeLanguage(language); }
+void LanguageManager::SaveLanguage(LanguageDefine language) {
+    UserLanguageData::Instance().ChangeLanguage(language);
+}

@@ -2,14 +2,18 @@
 
 #include "shell/core/game_manager.h"
 
-BaseScene::BaseScene() { GameManager::Instance().setBaseScene(this); }
+BaseScene::BaseScene() {
+    GameManager::Instance().setBaseScene(this);
+}
 
 void BaseScene::componentComplete() {
     Node::componentComplete();
     FillParent();
 }
 
-void BaseScene::Start() { StartRoutine(ParseAtEndOfFrame()); }
+void BaseScene::Start() {
+    StartRoutine(ParseAtEndOfFrame());
+}
 
 Routine BaseScene::ParseAtEndOfFrame() {
     co_await EndOfFrame();

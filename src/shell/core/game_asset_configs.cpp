@@ -15,16 +15,22 @@ Row RowBelow(const std::vector<Row>& rows, Threshold Row::*threshold, Value valu
 
 }  // namespace
 
-const GameAssetConfigs& GameAssetConfigs::Instance() { return LoaderUtility::GetConfig<GameAssetConfigs>("Games/Configs/GameAssetConfigs"); }
+const GameAssetConfigs& GameAssetConfigs::Instance() {
+    return LoaderUtility::GetConfig<GameAssetConfigs>("Games/Configs/GameAssetConfigs");
+}
 
-const BoosterConfig* GameAssetConfigs::GetBooster(BoosterType type) const { return GameUtils::FindBy(boosters, &BoosterConfig::type, type); }
+const BoosterConfig* GameAssetConfigs::GetBooster(BoosterType type) const {
+    return GameUtils::FindBy(boosters, &BoosterConfig::type, type);
+}
 
 Sprite GameAssetConfigs::GetBoosterSprite(BoosterType type) const {
     const BoosterConfig* booster = GetBooster(type);
     return booster ? booster->spr : Sprite();
 }
 
-Sprite GameAssetConfigs::GetCoinSprite(qint64 coin) const { return RowBelow(coinSprites, &CoinSpriteConfig::coin, coin).spr; }
+Sprite GameAssetConfigs::GetCoinSprite(qint64 coin) const {
+    return RowBelow(coinSprites, &CoinSpriteConfig::coin, coin).spr;
+}
 
 Sprite GameAssetConfigs::GetCoinSpriteWithIndex(int index) const {
     return coinSprites.empty() ? Sprite() : coinSprites[std::clamp(index, 0, int(coinSprites.size()) - 1)].spr;
@@ -45,6 +51,10 @@ PackageBonusSpriteConfig GameAssetConfigs::GetPackageBonusSpriteConfig(float mon
             RowBelow(packageBonusSavingSprites, &PackageBonusSavingSpriteConfig::saving, saving)};
 }
 
-const BoxUIPiece* GameAssetConfigs::GetBoxUIPiece(BoosterType box) const { return GameUtils::FindBy(boxUIPieces, &BoxUIPiece::box, box); }
+const BoxUIPiece* GameAssetConfigs::GetBoxUIPiece(BoosterType box) const {
+    return GameUtils::FindBy(boxUIPieces, &BoxUIPiece::box, box);
+}
 
-const CueTierAsset* GameAssetConfigs::GetCueAsset(CueTier tier) const { return GameUtils::FindBy(cueTiers, &CueTierAsset::tier, tier); }
+const CueTierAsset* GameAssetConfigs::GetCueAsset(CueTier tier) const {
+    return GameUtils::FindBy(cueTiers, &CueTierAsset::tier, tier);
+}

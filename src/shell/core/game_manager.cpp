@@ -55,7 +55,9 @@ void GameManager::CloseAllDialog() {
     }
 }
 
-void GameManager::LogMessage(const QString& line) { SetMessage((Message() + line + '\n').right(kLongestScreenLog)); }
+void GameManager::LogMessage(const QString& line) {
+    SetMessage((Message() + line + '\n').right(kLongestScreenLog));
+}
 
 void GameManager::ForgetDialogs() {
     baseDialogs_.clear();

@@ -2,17 +2,25 @@
 
 #include "platform/engine/clock.h"
 
-void Invoker::Invoke(Callback<> action, float delay) { Instance().Schedule({std::move(action), delay, {}}, IfWaiting::Restart); }
+void Invoker::Invoke(Callback<> action, float delay) {
+    Instance().Schedule({std::move(action), delay, {}}, IfWaiting::Restart);
+}
 
-void Invoker::InvokeNotDupplicate(Callback<> action, float delay) { Instance().Schedule({std::move(action), delay, {}}, IfWaiting::Keep); }
+void Invoker::InvokeNotDupplicate(Callback<> action, float delay) {
+    Instance().Schedule({std::move(action), delay, {}}, IfWaiting::Keep);
+}
 
-void Invoker::CancelInvoke(const Callback<>& action) { Instance().Cancel(action, false); }
+void Invoker::CancelInvoke(const Callback<>& action) {
+    Instance().Cancel(action, false);
+}
 
 void Invoker::InvokeRepeat(Callback<> action, float startDelay, float interval) {
     Instance().Schedule({std::move(action), startDelay, interval}, IfWaiting::Restart);
 }
 
-void Invoker::CancelInvokeRepeat(const Callback<>& action) { Instance().Cancel(action, true); }
+void Invoker::CancelInvokeRepeat(const Callback<>& action) {
+    Instance().Cancel(action, true);
+}
 
 void Invoker::Update() {
     for (const Callback<>& action : TakeDueActions(Clock::DeltaTime())) {
@@ -27,9 +35,12 @@ void Invoker::Update() {
 
 void Invoker::Schedule(Call call, IfWaiting ifWaiting) {
     const std::scoped_lock lock(mutex_);
-    const auto waiting = std::ranges::find_if(calls_, [&](const Call& held) { return held.Is(call.action, call.interval.has_value()); });
-    if (waiting == calls_.end()) calls_.push_back(std::move(call));
-    else if (ifWaiting == IfWaiting::Restart) *waiting = std::move(call);
+    const auto waiting =
+        std::ranges::find_if(calls_, [&](const Call& held) { return held.Is(call.action, call.interval.has_value()); });
+    if (waiting == calls_.end())
+        calls_.push_back(std::move(call));
+    else if (ifWaiting == IfWaiting::Restart)
+        *waiting = std::move(call);
 }
 
 void Invoker::Cancel(const Callback<>& action, bool repeating) {

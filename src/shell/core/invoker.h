@@ -27,7 +27,9 @@ private:
         float timer = 0;
         std::optional<float> interval;
 
-        bool Is(const Callback<>& other, bool repeating) const { return interval.has_value() == repeating && action.IsSameMethod(other); }
+        bool Is(const Callback<>& other, bool repeating) const {
+            return interval.has_value() == repeating && action.IsSameMethod(other);
+        }
     };
     enum class IfWaiting { Restart, Keep };
 

@@ -7,11 +7,13 @@ QString LoaderUtility::GetText(const QString& path) {
 }
 
 bool LoaderUtility::HasAsset(const QString& path) {
-    return std::ranges::any_of(World::Local<LoaderUtility>().loadeds_, [&path](const auto& loaded) { return loaded.first.second == path && loaded.second; });
+    return std::ranges::any_of(World::Local<LoaderUtility>().loadeds_,
+                               [&path](const auto& loaded) { return loaded.first.second == path && loaded.second; });
 }
 
 void LoaderUtility::UnLoad(const QString& path) {
-    std::erase_if(World::Local<LoaderUtility>().loadeds_, [&path](const auto& loaded) { return loaded.first.second == path; });
+    std::erase_if(World::Local<LoaderUtility>().loadeds_,
+                  [&path](const auto& loaded) { return loaded.first.second == path; });
 }
 
 QString LoaderUtility::WithoutExtension(const QString& path) {

@@ -32,12 +32,17 @@ void BaseDialog::ClickCloseDialog() {
 }
 
 void BaseDialog::AnimationShow() {
-    Tween::Scale(panel, 1, transitionTime).From(0).Ease(QEasingCurve::OutBack).OnComplete(this, &BaseDialog::OnCompleteShow);
+    Tween::Scale(panel, 1, transitionTime)
+        .From(0)
+        .Ease(QEasingCurve::OutBack)
+        .OnComplete(this, &BaseDialog::OnCompleteShow);
     Tween::Fade(this, 1, transitionTime).From(0).Id(panel);
     SoundManager::Instance().Play("snd_PanelIn");
 }
 
-void BaseDialog::OnCompleteShow() { callbackShow_.RunOnce(); }
+void BaseDialog::OnCompleteShow() {
+    callbackShow_.RunOnce();
+}
 
 void BaseDialog::AnimationHide() {
     Tween::Scale(panel, 0, transitionTime).Ease(QEasingCurve::Linear).OnComplete(this, &BaseDialog::OnCompleteHide);
@@ -53,4 +58,3 @@ void BaseDialog::componentComplete() {
     Node::componentComplete();
     FillParent();
 }
-

@@ -59,9 +59,15 @@ void MessageBox::CloseMessageBox() {
         .AppendCallback([this] { canvasGroup->SetActive(false); });
 }
 
-void MessageBox::OnClickOk() { Answer(callbackYes_); }
-void MessageBox::OnClickYes() { Answer(callbackYes_); }
-void MessageBox::OnClickCancel() { Answer(callbackNo_); }
+void MessageBox::OnClickOk() {
+    Answer(callbackYes_);
+}
+void MessageBox::OnClickYes() {
+    Answer(callbackYes_);
+}
+void MessageBox::OnClickCancel() {
+    Answer(callbackNo_);
+}
 
 void MessageBox::OnShow() {
     open_ = true;

@@ -22,14 +22,18 @@ void PleaseWaitDialog::OnShow(Callback<> callback) {
 void PleaseWaitDialog::AnimationShow() {
     panel->SetLocalPosition({0, kBelowScreen});
     Tween::Fade(this, 1, transitionTime).From(0).Id(panel);
-    Tween::LocalMoveY(panel, 0, transitionTime).Ease(QEasingCurve::OutBack).OnComplete(this, &PleaseWaitDialog::OnCompleteShow);
+    Tween::LocalMoveY(panel, 0, transitionTime)
+        .Ease(QEasingCurve::OutBack)
+        .OnComplete(this, &PleaseWaitDialog::OnCompleteShow);
     SoundManager::Instance().Play("snd_PanelIn");
 }
 
 void PleaseWaitDialog::AnimationHide() {
     // The purchase is still to come: what lies behind stays blocked.
     SetTakesInput(true);
-    Tween::LocalMoveY(panel, kBelowScreen, transitionTime).Ease(QEasingCurve::Linear).OnComplete(this, &PleaseWaitDialog::OnCompleteHide);
+    Tween::LocalMoveY(panel, kBelowScreen, transitionTime)
+        .Ease(QEasingCurve::Linear)
+        .OnComplete(this, &PleaseWaitDialog::OnCompleteHide);
     Tween::Fade(this, 0, transitionTime).Id(panel);
 }
 

@@ -3,8 +3,10 @@
 #include "platform/engine/tween.h"
 
 void TextArea::ShowMessage(const QString& text) {
-    if (isComplete_) Show(text);
-    else messages_.append(text);
+    if (isComplete_)
+        Show(text);
+    else
+        messages_.append(text);
 }
 
 void TextArea::Show(const QString& text) {

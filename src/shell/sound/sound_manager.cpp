@@ -10,14 +10,18 @@ namespace {
 constexpr auto kSoundKey = "sound_volumn";
 constexpr auto kMusicKey = "music_volumn";
 
-bool IsSwitchedOn(const char* key) { return Preferences::Instance().GetInt(key, 1) == 1; }
+bool IsSwitchedOn(const char* key) {
+    return Preferences::Instance().GetInt(key, 1) == 1;
+}
 
 void SaveSwitch(const char* key, bool on) {
     Preferences::Instance().SetInt(key, on);
     Preferences::Instance().Flush();
 }
 
-float LargestComponent(QVector3D v) { return std::max({std::abs(v.x()), std::abs(v.y()), std::abs(v.z())}); }
+float LargestComponent(QVector3D v) {
+    return std::max({std::abs(v.x()), std::abs(v.y()), std::abs(v.z())});
+}
 
 }  // namespace
 
@@ -36,13 +40,17 @@ void SoundManager::PlayLoop(const QString& key) {
     if (IsSound()) soundEffect_->Play(key, true);
 }
 
-void SoundManager::StopSound(const QString& key) { soundEffect_->StopSound(key); }
+void SoundManager::StopSound(const QString& key) {
+    soundEffect_->StopSound(key);
+}
 
 void SoundManager::PlayMusic(const QString& key) {
     if (IsMusic()) soundBg_->Play(key, true);
 }
 
-void SoundManager::StopMusic(const QString& key) { soundBg_->StopSound(key); }
+void SoundManager::StopMusic(const QString& key) {
+    soundBg_->StopSound(key);
+}
 
 void SoundManager::BallhitBall(QVector3D velocity) {
     const float volume = std::min(LargestComponent(velocity) + 0.5f, 1.0f);
@@ -54,8 +62,12 @@ void SoundManager::BallHitRail(QVector3D velocity) {
     Play("RailHit", std::round(volume * 100) / 100);
 }
 
-bool SoundManager::IsMusic() const { return IsSwitchedOn(kMusicKey); }
-bool SoundManager::IsSound() const { return IsSwitchedOn(kSoundKey); }
+bool SoundManager::IsMusic() const {
+    return IsSwitchedOn(kMusicKey);
+}
+bool SoundManager::IsSound() const {
+    return IsSwitchedOn(kSoundKey);
+}
 
 void SoundManager::OnChangeMusic(bool isMusic) {
     SaveSwitch(kMusicKey, isMusic);

@@ -13,7 +13,9 @@ namespace {
 
 constexpr auto kClockPattern = "hh':'mm':'ss";
 
-qint64 PowerOfTen(int places) { return places > 0 ? 10 * PowerOfTen(places - 1) : 1; }
+qint64 PowerOfTen(int places) {
+    return places > 0 ? 10 * PowerOfTen(places - 1) : 1;
+}
 
 std::optional<qint64> FieldOf(qint64 seconds, QStringView field) {
     if (field == u"dd") return seconds / 86400;
@@ -74,16 +76,32 @@ qint64 RoundValue(qint64 value, int places) {
     return rest < step / 2 ? value - rest : value - rest + step;
 }
 
-int ConvertLongToInt(qint64 value) { return int(std::min<qint64>(value, std::numeric_limits<int>::max())); }
-qint64 GetRandomMoney(qint64 min, qint64 max) { return qint64(Random::Main().Range(float(min), float(max))); }
-qint64 GetRandomMoney(qint64 userMoney) { return qint64(Random::Main().Range(0.8f, 2.5f) * float(userMoney)); }
+int ConvertLongToInt(qint64 value) {
+    return int(std::min<qint64>(value, std::numeric_limits<int>::max()));
+}
+qint64 GetRandomMoney(qint64 min, qint64 max) {
+    return qint64(Random::Main().Range(float(min), float(max)));
+}
+qint64 GetRandomMoney(qint64 userMoney) {
+    return qint64(Random::Main().Range(0.8f, 2.5f) * float(userMoney));
+}
 
-QDateTime UnixTimeToDateTime(qint64 unixTime) { return QDateTime::fromSecsSinceEpoch(unixTime, Qt::UTC); }
-qint64 GetCurrentUnixTimeSeconds() { return Clock::UnixSeconds(); }
-double TimeSecondRemain(qint64 oldTime) { return double(Clock::FromFileTime(oldTime).msecsTo(Clock::UtcNow())) / 1000; }
-qint64 GetTimeSub(const QDateTime& time) { return time.msecsTo(Clock::UtcNow()) / 1000; }
+QDateTime UnixTimeToDateTime(qint64 unixTime) {
+    return QDateTime::fromSecsSinceEpoch(unixTime, Qt::UTC);
+}
+qint64 GetCurrentUnixTimeSeconds() {
+    return Clock::UnixSeconds();
+}
+double TimeSecondRemain(qint64 oldTime) {
+    return double(Clock::FromFileTime(oldTime).msecsTo(Clock::UtcNow())) / 1000;
+}
+qint64 GetTimeSub(const QDateTime& time) {
+    return time.msecsTo(Clock::UtcNow()) / 1000;
+}
 
-QString GetTimeSubString(const QDateTime& time, int timeWait) { return ConvertFloatToTime(float(timeWait - GetTimeSub(time)), kClockPattern); }
+QString GetTimeSubString(const QDateTime& time, int timeWait) {
+    return ConvertFloatToTime(float(timeWait - GetTimeSub(time)), kClockPattern);
+}
 
 QString ConvertFloatToTime(float seconds, const QString& pattern) {
     if (seconds > 0) {
@@ -93,7 +111,9 @@ QString ConvertFloatToTime(float seconds, const QString& pattern) {
     return Format("{0}s", qint64(seconds));
 }
 
-QString ConvertTimeToString(float seconds) { return *FormatSpan(qint64(seconds), kClockPattern); }
+QString ConvertTimeToString(float seconds) {
+    return *FormatSpan(qint64(seconds), kClockPattern);
+}
 
 QString ConvertTextureToBase64(const QImage& image) {
     QBuffer png;
@@ -101,11 +121,21 @@ QString ConvertTextureToBase64(const QImage& image) {
     return png.data().toBase64();
 }
 
-Sprite ConvertSpriteFromBase64(const QString& base64) { return Resources::AddSprite(QImage::fromData(QByteArray::fromBase64(base64.toLatin1()))); }
+Sprite ConvertSpriteFromBase64(const QString& base64) {
+    return Resources::AddSprite(QImage::fromData(QByteArray::fromBase64(base64.toLatin1())));
+}
 
-void CopyToClipboard(const QString& text) { Device::Instance().CopyToClipboard(text); }
-bool CheckPackageAppIsPresent(const QString& package) { return Device::Instance().IsPackageInstalled(package); }
-QString WrapColor(const QString& text, const QString& color) { return Format("<color={0}>{1}</color>", color, text); }
-QString WrapBold(const QString& text) { return Format("<b>{0}</b>", text); }
+void CopyToClipboard(const QString& text) {
+    Device::Instance().CopyToClipboard(text);
+}
+bool CheckPackageAppIsPresent(const QString& package) {
+    return Device::Instance().IsPackageInstalled(package);
+}
+QString WrapColor(const QString& text, const QString& color) {
+    return Format("<color={0}>{1}</color>", color, text);
+}
+QString WrapBold(const QString& text) {
+    return Format("<b>{0}</b>", text);
+}
 
 }  // namespace GameUtils

@@ -21,8 +21,12 @@ int Roll(int min, int max, int value) {
     return span > 0 ? min + ((value - min) % span + span) % span : min;
 }
 
-int Round2Number(int x, int n) { return n ? x - x % n + (x % n > n / 2 ? n : 0) : x; }
-int Round2Number(float x, int n) { return Round2Number(int(std::nearbyint(x)), n); }
+int Round2Number(int x, int n) {
+    return n ? x - x % n + (x % n > n / 2 ? n : 0) : x;
+}
+int Round2Number(float x, int n) {
+    return Round2Number(int(std::nearbyint(x)), n);
+}
 
 QVector3D Clamp3(QVector3D value, QVector3D min, QVector3D max) {
     for (int axis = 0; axis < 3; ++axis) value[axis] = std::max(min[axis], std::min(value[axis], max[axis]));
@@ -31,7 +35,8 @@ QVector3D Clamp3(QVector3D value, QVector3D min, QVector3D max) {
 
 /// An arc cosine would lose the small angles of a straight shot, or leave its domain there.
 float AngleBetween(QVector3D first, QVector3D second) {
-    return qRadiansToDegrees(std::atan2(QVector3D::crossProduct(first, second).length(), QVector3D::dotProduct(first, second)));
+    return qRadiansToDegrees(
+        std::atan2(QVector3D::crossProduct(first, second).length(), QVector3D::dotProduct(first, second)));
 }
 
 std::array<QVector2D, 2> PerpendicularVector2D(QVector2D v) {
@@ -40,7 +45,9 @@ std::array<QVector2D, 2> PerpendicularVector2D(QVector2D v) {
     return {first, -first};
 }
 
-float DistanceBetween(QVector3D first, QVector3D second) { return std::hypot(first.x() - second.x(), first.z() - second.z()); }
+float DistanceBetween(QVector3D first, QVector3D second) {
+    return std::hypot(first.x() - second.x(), first.z() - second.z());
+}
 
 QVector3D RandomPointOnUnitCircle(float radius) {
     const float angle = Random::Main().Range(0.0f, 2 * std::numbers::pi_v<float>);

@@ -2,7 +2,9 @@
 
 #include "platform/engine/screen.h"
 
-QVector2D CanvasCorner::BottomLeft() const { return Screen::ToWorld({0, 0}); }
+QVector2D CanvasCorner::BottomLeft() const {
+    return Screen::ToWorld({0, 0});
+}
 
 MatrixMoving CanvasCorner::CalculateScreen() const {
     const QVector2D designSize = QVector2D(Screen::kDesignWidth, Screen::kDesignHeight) / kWorldUnit;

@@ -40,7 +40,9 @@ void ChildTabContent::OnClickMore() {
     SoundManager::Instance().PlayButtonClick();
 }
 
-Routine ChildTabContent::IeParseItems() { co_await EndOfFrame(); }
+Routine ChildTabContent::IeParseItems() {
+    co_await EndOfFrame();
+}
 
 void ChildTabContent::LoadBtMore() {
     if (!btMore->IsActive()) return;
@@ -48,4 +50,6 @@ void ChildTabContent::LoadBtMore() {
     Tween::Scale(btMore, 1, 0.25f).From(0).Ease(QEasingCurve::OutBack);
 }
 
-void ChildTabContent::OnDragScroll() { Tween::Kill(scroll); }
+void ChildTabContent::OnDragScroll() {
+    Tween::Kill(scroll);
+}

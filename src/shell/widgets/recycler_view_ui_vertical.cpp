@@ -29,7 +29,8 @@ void RecyclerViewUIVertical::Init(Source source) {
 }
 
 void RecyclerViewUIVertical::Refresh() {
-    for (int index = minAppear_; index < std::min(EndOfWindow(), Count()); ++index) source_.parseItem(rows_[index - minAppear_], index);
+    for (int index = minAppear_; index < std::min(EndOfWindow(), Count()); ++index)
+        source_.parseItem(rows_[index - minAppear_], index);
 }
 
 void RecyclerViewUIVertical::OnCollectionChanged() {
@@ -69,12 +70,16 @@ void RecyclerViewUIVertical::MoveItem(int index, bool smooth) {
     Node* row = rows_[index - minAppear_];
     Tween::Kill(row, true);
     if (!smooth) return row->setY(SlotOf(index));
-    Tween::Value(row, float(row->y()), SlotOf(index), kDropSeconds, [row](float y) { row->setY(y); }).Ease(QEasingCurve::OutBack);
+    Tween::Value(row, float(row->y()), SlotOf(index), kDropSeconds, [row](float y) {
+        row->setY(y);
+    }).Ease(QEasingCurve::OutBack);
 }
 
 void RecyclerViewUIVertical::SmoothlyScrollTo(int index, float duration, const QEasingCurve& ease) {
     Tween::Kill(scrollRect);
-    Tween::Value(scrollRect, lastScrollPos_, GetIndexNormalizedPosition(index), duration, [this](float position) { SetNewScrollPos(position); }).Ease(ease);
+    Tween::Value(scrollRect, lastScrollPos_, GetIndexNormalizedPosition(index), duration, [this](float position) {
+        SetNewScrollPos(position);
+    }).Ease(ease);
 }
 
 float RecyclerViewUIVertical::GetIndexNormalizedPosition(int index) const {
@@ -116,8 +121,10 @@ void RecyclerViewUIVertical::UpdateWindow(std::vector<Node*> spareRows) {
     std::deque<Node*> window(size);
     for (int index = minAppear_; index < EndOfWindow(); ++index) {
         Node* row = rows_[index - minAppear_];
-        if (index >= first && index < first + size) window[index - first] = row;
-        else spareRows.push_back(row);
+        if (index >= first && index < first + size)
+            window[index - first] = row;
+        else
+            spareRows.push_back(row);
     }
     for (int slot = 0; slot < size; ++slot) {
         if (!window[slot]) window[slot] = PutRow(first + slot, spareRows);

@@ -26,7 +26,9 @@ void ScrollTabContent::ParseData() {
     parsing_ = StartRoutine(IeParseItems());
 }
 
-Routine ScrollTabContent::IeParseItems() { co_await EndOfFrame(); }
+Routine ScrollTabContent::IeParseItems() {
+    co_await EndOfFrame();
+}
 
 void ScrollTab::ChangeTab(int index, std::any data) {
     if (DeferUntilInit(index, data)) return;
@@ -47,8 +49,9 @@ void ScrollTab::MovePosIndex(int index) {
     if (index < 0 || index >= lstPosItems_.size()) return;
     scroll->StopMovement();
     Tween::Kill(scroll);
-    Tween::Value(scroll, scroll->Offset(), lstPosItems_[index], kGlideSeconds, [this](float offset) { scroll->SetOffset(offset); })
-        .OnComplete(scroll, &ScrollView::StopMovement);
+    Tween::Value(scroll, scroll->Offset(), lstPosItems_[index], kGlideSeconds, [this](float offset) {
+        scroll->SetOffset(offset);
+    }).OnComplete(scroll, &ScrollView::StopMovement);
 }
 
 void ScrollTab::InitTab(int index) {
@@ -69,11 +72,13 @@ Routine ScrollTab::IeCalSizeScrollRect() {
 }
 
 void ScrollTab::Update() {
-    if (const float velocity = scroll->Velocity(); velocity != 0 && !lstPosItems_.isEmpty()) FollowScroll(velocity > 0 ? 1 : -1);
+    if (const float velocity = scroll->Velocity(); velocity != 0 && !lstPosItems_.isEmpty())
+        FollowScroll(velocity > 0 ? 1 : -1);
 }
 
 void ScrollTab::InitTabOnce(int index) {
-    if (const auto* page = qobject_cast<ScrollTabContent*>(contents.value(index)); page && !page->IsInited()) InitTab(index);
+    if (const auto* page = qobject_cast<ScrollTabContent*>(contents.value(index)); page && !page->IsInited())
+        InitTab(index);
 }
 
 void ScrollTab::FollowScroll(int direction) {

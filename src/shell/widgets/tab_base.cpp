@@ -29,7 +29,9 @@ void TabContent::OnShow(int, std::any showData) {
     AnimationShow();
 }
 
-void TabContent::OnHide(int) { AnimationHide(); }
+void TabContent::OnHide(int) {
+    AnimationHide();
+}
 
 void TabBase::Init() {
     for (Tab* tab : tabs) tab->Init(this);

@@ -8,7 +8,9 @@ void TextCurrency::ParseData(qint64 value) {
     UpdateText(value);
 }
 
-void TextCurrency::UpdateText(qint64 value) { txtValue->SetText(GameUtils::FormatMoneyDot(value ? value : value_)); }
+void TextCurrency::UpdateText(qint64 value) {
+    txtValue->SetText(GameUtils::FormatMoneyDot(value ? value : value_));
+}
 
 void TextCurrency::AddValueAnimtion(qint64 current, qint64 max, float seconds) {
     Tween::Kill(this);

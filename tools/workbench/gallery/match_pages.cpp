@@ -1,8 +1,8 @@
-#include "lab.h"
 #include "match/entry/join_game_helper.h"
 #include "match/players/pool_player.h"
 #include "support/match_driver.h"
 #include "table/scene/pool_game.h"
+#include "workbench/lab.h"
 
 namespace {
 
@@ -15,8 +15,17 @@ void StartFriendMatch(Harness& game, MatchDriver& match) {
 /// Pots ball 1 on an open table.
 void PotFirstSolid(MatchDriver& match) {
     match.SkipBreak();
-    match.Lay({{0, {-5.2f, 1.7f}}, {1, {-3.2f, 1.86f}}, {3, {-6, -1}}, {4, {-9, 1.2f}}, {6, {-11, -2}}, {8, {-4, -1.5f}},
-               {9, {-8, -0.4f}}, {10, {-10, 0.3f}}, {12, {-12, 1.8f}}, {13, {-7, -2}}, {15, {-9.5f, -1.2f}}});
+    match.Lay({{0, {-5.2f, 1.7f}},
+               {1, {-3.2f, 1.86f}},
+               {3, {-6, -1}},
+               {4, {-9, 1.2f}},
+               {6, {-11, -2}},
+               {8, {-4, -1.5f}},
+               {9, {-8, -0.4f}},
+               {10, {-10, 0.3f}},
+               {12, {-12, 1.8f}},
+               {13, {-7, -2}},
+               {15, {-9.5f, -1.2f}}});
     match.Shoot(MatchDriver::AimFor(1, PocketIndexes::TopRight), 0.3f);
 }
 

@@ -1,6 +1,6 @@
-#include "lab.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/purchases/iap_manager.h"
+#include "workbench/lab.h"
 
 GALLERY(PlaceholderVideo) {
     game.StartPlayer();

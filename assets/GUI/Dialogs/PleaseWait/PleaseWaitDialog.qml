@@ -4,7 +4,8 @@ import Billiards
 PleaseWaitDialog {
     panel: card
 
-    Scrim {}
+    Scrim {
+    }
     KitPanel {
         id: card
         width: 440
@@ -16,8 +17,12 @@ PleaseWaitDialog {
             anchors.centerIn: parent
             spacing: Theme.margin
 
-            Spinner {}
-            KitHeading { width: Math.min(implicitWidth, 300); term: "Commons/TITLE_PLEASE_WAIT" }
+            Spinner {
+            }
+            KitHeading {
+                width: Math.min(implicitWidth, 300)
+                term: "Commons/TITLE_PLEASE_WAIT"
+            }
         }
     }
 }

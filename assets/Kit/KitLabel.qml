@@ -23,6 +23,7 @@ Label {
         textFormat: Text.StyledText
         font: line.font
         wrapMode: line.wrapMode
+        lineHeight: line.lineHeight
     }
     Text {
         id: line
@@ -36,6 +37,7 @@ Label {
         fontSizeMode: Text.Fit
         minimumPixelSize: 9
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
+        lineHeight: root.wrap ? 1.15 : 1
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         style: root.shadow ? Text.Raised : Text.Normal

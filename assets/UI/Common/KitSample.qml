@@ -101,6 +101,8 @@ ScreenFrame {
             }
         }
         DialogFrame {
+            x: 604
+            y: 0
             width: 520
             height: 510
             title.text: "A dialog"

@@ -6,7 +6,7 @@
 #include "platform/device/device.h"
 #include "platform/engine/world.h"
 #include "platform/net/http.h"
-#include "platform/storage/data_file.h"
+#include "platform/storage/file_utility.h"
 #include "platform/storage/settings.h"
 
 namespace {
@@ -43,12 +43,12 @@ void HostedServices::FetchIdToken(Callback<std::optional<QString>> done) {
 }
 
 void HostedServices::ReadDocument(const QString& path, Callback<std::optional<QString>> done) {
-    const QByteArray json = DataFile::Read(DocumentFile(path));
+    const QByteArray json = FileUtility::ReadBytes(DocumentFile(path));
     done.Post(json.isEmpty() ? std::nullopt : std::optional(QString::fromUtf8(json)));
 }
 
 void HostedServices::WriteDocument(const QString& path, const QString& json, Callback<bool> done) {
-    done.Post(DataFile::Write(DocumentFile(path), json.toUtf8()));
+    done.Post(FileUtility::SaveFile(DocumentFile(path), json.toUtf8()));
 }
 
 void HostedServices::SetUser(const QString& userId) {

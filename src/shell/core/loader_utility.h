@@ -27,6 +27,13 @@ public:
 
     /// The text of the JSON file at `path`; empty when there is none.
     static QString GetText(const QString& path);
+    /// Loads the tables that are not loaded yet and runs `callback` a moment later; at once when there are none.
+    template <class T>
+    static void LoadAsync(QStringList paths, const Callback<>& callback) {
+        paths.removeIf(HasAsset);
+        for (const QString& path : paths) GetAsset<T>(path);
+        ReportLoaded(callback, !paths.isEmpty());
+    }
     static bool HasAsset(const QString& path);
     /// Forgets what was loaded from `path`; pointers to it end.
     static void UnLoad(const QString& path);
@@ -34,6 +41,8 @@ public:
     static QString WithoutExtension(const QString& path);
 
 private:
+    static void ReportLoaded(const Callback<>& callback, bool afterPause);
+
     template <class T>
     static std::shared_ptr<T> Load(const QString& path) {
         const QString text = GetText(path);

@@ -1,0 +1,193 @@
+#include <QQuickWindow>
+
+#include "platform/engine/clock.h"
+#include "platform/engine/random.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/terms.h"
+#include "platform/engine/text.h"
+#include "platform/engine/tween.h"
+#include "shell/core/invoker.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// Writes down its hooks.
+class Diarist : public Node {
+public:
+    explicit Diarist(QStringList* diary) : diary_(diary) {}
+
+    Routine DoThenNote(std::function<void()> deed) {
+        co_await Pause();
+        deed();
+        co_await NextFrame();
+        *diary_ << "went on";
+    }
+
+protected:
+    void Awake() override { *diary_ << "awake"; }
+    void OnEnable() override { *diary_ << "enable"; }
+    void Start() override { *diary_ << "start"; }
+    void OnDisable() override { *diary_ << "disable"; }
+    void OnDestroy() override { *diary_ << "destroy"; }
+
+private:
+    static Routine Pause() { co_await Seconds(1); }
+
+    QStringList* diary_;
+};
+
+class EngineTest : public GameTest {
+protected:
+    template <class T = Node, class... Args>
+    static T* Add(Args... args) {
+        return Node::Create<T>(World::Current().Overlay(), args...);
+    }
+
+    QStringList diary;
+};
+
+TEST_F(EngineTest, HooksFollowTheEffectiveVisibility) {
+    Node* parent = Add();
+    auto* child = Node::Create<Diarist>(parent, &diary);
+    Step(2);
+    parent->SetActive(false);
+    EXPECT_TRUE(child->IsActiveSelf());
+    parent->SetActive(true);
+    Step();
+    parent->Destroy();
+    Step();
+    EXPECT_EQ(diary.join(' '), "awake enable start disable enable disable destroy");
+}
+
+TEST_F(EngineTest, ANestedRoutineWaitsItsTime) {
+    auto* node = Add<Diarist>(&diary);
+    bool done = false;
+    const RoutineHandle handle = node->StartRoutine(node->DoThenNote([&] { done = true; }));
+    Step(59);
+    EXPECT_FALSE(done);
+    Step();
+    EXPECT_TRUE(done);
+    Step();
+    EXPECT_EQ(diary.last(), "went on");
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(EngineTest, ANodeMayDestroyItselfFromItsOwnRoutineTweenEventOrDelayedCall) {
+    Event<> event;
+    const std::function<void(Diarist*, std::function<void()>)> ways[] = {
+        [](Diarist* node, auto deed) { node->StartRoutine(node->DoThenNote(deed)); },
+        [](Diarist* node, auto deed) { Sequence(node).AppendCallback(deed).Append(Tween::Fade(node, 0, 5)); },
+        [&](Diarist* node, auto deed) { event.Add(node, deed); },
+        [](Diarist* node, auto deed) {
+            Invoker::InvokeRepeat({node, deed}, 0, 0);
+        },
+    };
+    for (const auto& start : ways) {
+        const QPointer<Diarist> node = Add<Diarist>(&diary);
+        int calls = 0;
+        start(node, [&] {
+            ++calls;
+            node->Destroy();
+        });
+        for (int frame = 0; frame < 90; ++frame) {
+            event();
+            Step();
+        }
+        EXPECT_FALSE(node);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(diary.contains("went on"));
+    }
+}
+
+TEST_F(EngineTest, ListenersMayChangeOrDestroyTheEventThatCallsThem) {
+    auto event = std::make_unique<Event<>>();
+    Node* removed = Add();
+    event->Add(Owner(), [&] {
+        event->Remove(removed);
+        event->Add(Owner(), [&] { diary << "added"; });
+    });
+    event->Add(removed, [&] { diary << "removed"; });
+    event->Add(Owner(), [&] { event.reset(); });
+    event->Add(Owner(), [&] { diary << "after the end"; });
+    (*event)();
+    EXPECT_TRUE(diary.isEmpty());
+}
+
+TEST_F(EngineTest, ASequenceRunsInOrderAndEachStepStartsFromWhereTheLastEnded) {
+    Node* node = Add();
+    Sequence(node)
+        .Append(Tween::LocalMoveX(node, 100, 1).Ease(QEasingCurve::Linear))
+        .Join(Tween::Fade(node, 0.5f, 0.5f).OnComplete(node, [&] { diary << "faded"; }))
+        .AppendCallback([&] { diary << "between"; })
+        .Append(Tween::LocalMoveX(node, 200, 1).Ease(QEasingCurve::Linear))
+        .OnComplete(node, [&] { diary << "end"; });
+    Wait(1.5f);
+    EXPECT_NEAR(node->LocalPosition().x(), 150, 0.01);
+    Wait(0.5f);
+    EXPECT_EQ(diary.join(' '), "faded between end");
+    EXPECT_FALSE(Tween::IsTweening(node));
+}
+
+TEST_F(EngineTest, StoppingWithCompletionReachesTheEndAndRunsNoCallback) {
+    Node* node = Add();
+    const auto pay = [&] { diary << "paid"; };
+    Sequence(Owner())
+        .Append(Tween::Scale(node, 2, 1).OnComplete(node, pay))
+        .AppendCallback(pay)
+        .Append(Tween::ScaleX(node, -1, 1))
+        .OnComplete(node, pay);
+    Wait(0.2f);
+    Tween::Kill(Owner(), true);
+    Wait(3);
+    EXPECT_EQ(node->LocalScale(), QVector2D(-1, 2));
+    EXPECT_TRUE(diary.isEmpty());
+}
+
+TEST_F(EngineTest, LoopsAndCountsEndExactly) {
+    constexpr qint64 kHuge = (qint64(1) << 60) + 1;
+    Node* node = Add();
+    qint64 counted = 0;
+    int laps = 0;
+    Tween::Fade(node, 0, 0.1f).Loops(2, Tween::Loop::Yoyo);
+    Tween::Count(node, 7, kHuge, 0.1f, [&](qint64 value) { counted = value; });
+    Sequence(node).AppendInterval(0.1f).AppendCallback([&] { ++laps; }).Loops(3);
+    Wait(1);
+    EXPECT_EQ(node->Alpha(), 1);
+    EXPECT_EQ(counted, kHuge);
+    EXPECT_EQ(laps, 3);
+}
+
+TEST_F(EngineTest, APlacedNodeKeepsItsCentreAsItAndTheWindowChangeSize) {
+    Node* node = Add();
+    node->SetLocalPosition({72, 144});
+    node->setSize({100, 40});
+    EXPECT_EQ(node->ScreenPosition(), QVector2D(712, 504));
+
+    World::Current().Window()->resize(2048, 1536);
+    Step();
+    EXPECT_EQ(QVector2D(Screen::Width(), Screen::Height()), QVector2D(1280, 960));
+    EXPECT_EQ(node->WorldPosition(), QVector2D(1, 2));
+}
+
+TEST_F(EngineTest, ASeedReplaysItsDrawsAndAnEmptyRangeDoesNotFail) {
+    const double first = Random::Main().Range(0.0, 1.0);
+    Restart();
+    EXPECT_EQ(Random::Main().Range(0.0, 1.0), first);
+    EXPECT_EQ(Random::Main().Range(5, 5), 5);
+    EXPECT_EQ(Random::Main().Range(5, 2), 5);
+}
+
+TEST_F(EngineTest, ATermFallsBackToEnglishAndThenToItsKey) {
+    Terms::Instance().SetLanguage("Klingon");
+    EXPECT_EQ(Terms::Instance().Translate("Commons/TITLE_YES"), "Yes");
+    EXPECT_EQ(Terms::Instance().Translate("Games/NO_SUCH_KEY"), "NO_SUCH_KEY");
+    ExpectError("Games/NO_SUCH_KEY");
+}
+
+TEST(TextTest, OnlyTheGamesOwnMarkupSurvives) {
+    const QString name = Literal("<b>{1}</b>");
+    EXPECT_EQ(MarkupToStyledText(Format("<color=yellow>{0}</color> <img src=x> {1}", name, 7), 20),
+              R"(<font color="#ffff00">&lt;b&gt;{1}&lt;/b&gt;</font> &lt;img src=x&gt; 7)");
+}
+
+}  // namespace

@@ -10,6 +10,9 @@
 #include "player_data/language/language_manager.h"
 #include "shell/core/game_define.h"
 #include "shell/dialogs/text_area.h"
+#include "table/balls/pool_ball.h"
+#include "table/bot/ai_decider.h"
+#include "table/cue/pool_cue.h"
 #include "table/scene/pool_game.h"
 #include "table/scene/pools.h"
 
@@ -23,17 +26,25 @@ constexpr int kBreakCushions = 4;
 
 }  // namespace
 
-StandardPlayer* PoolRuleVersus::player() const { return dynamic_cast<StandardPlayer*>(CurrentPlayer()); }
+StandardPlayer* PoolRuleVersus::player() const {
+    return dynamic_cast<StandardPlayer*>(CurrentPlayer());
+}
 
-StandardPlayer* PoolRuleVersus::OpponentPlayer() const { return dynamic_cast<StandardPlayer*>(players.at(opponentPlayerIndex())); }
+StandardPlayer* PoolRuleVersus::OpponentPlayer() const {
+    return dynamic_cast<StandardPlayer*>(players.at(opponentPlayerIndex()));
+}
 
-int PoolRuleVersus::opponentPlayerIndex() const { return (currentPlayerIndex + 1) % kSeats; }
+int PoolRuleVersus::opponentPlayerIndex() const {
+    return (currentPlayerIndex + 1) % kSeats;
+}
 
 int PoolRuleVersus::GetScoreByIndex(int index) const {
     return index >= 0 && index < std::ssize(players) ? MatchSeries::Instance().Wins(players[index]->PlayerId()) : 0;
 }
 
-void PoolRuleVersus::ClearScore() { MatchSeries::Instance().Clear(); }
+void PoolRuleVersus::ClearScore() {
+    MatchSeries::Instance().Clear();
+}
 
 void PoolRuleVersus::StartGame() {
     PoolRule::StartGame();
@@ -44,7 +55,8 @@ void PoolRuleVersus::StartGame() {
 
 void PoolRuleVersus::BeginSeries() {
     MatchSeries::Instance().Begin(players[0]->PlayerId(), players[1]->PlayerId());
-    if (auto* hud = PoolGame::Instance().GetTopMenu<TopMenuVersus>()) hud->UpdateScorePlayer(GetScoreByIndex(0), GetScoreByIndex(1));
+    if (auto* hud = PoolGame::Instance().GetTopMenu<TopMenuVersus>())
+        hud->UpdateScorePlayer(GetScoreByIndex(0), GetScoreByIndex(1));
 }
 
 void PoolRuleVersus::BeginBreak() {
@@ -56,14 +68,18 @@ void PoolRuleVersus::BeginBreak() {
     AnnounceShooter("RULE_BREAKING", "<color=yellow>{0}</color> {1}!");
 }
 
-int PoolRuleVersus::GetFirstPlayer() const { return Random::Main().Range(0, kSeats); }
+int PoolRuleVersus::GetFirstPlayer() const {
+    return Random::Main().Range(0, kSeats);
+}
 
 CallPockets PoolRuleVersus::GetCallPockets() const {
     const GameRoomConfig* room = JoinGameHelper::Instance().GameConfig();
     return room ? room->callPocket : CallPockets::None;
 }
 
-float PoolRuleVersus::GetMaxTimePerRound() const { return player()->GetTimePlayer() + GameDefine::TIME_PER_ROUND_STANDARD; }
+float PoolRuleVersus::GetMaxTimePerRound() const {
+    return player()->GetTimePlayer() + GameDefine::TIME_PER_ROUND_STANDARD;
+}
 
 void PoolRuleVersus::TurnBegin() {
     const bool cueBallComesBack = isWhiteBallPotted;
@@ -87,8 +103,11 @@ void PoolRuleVersus::BeginShooterTurn() {
 }
 
 void PoolRuleVersus::ResetTurn() {
-    // LINK(AIDecider): when GetTarget over Collect(shooter) names a ball, ResetCueAngle(its position, 0, kPreAimTime) and return
-    PoolRule::ResetTurn();
+    const PoolBall* target = AI::AIDecider::GetTarget(AI::AICollector::Collect(*player()));
+    if (target)
+        PoolCue::Instance().ResetCueAngle(target->Position(), 0, kPreAimTime);
+    else
+        PoolRule::ResetTurn();
 }
 
 void PoolRuleVersus::CustomUpdate() {
@@ -108,7 +127,9 @@ void PoolRuleVersus::BallHitRail() {
     if (isWhiteBallHitBall) ++ballHitRailCount_;
 }
 
-void PoolRuleVersus::AddComboCurrent() { player()->AddCombo(); }
+void PoolRuleVersus::AddComboCurrent() {
+    player()->AddCombo();
+}
 
 Routine PoolRuleVersus::CheckResultAndChangeTurn(float time) {
     isCountdown_ = false;
@@ -153,9 +174,13 @@ bool PoolRuleVersus::HandleFouls() {
     return foul.has_value();
 }
 
-bool PoolRuleVersus::IsWeakBreak() const { return ballHitRailCount_ < kBreakCushions && ballPootedThisRound.empty(); }
+bool PoolRuleVersus::IsWeakBreak() const {
+    return ballHitRailCount_ < kBreakCushions && ballPootedThisRound.empty();
+}
 
-bool PoolRuleVersus::IsNoCushion() const { return ballHitRailCount_ == 0 && ballPootedThisRound.empty(); }
+bool PoolRuleVersus::IsNoCushion() const {
+    return ballHitRailCount_ == 0 && ballPootedThisRound.empty();
+}
 
 void PoolRuleVersus::AnnounceFoul(Foul foul) const {
     switch (foul) {
@@ -174,5 +199,6 @@ void PoolRuleVersus::Announce(const QString& key) {
 }
 
 void PoolRuleVersus::AnnounceShooter(const QString& key, const QString& pattern) const {
-    TextArea::Instance().ShowMessage(Format(pattern, Literal(player()->Nickname()), LanguageManager::GetString(key, LanguageCategory::Games)));
+    TextArea::Instance().ShowMessage(
+        Format(pattern, Literal(player()->Nickname()), LanguageManager::GetString(key, LanguageCategory::Games)));
 }

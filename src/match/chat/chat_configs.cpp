@@ -1,0 +1,28 @@
+#include "match/chat/chat_configs.h"
+
+#include "shell/core/loader_utility.h"
+#include "shell/utilities/game_utils.h"
+
+namespace {
+
+QString EntryOf(const ChatConfig* config, std::vector<QString> ChatConfig::*list, int index) {
+    return config && index >= 0 && index < std::ssize(config->*list) ? (config->*list)[index] : QString();
+}
+
+}  // namespace
+
+const ChatConfigs& ChatConfigs::Instance() {
+    return LoaderUtility::GetConfig<ChatConfigs>("Games/Configs/ChatConfigs");
+}
+
+const ChatConfig* ChatConfigs::GetChatConfig(ChatType type) const {
+    return GameUtils::FindBy(chatConfigs, &ChatConfig::type, type);
+}
+
+Sprite ChatConfigs::GetChatEmojiObject(ChatType type, int index) const {
+    return EntryOf(GetChatConfig(type), &ChatConfig::objEmojis, index);
+}
+
+QString ChatConfigs::GetChatContentString(ChatType type, int index) const {
+    return EntryOf(GetChatConfig(type), &ChatConfig::strContents, index);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "match/chat/chat_item_data.h"
+#include "platform/engine/resources.h"
+#include "platform/storage/record.h"
+
+/// The emojis and lines of one mood.
+struct ChatConfig {
+    ChatType type = ChatType::NONE;
+    std::vector<Sprite> objEmojis;
+    std::vector<QString> strContents;
+    RECORD(type, objEmojis, strContents)
+};
+
+/// Everything that can be said in a match, in the order in which the chat dialog lists it.
+struct ChatConfigs {
+    std::vector<ChatConfig> chatConfigs;
+    RECORD(chatConfigs)
+
+    static const ChatConfigs& Instance();
+
+    const ChatConfig* GetChatConfig(ChatType type) const;
+    /// Empty when there is no such entry.
+    Sprite GetChatEmojiObject(ChatType type, int index) const;
+    QString GetChatContentString(ChatType type, int index) const;
+};

@@ -15,6 +15,7 @@ namespace ConstantData {
 
 inline constexpr auto MusicVolumnKey = "music_volumn";
 inline constexpr auto SoundVolumnKey = "sound_volumn";
+inline constexpr auto MissionProgressKeyName = "MissionProgress";
 
 /// What stands in the way of a rolling ball.
 inline constexpr LayerMask OulineAndBallLayer = Layer::Outline | Layer::Ball;

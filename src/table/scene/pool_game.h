@@ -62,7 +62,7 @@ protected:
 private:
     void JoinGame();
     void AddTopMenuAndRule();
-    template <class Rule>
+    template <class ModeRule>
     void Add(const QString& topMenuName);
     void SeatPlayers();
 

@@ -1,0 +1,64 @@
+#include "table/pockets/ball_storage_rack.h"
+
+#include "platform/engine/clock.h"
+#include "table/balls/physical_support_tools.h"
+#include "table/balls/pool_ball.h"
+#include "table/controls/follower.h"
+
+namespace {
+
+/// Stops a ball in the tray dead at the end stop or against the ball before it.
+class RackBallCollision : public Node {
+public:
+    explicit RackBallCollision(PoolBall& ball) {
+        ball.collisionEntered.Add(this, [this, &ball](ColliderNode& other) {
+            if (!IsDestroyed() && (other.NameContains("Destination") || PoolBall::From(&other))) ball.Body().Stop();
+        });
+    }
+};
+
+void SetWaiting(PoolBall& ball, bool waiting) {
+    ball.Body().SetKinematic(waiting);
+    ball.Body().SetUseGravity(!waiting);
+    ball.Body().enabled = !waiting;
+    ball.BallRenderer().SetActive(!waiting);
+    if (waiting) ball.LightRenderer().Close();
+    else ball.LightRenderer().Open();
+}
+
+}  // namespace
+
+void BallStorageRack::AddBall(PoolBall& ball) {
+    ball.SetPosition(entry->Position());
+    SetWaiting(ball, true);
+    // A ball put back and potted again before its turn came must not be launched twice.
+    queue_.removeAll(&ball);
+    queue_.append(&ball);
+}
+
+void BallStorageRack::Remove(PoolBall& ball) {
+    ball.Reset();
+}
+
+void BallStorageRack::ReleaseHold(PoolBall& ball) {
+    PhysicalSupportTools::Remove(ball, PhysicalSupportType::MaxSpeedLimit);
+    for (RackBallCollision* stopper : ball.Children<RackBallCollision>()) stopper->Destroy();
+}
+
+void BallStorageRack::Update() {
+    if (queue_.isEmpty()) return;
+    secondsToRelease_ -= Clock::DeltaTime();
+    if (secondsToRelease_ >= 0) return;
+
+    PoolBall* ball = queue_.takeFirst();
+    if (!ball || ball->BallState() != PoolBall::State::POTTED) return;
+    Launch(*ball);
+    secondsToRelease_ = timeInterval;
+}
+
+void BallStorageRack::Launch(PoolBall& ball) const {
+    SetWaiting(ball, false);
+    ball.Body().SetVelocity((forcePoint->Position() - entry->Position()).normalized() * ballInitForceStrength);
+    Create<RackBallCollision>(&ball, ball);
+    PhysicalSupportTools::MaxSpeedLimitTo(ball, ballMaxSpeed);
+}

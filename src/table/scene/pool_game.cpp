@@ -1,0 +1,86 @@
+#include "table/scene/pool_game.h"
+
+#include "match/entry/join_game_helper.h"
+#include "match/hud/game_menu_dialog.h"
+#include "match/hud/top_menu.h"
+#include "match/players/player_profiles.h"
+#include "match/rules/pool_rule_friend.h"
+#include "match/rules/pool_rule_standard.h"
+#include "match/tutorial/tutorial_datas.h"
+#include "shell/core/game_manager.h"
+
+void PoolGame::Init() {
+    World::Current().SetTargetFrameRate(targetFrameRate);
+    if (const JoinGameData* setup = JoinGameHelper::Instance().GameData()) gameType_ = setup->gameType;
+}
+
+void PoolGame::JoinGame() {
+    AddTopMenuAndRule();
+    ballInHand->OnFireBall();
+    if (!baseRule_) return Log::Error(QStringLiteral("Game type %1 has no rule").arg(int(gameType_)));
+    baseRule_->JoinGame();
+    SeatPlayers();
+}
+
+void PoolGame::AddTopMenuAndRule() {
+    switch (gameType_) {
+        case GameType::Standard: return Add<PoolRuleStandard>("TopMenuStandard");
+        case GameType::TEST: return Add<PoolRuleStandard>("TopMenuTest");
+        case GameType::VsFriend: return Add<PoolRuleFriend>("TopMenuVsFriend");
+        // LINK(PoolRuleAI): AI adds it with "TopMenuMultipleAI", unless it is the guided match
+        // LINK(PoolRulesAITutV2): AI adds it with "TopMenuMultipleAI" in tutorial phase 2 (first set to 3) or 3
+        // LINK(PoolRulesTutorialV2): Tutorial adds it with "TopMenuTutorialV2"
+        // LINK(PoolRuleQuickFire): QuickFire adds it with "TopMenuQuickFire"
+        // LINK(PoolRuleLuckyShoot): LuckyShoot adds it with "TopMenuLuckyShoot"
+        // LINK(PoolRuleTournament): Tounament adds it with "TopMenuTournament"
+        // LINK(PoolRuleNine): Pool9 adds it with "TopMenuPoolNine"
+        // LINK(PoolRuleEvent): Event adds it with "TopMenuEvent"
+        // LINK(PoolRuleSnooker): Snooker adds it with "TopMenuSnooker"
+        // LINK(PoolRuleChampion): Champion adds it with "TopMenuChampion"
+        default: return;
+    }
+}
+
+template <class ModeRule>
+void PoolGame::Add(const QString& topMenuName) {
+    topMenu_ = World::Instantiate<TopMenu>("UI/BattleScene/" + topMenuName, topPanel);
+    baseRule_ = Create<ModeRule>(this);
+}
+
+void PoolGame::SeatPlayers() {
+    const JoinGameData* setup = JoinGameHelper::Instance().GameData();
+    if (!setup) return Log::Error("The match has no setup");
+    for (int position = 0; position < int(setup->players.size()); ++position) {
+        const std::optional<PlayerModel>& player = setup->players[position];
+        OnJoinPlayer(PoolPlayerModel(player ? *player : GameUtils::GetRandomUser()), position);
+    }
+}
+
+void PoolGame::OnJoinPlayer(const PoolPlayerModel& user, int position) {
+    PoolPlayer* seat = topMenu_ ? topMenu_->GetPlayerByPosition(position) : nullptr;
+    if (!seat) return;
+    seat->JoinGame(user, position);
+    baseRule_->AddPlayer(seat);
+}
+
+void PoolGame::OnPauseGame() {
+    if (baseRule_) baseRule_->PauseGame(true);
+}
+
+void PoolGame::OnResumeGame() {
+    if (baseRule_) baseRule_->PauseGame(false);
+}
+
+void PoolGame::LeaveGame() {
+    if (baseRule_) baseRule_->LeaveGame();
+}
+
+void PoolGame::ClickMenu() {
+    OnPauseGame();
+    GameManager::Instance().OnShowDialog<GameMenuDialog>();
+}
+
+void PoolGame::ShowControl(bool isShow) {
+    fireSlider->Show(isShow);
+    if (!isShow) controlCue->Show(false);
+}

@@ -20,7 +20,7 @@ QVector3D& LightSource::Point() {
 void BallShadowRenderer::Update() {
     QVector3D shift = (Position() - LightSource::Point()) * kShadowShift;
     shift.setY(shadowRenderer->LocalPosition3D().y());
-    if (shift == shadowRenderer->LocalPosition3D()) return;
+    if (shift == shadowRenderer->LocalPosition3D() && qFuzzyCompare(Orientation().scalar(), 1.0f)) return;
     SetOrientation({});
     shadowRenderer->SetLocalPosition3D(shift);
 }

@@ -219,7 +219,7 @@ void PoolBall::CloseRenderer() {
 
 void PoolBall::OpenFocus() {
     if (state_ == State::POTTED) CloseFocus();
-    else look_->focusRing->OpenTargetAnimation();
+    else look_->focusRing->Open();
 }
 
 void PoolBall::CloseFocus() {

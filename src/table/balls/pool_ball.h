@@ -14,6 +14,7 @@ class PoolBall : public BodyNode {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int ballID READ GetBallID WRITE SetBallID NOTIFY ballIDChanged)
+    Q_PROPERTY(float restingHeight READ RestingHeight CONSTANT)
 public:
     enum class State { NONE = 0, ROLL = 1, IDLE = 2, POTTED = 4, HIDE = 8 };
 
@@ -39,6 +40,7 @@ public:
     int GetBallID() const { return ballID_; }
     void SetBallID(int id);
     float GetRadius() const { return Radius(); }
+    float RestingHeight() const { return MaxYAxis; }
     State BallState() const { return state_; }
     bool IsDoneRolling() const { return state_ != State::ROLL; }
     bool IsBallDisable() const { return state_ == State::POTTED || state_ == State::HIDE; }

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr qint64 kMaxPictureBytes = 2 * 1024 * 1024;
 /// Pixels. A small file can unpack into a huge picture.
 constexpr int kMaxPictureSide = 2048;
 
@@ -121,7 +120,7 @@ void Http::Get(const QString& url, Callback<HttpResponse> done) {
 }
 
 void Http::DownloadPicture(const QString& url, Callback<QImage> done) {
-    Send({.url = url, .maxReplyBytes = kMaxPictureBytes},
+    Send({.url = url, .maxReplyBytes = HttpRequest::kMaxPictureBytes},
          {this, [done](const HttpResponse& reply) { done(reply.Ok() ? DecodePicture(reply.body) : QImage()); }});
 }
 
@@ -131,6 +130,11 @@ void Http::Serve(const QString& baseUrl, Handler handler) {
 
 QString Http::Escape(const QString& text) {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString Http::BaseUrl(const QString& settingKey) {
+    const QString url = Settings::Text(settingKey);
+    return url.isEmpty() || url.endsWith('/') ? url : url + '/';
 }
 
 bool Http::IsWebAddress(const QString& url) {

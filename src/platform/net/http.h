@@ -16,6 +16,7 @@ enum class HttpMethod { Get, Put, Post };
 struct HttpRequest {
     /// Far above any reply of the back ends, and small enough to be parsed within a frame.
     static constexpr qint64 kMaxTextBytes = 256 * 1024;
+    static constexpr qint64 kMaxPictureBytes = 2 * 1024 * 1024;
 
     HttpMethod method = HttpMethod::Get;
     QString url;
@@ -52,6 +53,9 @@ public:
 
     /// Makes a text safe as one segment of a path or one value of a query.
     static QString Escape(const QString& text);
+
+    /// The address in a setting, ending in "/" so that paths can follow it. Empty when the setting is.
+    static QString BaseUrl(const QString& settingKey);
 
     static bool IsWebAddress(const QString& url);
 

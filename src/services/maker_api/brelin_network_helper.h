@@ -32,7 +32,7 @@ public:
 
     /// Starts the country lookup and the login. It ends without waiting for their replies.
     Routine LoginToBrelin();
-    /// Looks the country up unless it is known. With `isLogin`, a successful lookup goes on to `Login`.
+    /// Looks the country up unless it is known. With `isLogin`, `Login` follows once it is.
     void Region(bool isLogin);
     /// Registers the installation, or logs it in when it has a user id.
     void Login();

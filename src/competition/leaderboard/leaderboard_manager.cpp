@@ -1,0 +1,204 @@
+#include "competition/leaderboard/leaderboard_manager.h"
+
+#include "competition/leaderboard/user_event_datas.h"
+#include "platform/device/device.h"
+#include "platform/engine/text.h"
+#include "player_data/record/user_datas.h"
+#include "services/game_api/api_constant.h"
+#include "services/game_api/game_manager_server.h"
+#include "services/maker_api/brelin_network_helper.h"
+#include "shop/vip/user_vip_data.h"
+
+namespace {
+
+/// Long enough for a list of boards that was asked for just before to arrive.
+constexpr float kSecondsBeforePosting = 2;
+
+QString BoardUrl(const QString& leaderboardID) {
+    return APIConstant::url() + APIConstant::leadeboards + Http::Escape(leaderboardID);
+}
+
+QString MemberUrl(const QString& leaderboardID) {
+    return Format("{0}/members/{1}", BoardUrl(leaderboardID), GameManagerServer::Instance().MemberId());
+}
+
+/// `separator` joins the region to the address before it. The world needs neither.
+QString RegionSuffix(const QString& separator, const QString& region) {
+    return region.isEmpty() ? QString() : separator + "region=" + Http::Escape(region);
+}
+
+void PutScore(const QString& leaderboardID, qint64 score, const QString& region, OnCallApiComplete onSuccess,
+              OnCallApiComplete onError) {
+    NetworkHelper::Instance().Put(MemberUrl(leaderboardID) + "/score" + RegionSuffix("?", region),
+                                  ToJson(UpdateScoreRequest{score}), std::move(onSuccess), std::move(onError));
+}
+
+LeaderboardTier PlayerTier() {
+    return UserInfo::Instance().GetLeaderboardTier();
+}
+
+QString TierName(LeaderboardTier tier) {
+    return QStringList{"none", "gold", "silver", "bronze"}.value(int(tier));
+}
+
+void StartEventOf(const LeaderboardInfoData& board) {
+    UserEventData event(board.podiumLeaderboardID, "", board.start, board.end, board.leaderboard);
+    event.tier = board.tier;
+    UserEventDatas::Instance().StartEvent(event);
+}
+
+/// The player is on one gold board at a time: that of their tier when its period began for them.
+void JoinGoldBoard(const LeaderboardInfoData& board) {
+    if (board.tier != PlayerTier()) return;
+    if (!UserEventDatas::Instance().GetLeaderboardByType(Leaderboard::gold).empty()) {
+        Log::Info("ĐANG START LEADERBOARD KHAC");
+        return;
+    }
+    StartEventOf(board);
+    Log::Info(Format("START LEADERBOARD GOLD: {0} L: {1}", TierName(PlayerTier()), TierName(board.tier)));
+}
+
+}  // namespace
+
+std::optional<LeaderboardInfoData> LeaderboardManager::ChampionLeaderboard() const {
+    const Boards boards = ChampionLeaderboards();
+    return boards.empty() ? std::nullopt : std::optional(boards.front());
+}
+
+QString LeaderboardManager::TopCoin() const {
+    for (const UserEventData* event : UserEventDatas::Instance().GetLeaderboardByType(Leaderboard::gold)) {
+        if (event->tier != LeaderboardTier::none && FindActive(event->eventid)) return event->eventid;
+    }
+    for (const LeaderboardInfoData& board : ActiveOfKind(Leaderboard::gold)) {
+        if (board.tier == PlayerTier()) return board.podiumLeaderboardID;
+    }
+    return LeadboardIDConfig::WORLD_COIN;
+}
+
+void LeaderboardManager::GetAllLeaderboard() {
+    BrelinsDatas::BrelinNetworkHelper::Instance().Get(APIConstant::url() + APIConstant::leadeboards,
+                                                      {this, &LeaderboardManager::AllLeadeboardResponse},
+                                                      {this, Log::Error});
+}
+
+void LeaderboardManager::GetLeaderboardTop3(const QString& leaderboardID, OnCallApiComplete successCallback,
+                                            OnCallApiComplete errorCallback, const QString& region, int pageIndex,
+                                            int pageSize) {
+    const QString url = Format("{0}/top/{1}?pageSize={2}", BoardUrl(leaderboardID), pageIndex, pageSize);
+    NetworkHelper::Instance().Get(url + RegionSuffix("&", region), std::move(successCallback),
+                                  std::move(errorCallback));
+}
+
+void LeaderboardManager::GetPlayerLeaderboard(const QString& leaderboardID, OnCallApiComplete successCallback,
+                                              OnCallApiComplete errorCallback, const QString& region) {
+    NetworkHelper::Instance().Get(MemberUrl(leaderboardID) + RegionSuffix("/?", region), std::move(successCallback),
+                                  std::move(errorCallback));
+}
+
+void LeaderboardManager::GetLeaderboardAround(const QString& leaderboardID, OnCallApiComplete successCallback,
+                                              OnCallApiComplete errorCallback, int pagesize, const QString& region) {
+    const QString url = Format("{0}/around?pageSize={1}", MemberUrl(leaderboardID), pagesize);
+    NetworkHelper::Instance().Get(url + RegionSuffix("&", region), std::move(successCallback),
+                                  std::move(errorCallback));
+}
+
+void LeaderboardManager::GetLeadeboardInfo(const QString& leaderboardId, OnCallApiComplete successCallback,
+                                           OnCallApiComplete errorCallback) {
+    NetworkHelper::Instance().Get(BoardUrl(leaderboardId), std::move(successCallback), std::move(errorCallback));
+}
+
+void LeaderboardManager::UpdateLeaderboard(const QString& leaderboardID, qint64 score, const QString& region) {
+    PutScore(leaderboardID, score, region, {}, {this, Log::Error});
+}
+
+void LeaderboardManager::UpdateLeaderboards(const QString& leaderboardID, qint64 score,
+                                            OnCallApiComplete successCallback, OnCallApiComplete errorCallback) {
+    PutScore(leaderboardID, score, {}, std::move(successCallback), std::move(errorCallback));
+}
+
+void LeaderboardManager::UpdateAllLeaderboardActive() {
+    StartRoutine(OnWaitingUpdateLeaderboard());
+}
+
+void LeaderboardManager::UpdateLeaderboardWinCoin(qint64 coin) {
+    UserEventDatas& events = UserEventDatas::Instance();
+    if (LeaderBoardActive().empty()) {
+        // Without a list, as when the game started offline, the saved events stand for the boards.
+        for (const UserEventData* event : events.GetLeaderboardByType(Leaderboard::gold)) {
+            events.AddValueEvent(event->eventid, coin);
+        }
+    }
+    for (const LeaderboardInfoData& board : ActiveOfKind(Leaderboard::gold)) {
+        events.AddValueEvent(board.podiumLeaderboardID, coin);
+    }
+}
+
+bool LeaderboardManager::CheckAppVersion() {
+    return Device::Instance().AppVersion() == "1.7.21";
+}
+
+LeaderboardManager::Boards LeaderboardManager::WithStatus(LeaderboardStatus status) const {
+    Boards boards = leaderboards_;
+    std::erase_if(boards, [status](const LeaderboardInfoData& board) { return board.status != status; });
+    return boards;
+}
+
+LeaderboardManager::Boards LeaderboardManager::ActiveOfKind(Leaderboard kind) const {
+    Boards boards = LeaderBoardActive();
+    std::erase_if(boards, [kind](const LeaderboardInfoData& board) { return board.leaderboard != kind; });
+    return boards;
+}
+
+std::optional<LeaderboardInfoData> LeaderboardManager::FindActive(const QString& leaderboardID) const {
+    const Boards boards = LeaderBoardActive();
+    const auto found = std::ranges::find(boards, leaderboardID, &LeaderboardInfoData::podiumLeaderboardID);
+    return found == boards.end() ? std::nullopt : std::optional(*found);
+}
+
+void LeaderboardManager::AllLeadeboardResponse(const QString& reply) {
+    std::optional<Boards> boards = LeaderboardInfosDataResponse::DataOf(reply);
+    if (!boards) return;
+    leaderboards_ = std::move(*boards);
+
+    for (const LeaderboardInfoData& board : LeaderBoardActive()) {
+        if (board.leaderboard == Leaderboard::gold) {
+            JoinGoldBoard(board);
+        } else {
+            StartEventOf(board);
+        }
+    }
+    // LINK(ChampionManager): StartChampion(ChampionLeaderboard())
+}
+
+Routine LeaderboardManager::OnWaitingUpdateLeaderboard() {
+    co_await EndOfFrame();
+    if (LeaderBoardActive().empty()) GetAllLeaderboard();
+    co_await Seconds(kSecondsBeforePosting);
+
+    co_await PostStandings({});
+    const QString region = UserInfo::Instance().CountryCode();
+    if (!region.isEmpty()) co_await PostStandings(region);
+    co_await PostEventValues(region);
+}
+
+Routine LeaderboardManager::PostStandings(QString region) {
+    UpdateLeaderboard(LeadboardIDConfig::WORLD_COIN, UserDatas::Instance().Balance(BoosterType::COIN), region);
+    co_await EndOfFrame();
+    UpdateLeaderboard(LeadboardIDConfig::WORLD_WINSTREAK, UserStatistics::Instance().MaxWonStreak(), region);
+    co_await EndOfFrame();
+    UpdateLeaderboard(LeadboardIDConfig::WORLD_VP, UserVIPData::Instance().CurrentVP(), region);
+    co_await EndOfFrame();
+}
+
+Routine LeaderboardManager::PostEventValues(QString region) {
+    for (const LeaderboardInfoData& board : LeaderBoardActive()) {
+        const UserEventData* event = UserEventDatas::Instance().GetEventDataById(board.podiumLeaderboardID);
+        if (!event) continue;
+        UpdateLeaderboard(event->eventid, event->value);
+        if (event->leaderboard != Leaderboard::champion) {
+            if (!region.isEmpty()) UpdateLeaderboard(event->eventid, event->value, region);
+            co_await EndOfFrame();
+        }
+        co_await EndOfFrame();
+    }
+}

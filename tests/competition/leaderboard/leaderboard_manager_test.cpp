@@ -1,0 +1,139 @@
+#include "competition/leaderboard/leaderboard_manager.h"
+
+#include "competition/leaderboard/user_event_datas.h"
+#include "platform/engine/clock.h"
+#include "platform/standins/local_game_api.h"
+#include "player_data/record/user_datas.h"
+#include "services/game_api/game_manager_server.h"
+#include "support/online_test.h"
+#include "support/test_http_server.h"
+
+namespace {
+
+/// The boards of the week in which every test begins.
+constexpr auto kBronzeBoard = "gold-bronze-2974";
+constexpr auto kChampionBoard = "champion-2974";
+
+class LeaderboardTest : public OnlineTest {
+protected:
+    static LeaderboardManager& Boards() { return LeaderboardManager::Instance(); }
+
+    void UseServer() {
+        server.handler = [](const HttpRequest& request) { return World::Local<LocalGameApi>().Handle(request); };
+        RestartWith({{"gameApi", server.Url()}});
+    }
+
+    void FetchList() {
+        Boards().GetAllLeaderboard();
+        ASSERT_TRUE(WaitForNetwork([] { return !Boards().Leaderboards().empty(); }));
+    }
+
+    void LogIn() {
+        GameManagerServer::Instance().Login();
+        ASSERT_TRUE(WaitForNetwork([] { return GameManagerServer::Instance().MemberId() > 0; }));
+    }
+
+    LeaderboardResponse TopPage(const QString& boardId, const QString& region = {}, int page = 1) {
+        QStringList replies;
+        Boards().GetLeaderboardTop3(boardId, Into(replies), {Owner(), Log::Error}, region, page, 3);
+        LeaderboardResponse response;
+        EXPECT_TRUE(Reaches(replies, 1) && FromJson(replies[0].toUtf8(), response));
+        return response;
+    }
+
+    static QStringList EventIds() {
+        QStringList ids;
+        for (const auto& event : UserEventDatas::Instance().events) ids.append(event->eventid);
+        return ids;
+    }
+
+    TestHttpServer server;
+};
+
+TEST_F(LeaderboardTest, ALoginPostsEveryScore) {
+    UseServer();
+    StartPlayer({.coins = 777});
+    UserInfo::Instance().SetCountryCode("NZ");
+    FetchList();
+    Boards().UpdateLeaderboardWinCoin(200);
+    UserEventDatas::Instance().EndMatch(kChampionBoard, true);
+    LogIn();
+    ASSERT_TRUE(Reaches(server.requests, 11));
+
+    QStringList posts = server.requests.mid(2);
+    posts.sort();
+    EXPECT_EQ(posts, QStringList({
+                         R"(PUT leaderboard/champion-2974/members/1/score {"score":1})",
+                         R"(PUT leaderboard/gold-bronze-2974/members/1/score {"score":200})",
+                         R"(PUT leaderboard/gold-bronze-2974/members/1/score?region=NZ {"score":200})",
+                         R"(PUT leaderboard/gold/members/1/score {"score":777})",
+                         R"(PUT leaderboard/gold/members/1/score?region=NZ {"score":777})",
+                         R"(PUT leaderboard/vippoint/members/1/score {"score":0})",
+                         R"(PUT leaderboard/vippoint/members/1/score?region=NZ {"score":0})",
+                         R"(PUT leaderboard/winstreak/members/1/score {"score":0})",
+                         R"(PUT leaderboard/winstreak/members/1/score?region=NZ {"score":0})",
+                     }));
+}
+
+TEST_F(LeaderboardTest, BoardIdsAndRegionsCannotChangeAnAddress) {
+    RestartWith({{"gameApi", server.Url()}});
+    Boards().GetLeaderboardTop3("a/b?", {}, {}, "x&y", 2, 20);
+    Boards().GetLeaderboardTop3("gold", {}, {}, "", 1, 3);
+    Boards().GetPlayerLeaderboard("gold", {}, {}, "NZ");
+    Boards().GetPlayerLeaderboard("gold", {}, {});
+    Boards().GetLeaderboardAround("gold", {}, {}, 5, "NZ");
+    ASSERT_TRUE(Reaches(server.requests, 5));
+
+    server.requests.sort();
+    EXPECT_EQ(server.requests, QStringList({
+                                   "GET leaderboard/a%2Fb%3F/top/2?pageSize=20&region=x%26y",
+                                   "GET leaderboard/gold/members/-1",
+                                   "GET leaderboard/gold/members/-1/?region=NZ",
+                                   "GET leaderboard/gold/members/-1/around?pageSize=5&region=NZ",
+                                   "GET leaderboard/gold/top/1?pageSize=3",
+                               }));
+}
+
+TEST_F(LeaderboardTest, ThePlayerKeepsOneGoldBoardForAWeekAndItsResultAfterwards) {
+    StartPlayer({.level = 10});
+    UserInfo::Instance().SetCountryCode("NZ");
+    FetchList();
+    EXPECT_EQ(EventIds(), QStringList({kBronzeBoard, kChampionBoard}));
+
+    StartFromSave(R"({"userDatas":{"levelData":{"currentLevel":11},"info":{"Level":11}}})");
+    Boards().UpdateLeaderboardWinCoin(300);  // Before any list has come.
+    LogIn();
+    Wait(3);
+    EXPECT_EQ(Boards().TopCoin(), kBronzeBoard);
+    EXPECT_EQ(EventIds().size(), 2);
+
+    SkipTime(7 * 24 * 3600);
+    Restart();
+    LoadGame();
+    FetchList();
+    EXPECT_EQ(Boards().TopCoin(), "gold-silver-2975");
+    EXPECT_EQ(UserEventDatas::Instance().GetAllLeaderboardFinishAndNotReward().size(), 2u);
+
+    const LeaderboardResponse result = TopPage(kBronzeBoard, "NZ");
+    ASSERT_TRUE(result.top1());
+    EXPECT_EQ(result.top1()->score, 300);
+    EXPECT_EQ(result.top1()->nickname, UserInfo::Instance().nickname);
+    EXPECT_FALSE(result.top2());
+    EXPECT_FALSE(TopPage(kBronzeBoard, "FR").top1());
+    EXPECT_FALSE(TopPage(kBronzeBoard, "", 2).top1());
+}
+
+TEST_F(LeaderboardTest, AnUnusableListLeavesTheLastOne) {
+    UseServer();
+    StartPlayer();
+    FetchList();
+    for (const char* reply : {"", "{}", "[1]", R"({"data":[{"start":"soon"}]})"}) {
+        server.Reply("leaderboard/", reply);
+        Boards().GetAllLeaderboard();
+        ASSERT_TRUE(Reaches(server.requests, server.requests.size() + 1));
+    }
+    TopPage(kBronzeBoard);
+    EXPECT_EQ(Boards().LeaderBoardActive().size(), 4u);
+}
+
+}  // namespace

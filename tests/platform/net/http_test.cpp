@@ -1,0 +1,122 @@
+#include "platform/net/http.h"
+
+#include <QBuffer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "support/online_test.h"
+#include "support/test_http_server.h"
+
+namespace {
+
+class HttpTest : public OnlineTest {
+protected:
+    HttpResponse Fetch(const HttpRequest& request) {
+        std::vector<HttpResponse> answers;
+        Http::Instance().Send(request, {Owner(), [&](const HttpResponse& answer) { answers.push_back(answer); }});
+        EXPECT_TRUE(answers.empty()) << "answered inside the request";
+        EXPECT_TRUE(Reaches(answers, 1));
+        Step(5);
+        EXPECT_EQ(answers.size(), 1u);
+        return answers.at(0);
+    }
+
+    QImage Download(const QString& url) {
+        std::vector<QImage> pictures;
+        Http::Instance().DownloadPicture(url, {Owner(), [&](const QImage& picture) { pictures.push_back(picture); }});
+        EXPECT_TRUE(Reaches(pictures, 1));
+        return pictures.at(0);
+    }
+
+    TestHttpServer server;
+};
+
+QByteArray EncodedPicture(QSize size, const char* format) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QBuffer buffer;
+    picture.save(&buffer, format);
+    return buffer.data();
+}
+
+TEST_F(HttpTest, SendsJsonAndReportsTheStatus) {
+    server.Reply("ok", "ĐÃ XONG");
+    server.Reply("broken", "why", 500);
+
+    EXPECT_EQ(Fetch({HttpMethod::Put, server.Url() + "ok?a=1", "{}"}).Text(), "ĐÃ XONG");
+    EXPECT_EQ(server.lastContentType, "application/json");
+
+    const HttpResponse failure = Fetch({HttpMethod::Post, server.Url() + "broken?access_token=secret", "[]"});
+    EXPECT_EQ(failure.status, 500);
+    EXPECT_EQ(failure.Text(), "why");
+    EXPECT_EQ(failure.error, "HTTP 500 Internal Server Error");
+    EXPECT_EQ(server.requests, QStringList({"PUT ok?a=1 {}", "POST broken?access_token=secret []"}));
+}
+
+TEST_F(HttpTest, AMisbehavingServerEndsInOneFailure) {
+    RestartWith({{"httpTimeoutMs", 300}});
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const struct {
+        const char* name;
+        QByteArray reply;
+        bool hangsUp;
+    } cases[] = {
+        {"silent", "", false},
+        {"hangs up at once", "", true},
+        {"garbage", QByteArray("\x00\xff not http\r\n\r\n", 15), true},
+        {"stalls in the body", ok + "Content-Length: 100\r\n\r\nhalf", false},
+        {"closes in the body", ok + "Content-Length: 100\r\n\r\nhalf", true},
+        {"oversized", ok + "\r\n" + QByteArray(HttpRequest::kMaxTextBytes + 1, 'x'), true},
+        {"redirects to a file", "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n", true},
+    };
+    for (const auto& misbehaviour : cases) {
+        QTcpServer rogue;
+        ASSERT_TRUE(rogue.listen(QHostAddress::LocalHost));
+        QObject::connect(&rogue, &QTcpServer::newConnection, [&] {
+            QTcpSocket* peer = rogue.nextPendingConnection();
+            QObject::connect(peer, &QTcpSocket::readyRead, [&misbehaviour, peer] {
+                peer->write(misbehaviour.reply);
+                if (misbehaviour.hangsUp) peer->disconnectFromHost();
+            });
+        });
+
+        const HttpResponse response = Fetch({.url = QString("http://127.0.0.1:%1/?t=secret").arg(rogue.serverPort())});
+        EXPECT_FALSE(response.Ok()) << misbehaviour.name;
+        EXPECT_FALSE(response.error.isEmpty()) << misbehaviour.name;
+        EXPECT_FALSE(response.error.contains("secret")) << misbehaviour.name;
+    }
+}
+
+TEST_F(HttpTest, RefusedAndNonWebAddressesGetNoAnswer) {
+    for (const char* url : {"http://127.0.0.1:1/", "file:///etc/passwd", "qrc:/Settings/defaults.json", "17", ""}) {
+        EXPECT_FALSE(Fetch({.url = url}).Answered()) << url;
+    }
+}
+
+TEST_F(HttpTest, ARequestInFlightOutlivesNeitherItsOwnerNorTheWorld) {
+    int answers = 0;
+    {
+        QObject shortLived;
+        Http::Instance().Get(server.Url(), {&shortLived, [&](const HttpResponse&) { ++answers; }});
+    }
+    EXPECT_TRUE(Fetch({.url = server.Url()}).Ok());
+
+    Http::Instance().Get(server.Url(), {Owner(), [&](const HttpResponse&) { ++answers; }});
+    Restart();
+    EXPECT_TRUE(Fetch({.url = server.Url()}).Ok());
+    EXPECT_EQ(answers, 0);
+}
+
+TEST_F(HttpTest, DownloadsOnlyPngAndJpegOfAModestSize) {
+    server.Reply("a.png", EncodedPicture({40, 30}, "png"));
+    server.Reply("a.jpg", EncodedPicture({40, 30}, "jpeg"));
+    server.Reply("huge.png", EncodedPicture({5000, 2}, "png"));
+    server.Reply("a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)");
+    server.Reply("gone.png", EncodedPicture({40, 30}, "png"), 404);
+
+    EXPECT_EQ(Download(server.Url() + "a.png").size(), QSize(40, 30));
+    EXPECT_EQ(Download(server.Url() + "a.jpg").size(), QSize(40, 30));
+    for (const char* name : {"huge.png", "a.svg", "gone.png"}) EXPECT_TRUE(Download(server.Url() + name).isNull()) << name;
+}
+
+}  // namespace

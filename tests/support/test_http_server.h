@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QHttpServer>
+#include <QMap>
+
+#include "platform/net/http.h"
+
+/// A real HTTP server on loopback that notes what it is asked.
+class TestHttpServer {
+public:
+    TestHttpServer();
+
+    /// The base address, ending in "/".
+    QString Url() const { return url_; }
+
+    /// Sets the answer to one path, whatever its query.
+    void Reply(const QString& path, const QByteArray& body, int status = 200);
+    /// Answers the other paths. Without it they get an empty 200.
+    Http::Handler handler;
+
+    /// Each request as "PUT users/login", followed by a blank and its body if it has one.
+    QStringList requests;
+    QByteArray lastContentType;
+
+private:
+    HttpResponse Answer(const QHttpServerRequest& incoming);
+
+    QHttpServer server_;
+    QString url_;
+    QMap<QString, HttpResponse> replies_;
+};

@@ -26,6 +26,10 @@ float Clock::FixedStepProgress() {
     return std::clamp(float(Current().fixedBacklog_ / kFixedStep), 0.0f, 1.0f);
 }
 
+void Clock::SetTimeScale(float scale) {
+    Current().timeScale_ = scale;
+}
+
 QDateTime Clock::UtcNow() {
     const auto& start = Current().wallClockAtTimeZero_;
     return start ? start->addMSecs(qRound64(Time() * 1000)) : QDateTime::currentDateTimeUtc();

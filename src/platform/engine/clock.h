@@ -18,6 +18,9 @@ public:
     /// How far the frame lies between the last fixed step and the next, 0 to 1.
     static float FixedStepProgress();
 
+    /// Multiplies the frame time; 0 freezes the game.
+    static void SetTimeScale(float scale);
+
     static QDateTime UtcNow();
     /// The wall clock in the player's time zone.
     static QDateTime Now();
@@ -37,6 +40,7 @@ private:
     friend class World;
 
     float deltaTime_ = 0;
+    float timeScale_ = 1;
     double time_ = 0;
     double fixedBacklog_ = 0;
     qint64 frameCount_ = 0;

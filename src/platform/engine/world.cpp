@@ -110,6 +110,7 @@ bool World::Exists() {
 
 void World::Step(float deltaTime) {
     Clock& clock = Local<Clock>();
+    deltaTime *= clock.timeScale_;
     clock.time_ += deltaTime;
     ++clock.frameCount_;
     if (Options().steppedByHand) {

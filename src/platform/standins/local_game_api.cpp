@@ -5,7 +5,7 @@
 
 #include "platform/engine/clock.h"
 #include "platform/engine/world.h"
-#include "platform/storage/data_file.h"
+#include "platform/storage/file_utility.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ HttpResponse Success(const QJsonValue& data) {
 }
 
 HttpResponse Refusal(int status, const QString& reason) {
-    return {status, CompactJson({{"success", false}, {"reason", reason}}), QString("HTTP %1 %2").arg(status).arg(reason)};
+    return {status, CompactJson({{"success", false}, {"reason", reason}}),
+            QString("HTTP %1 %2").arg(status).arg(reason)};
 }
 
 HttpResponse NotFound() {
@@ -104,7 +105,7 @@ QString LocalGameApi::Address() {
     return kApiAddress;
 }
 
-LocalGameApi::LocalGameApi() : savedText_(DataFile::Read(kApiFile)) {
+LocalGameApi::LocalGameApi() : savedText_(FileUtility::ReadBytes(kApiFile)) {
     const QJsonDocument saved = QJsonDocument::fromJson(savedText_);
     profile_ = saved["profile"].toObject();
     scores_ = saved["scores"].toObject();
@@ -171,8 +172,10 @@ bool LocalGameApi::IsMember(const QString& id) const {
 }
 
 QJsonObject LocalGameApi::Entry(const QString& boardId) const {
-    QJsonObject entry{
-        {"publicID", QString::number(kMemberId)}, {"score", scores_[boardId].toInteger()}, {"rank", 1}, {"id", kMemberId}};
+    QJsonObject entry{{"publicID", QString::number(kMemberId)},
+                      {"score", scores_[boardId].toInteger()},
+                      {"rank", 1},
+                      {"id", kMemberId}};
     for (const char* key : {"nickname", "avatar", "money", "local"}) entry.insert(key, profile_[key]);
     return entry;
 }
@@ -180,7 +183,7 @@ QJsonObject LocalGameApi::Entry(const QString& boardId) const {
 // Every login posts all scores again, mostly unchanged; those posts cost no write.
 bool LocalGameApi::Save() {
     const QByteArray text = CompactJson({{"profile", profile_}, {"scores", scores_}});
-    if (text != savedText_ && !DataFile::Write(kApiFile, text)) return false;
+    if (text != savedText_ && !FileUtility::SaveFile(kApiFile, text)) return false;
     savedText_ = text;
     return true;
 }

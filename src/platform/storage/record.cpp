@@ -111,6 +111,17 @@ void Write(Json& json, float value) {
     Write(json, widened);
 }
 
+void Write(Json& json, const QMap<QString, QString>& value) {
+    MakeObject(json);
+    for (const auto& [key, text] : value.asKeyValueRange()) Write(AddMember(json, key.toStdString()), text);
+}
+
+void Read(const Json& json, QMap<QString, QString>& value) {
+    if (!json.is_object()) throw Mismatch{"an object"};
+    value.clear();
+    for (const auto& member : json.items()) ReadMember(json, member.key(), value[QString::fromStdString(member.key())]);
+}
+
 void Read(const Json& json, bool& value) {
     if (!json.is_boolean()) throw Mismatch{"true or false"};
     value = json.get<bool>();

@@ -4,7 +4,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/world.h"
 #include "platform/net/socket_io_client.h"
-#include "platform/storage/data_file.h"
+#include "platform/storage/file_utility.h"
 #include "platform/storage/settings.h"
 #include "services/logging/blank_tokens.h"
 #include "services/socket/account_manager.h"
@@ -115,7 +115,7 @@ void NetManager::Enqueue(const CSMessage& message) {
 }
 
 void NetManager::LoadQueue() {
-    const QByteArray text = DataFile::Read(kQueueFile);
+    const QByteArray text = FileUtility::ReadBytes(kQueueFile);
     if (text.isEmpty()) return;
     if (std::vector<CSMessage> saved; FromJson(text, saved)) {
         queueImportantMessage_ = std::move(saved);
@@ -125,7 +125,7 @@ void NetManager::LoadQueue() {
 }
 
 void NetManager::SaveQueue() const {
-    if (DataFile::Write(kQueueFile, ToJson(queueImportantMessage_))) return;
+    if (FileUtility::SaveFile(kQueueFile, ToJson(queueImportantMessage_))) return;
     Log::Error(QString("Exception caught in process: could not write ") + kQueueFile);
 }
 

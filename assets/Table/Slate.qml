@@ -21,13 +21,15 @@ WorldNode {
 
         model: [[1, 1], [-1, 1], [-1, -1], [1, -1]]
 
-        Wall {
-            required property var modelData
+        delegate: Component {
+            Wall {
+                required property var modelData
 
-            from: Qt.vector2d(modelData[0], modelData[1]).times(frame.corner)
-            to: Qt.vector2d(-modelData[1], modelData[0]).times(frame.corner)
-            layerName: "GuideLine"
-            isTrigger: true
+                from: Qt.vector2d(modelData[0], modelData[1]).times(frame.corner)
+                to: Qt.vector2d(-modelData[1], modelData[0]).times(frame.corner)
+                layerName: "GuideLine"
+                isTrigger: true
+            }
         }
     }
 

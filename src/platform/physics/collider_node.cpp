@@ -11,10 +11,12 @@ ColliderNode::ColliderNode(std::unique_ptr<Collider> collider) : collider_(std::
 
 void ColliderNode::SetHalfExtents(QVector3D halfExtents) {
     collider_->SetShape({halfExtents, Radius(), collider_->GetShape().holes});
+    emit halfExtentsChanged();
 }
 
 void ColliderNode::SetRadius(float radius) {
     collider_->SetShape({HalfExtents(), radius, collider_->GetShape().holes});
+    emit radiusChanged();
 }
 
 void ColliderNode::SetHoles(const QVariantList& holes) {
@@ -50,8 +52,10 @@ void ColliderNode::OnTurned() {
 void ColliderNode::itemChange(ItemChange change, const ItemChangeData& value) {
     WorldNode::itemChange(change, value);
     if (change != ItemVisibleHasChanged && change != ItemParentHasChanged) return;
-    if (IsActive() && parentItem()) Physics::Simulation().Add(*collider_);
-    else collider_->LeaveWorld();
+    if (IsActive() && parentItem())
+        Physics::Simulation().Add(*collider_);
+    else
+        collider_->LeaveWorld();
 }
 
 void ColliderNode::OnContact(Collider& other, bool isTrigger) {

@@ -9,8 +9,8 @@ class ColliderNode : public WorldNode, private ContactListener {
     Q_OBJECT
     QML_ELEMENT
     /// The fields of its `Shape`; a hole is `Qt.vector3d(x, z, radius)`.
-    Q_PROPERTY(QVector3D halfExtents READ HalfExtents WRITE SetHalfExtents)
-    Q_PROPERTY(float radius READ Radius WRITE SetRadius)
+    Q_PROPERTY(QVector3D halfExtents READ HalfExtents WRITE SetHalfExtents NOTIFY halfExtentsChanged)
+    Q_PROPERTY(float radius READ Radius WRITE SetRadius NOTIFY radiusChanged)
     Q_PROPERTY(QVariantList holes MEMBER holes_ WRITE SetHoles)
     Q_PROPERTY(bool isTrigger READ IsTrigger WRITE SetTrigger)
     Q_PROPERTY(float friction READ Friction WRITE SetFriction)
@@ -39,6 +39,10 @@ public:
 
     /// Raised after `OnCollisionEnter`, for the components attached to the node.
     Event<ColliderNode&> collisionEntered;
+
+signals:
+    void halfExtentsChanged();
+    void radiusChanged();
 
 protected:
     explicit ColliderNode(std::unique_ptr<Collider> collider);

@@ -32,6 +32,7 @@ void WorldNode::SetLocalPosition3D(QVector3D position) {
     localPosition_ = position;
     OnMoved();
     RefreshChildren();
+    emit localPositionChanged();
 }
 
 void WorldNode::SetLocalOrientation(QQuaternion orientation) {

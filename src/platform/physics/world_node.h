@@ -19,7 +19,7 @@ inline constexpr QVector3D kForward{0, 0, 1};
 class WorldNode : public Node {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVector3D localPosition READ LocalPosition3D WRITE SetLocalPosition3D)
+    Q_PROPERTY(QVector3D localPosition READ LocalPosition3D WRITE SetLocalPosition3D NOTIFY localPositionChanged)
     Q_PROPERTY(QVector3D localEuler READ LocalEuler WRITE SetLocalEuler)
     Q_PROPERTY(float localScale READ LocalScale3D WRITE SetLocalScale3D)
     /// Canvas units in one world unit.
@@ -52,6 +52,9 @@ public:
     QVector3D TransformPoint(QVector3D local) const;
 
     float Unit() const;
+
+signals:
+    void localPositionChanged();
 
 protected:
     /// The pose that the local poses of it and its ancestors add up to.

@@ -9,6 +9,7 @@ WorldSprite::WorldSprite() : picture_(new Picture) {
 void WorldSprite::SetExtent(QVector2D extent) {
     extent_ = extent;
     OnTurned();
+    emit extentChanged();
 }
 
 void WorldSprite::OnTurned() {

@@ -10,7 +10,7 @@ class WorldSprite : public WorldNode {
     Q_PROPERTY(QString sprite READ GetSprite WRITE SetSprite)
     Q_PROPERTY(QColor color READ Color WRITE SetColor)
     /// Along its right and forward axes, in world units.
-    Q_PROPERTY(QVector2D extent READ Extent WRITE SetExtent)
+    Q_PROPERTY(QVector2D extent READ Extent WRITE SetExtent NOTIFY extentChanged)
 public:
     WorldSprite();
 
@@ -20,6 +20,9 @@ public:
     void SetColor(QColor color) { picture_->SetColor(color); }
     QVector2D Extent() const { return extent_; }
     void SetExtent(QVector2D extent);
+
+signals:
+    void extentChanged();
 
 protected:
     void OnTurned() override;

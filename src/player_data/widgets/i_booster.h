@@ -10,12 +10,14 @@ class IBooster : public Node {
     QML_ELEMENT
     /// The kind of `booster`, for templates: `boosterType: Booster.COIN`.
     Q_PROPERTY(int boosterType READ BoosterTypeNumber WRITE SetBoosterTypeNumber)
+    /// Another name for templates, which would take `onCallbackBooster` for a signal handler.
+    Q_PROPERTY(bool followsProfile MEMBER onCallbackBooster)
 public:
     WIRED_OPTIONAL(Picture, imgBooster)
     WIRED_OPTIONAL(Label, txtValue)
-    /// Whether the amount follows the player's balance of that kind while the widget is shown.
-    TUNED(bool, onCallbackBooster, false)
 
+    /// Whether the amount follows the player's balance of that kind while the widget is shown.
+    bool onCallbackBooster = false;
     BoosterCommodity booster;
 
     virtual void ParseBoostValue(qint64 value);

@@ -1,0 +1,131 @@
+#include <QBuffer>
+
+#include "platform/net/http.h"
+#include "player_data/level/user_level_data.h"
+#include "player_data/profile/user_profile.h"
+#include "player_data/widgets/user_avatar.h"
+#include "player_data/widgets/user_booster_top_ui.h"
+#include "player_data/widgets/user_level.h"
+#include "player_data/widgets/user_nickname.h"
+#include "shop/cosmetics/border_configs.h"
+#include "support/game_test.h"
+
+class ProfileWidgetsTest : public GameTest {
+protected:
+    ProfileWidgetsTest() {
+        StartPlayer({.coins = 1234567, .level = 7, .exp = 3});
+        LoadEmptyScene();
+    }
+
+    template <class T>
+    T* Add(const QString& name) {
+        T* widget = World::Instantiate<T>("Kit/" + name, World::Current().Scene());
+        widget->SetLocalPosition({0, 0});
+        return widget;
+    }
+
+    /// Answers every address under "https://pictures.test/" with a picture, except "missing".
+    void ServePictures() {
+        Http::Instance().Serve("https://pictures.test/", [this](const HttpRequest& request) {
+            requested << request.url;
+            if (request.url == "missing") return HttpResponse{404, {}, "Not Found"};
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QBuffer png;
+            image.save(&png, "PNG");
+            return HttpResponse{200, png.data(), {}};
+        });
+    }
+
+    QStringList requested;
+};
+
+TEST_F(ProfileWidgetsTest, AWalletFollowsTheBalanceOnlyWhileItIsShown) {
+    auto* wallet = Add<UserBoosterTopUI>("KitWallet");
+    EXPECT_TRUE(Shows("1.234.567"));
+    UserProfile::Instance().AddBooster("Shop", {BoosterType::COIN, 3});
+    EXPECT_TRUE(Shows("1.234.570"));
+
+    wallet->SetActive(false);
+    UserProfile::Instance().UserBooster("Shop", BoosterType::COIN, 1234570);
+    EXPECT_EQ(wallet->txtCoin->txtValue->Text(), "1.234.570");
+    wallet->SetActive(true);
+    EXPECT_EQ(wallet->txtCoin->txtValue->Text(), "0");
+}
+
+TEST_F(ProfileWidgetsTest, AnAmountStaysFixedUnlessItFollowsTheProfile) {
+    auto* amount = Add<IBooster>("KitAmount");
+    amount->ParseBooster({BoosterType::CASH, 2500});
+    UserProfile::Instance().AddBooster("Shop", {BoosterType::CASH, 1});
+    EXPECT_EQ(amount->txtValue->Text(), "2.500");
+
+    amount->SetActive(false);
+    amount->onCallbackBooster = true;
+    amount->SetActive(true);
+    UserProfile::Instance().AddBooster("Shop", {BoosterType::CASH, 1});
+    EXPECT_EQ(amount->txtValue->Text(), "12");
+}
+
+TEST_F(ProfileWidgetsTest, NicknameAvatarAndBorderFollowTheProfile) {
+    auto* nickname = Add<UserNickname>("KitNickname");
+    auto* avatar = Add<UserAvatar>("KitAvatar");
+    UserProfile::Instance().ChangeNickname("<b>Ace</b>");
+    UserProfile::Instance().ChangeAvatar("30");
+    UserProfile::Instance().ChangeBorder(1);
+    UserProfile::Instance().ChangeBorder(-77);
+
+    EXPECT_FALSE(nickname->nickName->StyledText().contains("<b>"));
+    EXPECT_TRUE(nickname->nickName->Text().contains("Ace"));
+    EXPECT_EQ(avatar->imgAvatar->GetSprite(), "Art/Avatars/30");
+    EXPECT_EQ(avatar->imgBorder->GetSprite(), BorderConfigs::Instance().GetBorderSpr(1));
+}
+
+TEST_F(ProfileWidgetsTest, AnAddressIsDownloadedOnceForAllAvatars) {
+    ServePictures();
+    auto* first = Add<UserAvatar>("KitAvatar");
+    UserProfile::Instance().ChangeAvatar("https://pictures.test/me");
+    ASSERT_TRUE(WaitForNetwork([&] { return !first->imgAvatar->GetSprite().startsWith("Art/"); }));
+
+    EXPECT_EQ(Add<UserAvatar>("KitAvatar")->imgAvatar->GetSprite(), first->imgAvatar->GetSprite());
+    EXPECT_EQ(requested, QStringList{"me"});
+}
+
+TEST_F(ProfileWidgetsTest, LateFailedAndUnsafePicturesAreNotShown) {
+    ServePictures();
+    auto* avatar = Add<UserAvatar>("KitAvatar");
+    for (const char* text : {"https://pictures.test/slow", "5", "file:///etc/passwd", "https://pictures.test/missing"}) {
+        avatar->ParseAvatarImage(text);
+    }
+    Wait(1);
+    EXPECT_EQ(requested, (QStringList{"slow", "missing"}));
+    EXPECT_EQ(avatar->imgAvatar->GetSprite(), "Art/Avatars/5");
+}
+
+TEST_F(ProfileWidgetsTest, TheLevelBarMovesWithTheExperience) {
+    auto* level = Add<UserLevel>("KitLevel");
+    Wait(0.6f);
+    EXPECT_EQ(level->levelText->Text(), "07");
+    EXPECT_FLOAT_EQ(level->imgLevelBar->FillAmount(), 0.08f);
+
+    const CommonLevel& table = CommonLevel::Instance();
+    const qint64 toTwelve = table.getTotalExpToReachLevel(12) - table.getTotalExpToReachLevel(7) - 3;
+    UserLevelData::Instance().AddExp(toTwelve + table.getAmountExpByLevel(13) / 2);
+    Wait(0.6f);
+    EXPECT_EQ(level->levelText->Text(), "12");
+    EXPECT_NEAR(level->imgLevelBar->FillAmount(), 0.5, 0.01);
+    EXPECT_NEAR(level->particle->LocalPosition().x(), 0, 2);
+}
+
+TEST_F(ProfileWidgetsTest, TheLevelBubbleListsTheNextGiftsUntilATapElsewhere) {
+    auto* level = Add<UserLevel>("KitLevel");
+    level->setProperty("levelInfo", QVariant::fromValue(Add<LevelInfoDialog>("KitLevelInfo")));
+    Tap("level");
+    Wait(0.3f);
+    EXPECT_TRUE(Shows("2 %") && Shows("4K") && Shows("x1"));
+    EXPECT_FALSE(level->levelInfo->nxtLevelGifts[1]->gCoinImage->IsActive());
+    EXPECT_FALSE(level->levelInfo->nxtLevelGifts[2]->IsActive());
+
+    Tap(QVector2D(20, 20));
+    Wait(0.3f);
+    EXPECT_FALSE(level->levelInfo->IsActive());
+}

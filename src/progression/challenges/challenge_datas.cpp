@@ -57,7 +57,9 @@ ChallengeData* ChallengeDatas::GetChallengeActive() const {
 }
 
 ChallengeData* ChallengeDatas::GetChallengeActive(int actionid, ChallengeType type) const {
-    return FindRecord(challenges, [=](const ChallengeData& record) { return record.IsRunning() && record.config.GetChallenge(actionid, type); });
+    return FindRecord(challenges, [=](const ChallengeData& record) {
+        return record.IsRunning() && record.config.GetChallenge(actionid, type);
+    });
 }
 
 bool ChallengeDatas::IsContantChallenge(int actionid, ChallengeType type) const {
@@ -101,6 +103,10 @@ bool ChallengeDatas::RewardChallenge(const ChallengeData& challenge) {
     record->isReward = true;
     EventManager::Instance().ChangeEventCallback(QString::number(record->config.id), record);
     SaveProgress();
-    CueManager::Instance().WinCue(record->config.reward.cues.id);
+
+    // The schedule outlasts the catalogue, so a prize may come round to a player who has it.
+    const QString& cueId = record->config.reward.cues.id;
+    const CueData* held = CueManager::Instance().GetDataById(cueId);
+    if (!held || held->level == 0) CueManager::Instance().WinCue(cueId);
     return true;
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Billiards
 
-BaseScene {
+LoadingScene {
     dialog: dialogs
 
     Backdrop {

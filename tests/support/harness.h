@@ -40,6 +40,9 @@ public:
     /// The saved game's text, as the preference store holds it.
     static QByteArray SavedText();
 
+    /// Loads the home scene for the loaded player, and closes the pop-up that greets them.
+    void GoHome();
+
     void Step(int frames = 1);
     void Wait(float seconds);
     /// Steps until `condition` holds; false when it still does not after `seconds` of game time.

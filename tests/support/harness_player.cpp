@@ -5,6 +5,8 @@
 #include "player_data/record/user_datas.h"
 #include "player_data/save/game_data_manager.h"
 #include "shell/core/game_define.h"
+#include "match/tutorial/tutorial_datas.h"
+#include "shell/core/game_manager.h"
 #include "support/harness.h"
 
 void Harness::LoadGame() {
@@ -36,3 +38,11 @@ void Harness::StartFromSave(const QByteArray& patch) {
 }
 
 QByteArray Harness::SavedText() { return Preferences::Instance().GetString(GameDefine::USER_QUINDLE).toUtf8(); }
+
+void Harness::GoHome() {
+    TutorialDatas::SetTutorialPhase(TutorialDatas::TUT_PHASE_FINAL);
+    World::Current().LoadScene(SceneName::SCENE_HOME);
+    Step(3);
+    GameManager::Instance().CloseAllDialog();
+    Wait(0.5f);
+}

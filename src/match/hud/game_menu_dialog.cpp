@@ -3,6 +3,8 @@
 #include "platform/engine/tween.h"
 #include "shell/sound/sound_manager.h"
 #include "table/scene/pool_game.h"
+#include "shell/core/game_manager.h"
+#include "shell/settings/setting_dialog.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ void GameMenuDialog::ClickCue() {
 }
 
 void GameMenuDialog::ClickOption() {
-    // LINK(SettingDialog): open it
+    GameManager::Instance().OnShowDialog<SettingDialog>();
     ClickCloseDialog();
 }
 

@@ -1,10 +1,11 @@
 #include "match/hud/table_dialogs.h"
 
 #include "shell/core/game_manager.h"
+#include "shell/settings/setting_dialog.h"
 
 void CloseTableDialogs() {
     // LINK(ShopCueDialog): GameManager::Instance().CloseDialog<ShopCueDialog>()
-    // LINK(SettingDialog): close it likewise
+    GameManager::Instance().CloseDialog<SettingDialog>();
     // LINK(ChatDialog): close it likewise
     // LINK(UserInfoIngameDialog): close it likewise
 }

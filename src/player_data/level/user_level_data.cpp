@@ -9,6 +9,8 @@
 #include "services/analytics/fire_base_manager.h"
 #include "services/analytics/log_game_analytics.h"
 #include "shop/vip/user_vip_data.h"
+#include "shell/core/game_manager.h"
+#include "player_data/level/level_up_dialog.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ void UserLevelData::GetGift() {
 }
 
 void UserLevelData::CallShowLevelUp() const {
-    // LINK(LevelUpDialog): opens "GUI/Dialogs/Level Up/MenuLevelUp" when notGetLVUpGift is set
+    if (notGetLVUpGift) GameManager::Instance().OnShowDialog<LevelUpDialog>();
 }
 
 void UserLevelData::Repair() {

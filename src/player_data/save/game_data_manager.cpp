@@ -15,6 +15,7 @@
 #include "shell/core/game_manager.h"
 #include "shell/dialogs/message_box.h"
 #include "shop/cards/shop_card_datas.h"
+#include "shell/effects/fx_helper.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void GameDataManager::OpenGame() {
     game.challengeDatas->OpenGame();
     game.achievementDatas->OpenGame();
     game.shopCardDatas->OpenGame();
-    // LINK(FxHelper): starts its OnPrepareBooster routine
+    FxHelper::Instance().PrepareBooster();
 }
 
 void GameDataManager::ReportMissingGame() const {

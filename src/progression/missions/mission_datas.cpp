@@ -4,6 +4,7 @@
 #include "player_data/level/user_level_data.h"
 #include "player_data/save/game_datas.h"
 #include "shell/utilities/game_utils.h"
+#include "shell/notices/notify_popup_manager.h"
 
 QSet<int> DiscardMissionHolder::Ids() const {
     QSet<int> ids;
@@ -62,7 +63,7 @@ void MissionDatas::CheckShowNotify() {
     for (const auto& mission : Select([](const MissionData& held) { return held.IsComplete() && held._neesShowNotify; })) {
         mission->_neesShowNotify = false;
         mission->_hasShowNotify = true;
-        // LINK(NotifyPopupManager): show the mission as a notice of type MISSION
+        NotifyPopupManager::Instance().Show(NotifyPopupManager::NotifyType::MISSION, MissionData(*mission));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "shell/utilities/game_utils.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
+#include "shell/home/tab_home.h"
 
 namespace {
 
@@ -26,19 +27,19 @@ struct MissionInShop : MissionTarget {
 
 struct MissionPlayGame : MissionTarget {
     void DoMisison(const MissionData&) const override {
-        // LINK(TabHome): OpenTabRoom, when the home tab bar exists
+        if (TabHome* home = TabHome::Instance()) home->OpenTabRoom();
     }
 };
 
 struct MissionTournament : MissionTarget {
     void DoMisison(const MissionData&) const override {
-        // LINK(TabHome): OpenTabTournament, when the home tab bar exists
+        if (TabHome* home = TabHome::Instance()) home->OpenTabTournament();
     }
 };
 
 struct MissionEarnLuckyWheel : MissionTarget {
     void DoMisison(const MissionData&) const override {
-        // LINK(TabHome): open the mini-game tab, when the home tab bar exists
+        if (TabHome* home = TabHome::Instance()) home->OpenTabMiniGame();
         // LINK(WheelDialog): open it
     }
 };

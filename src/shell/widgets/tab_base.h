@@ -41,6 +41,7 @@ public:
 
 protected:
     virtual void AnimationShow() {}
+    virtual void OnCompleteShow() {}
     virtual void AnimationHide() {}
     virtual void OnCompleteHide() { Panel()->SetActive(false); }
     void Start() override { OnInit(); }

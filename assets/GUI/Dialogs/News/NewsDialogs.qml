@@ -1,0 +1,18 @@
+import QtQuick
+import Billiards
+
+NewsDialogs {
+    id: root
+    panel: frame
+
+    Scrim {}
+    NoticeFrame {
+        id: frame
+        titleTerm: "Feature/HOME_NEWS"
+        sprite: "Art/Icons/news"
+        textTerm: "Feature/NEWS_TEXT"
+        buttonTerm: "Commons/TITLE_PLAY"
+        onAccepted: root.ClickPlay()
+        onCloseClicked: root.ClickCloseDialog()
+    }
+}

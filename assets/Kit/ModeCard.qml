@@ -1,0 +1,49 @@
+import QtQuick
+import Billiards
+
+// A way to play, on a home page. Its children lie in the strip under its name, in place of the description.
+Button {
+    id: root
+
+    property color tint: Theme.blue
+    property alias icon: symbol.sprite
+    property alias term: name.term
+    property alias descriptionTerm: description.term
+    readonly property alias badge: mark
+    readonly property alias picture: symbol
+    readonly property alias playLabel: play
+    default property alias status: strip.data
+
+    implicitWidth: 244
+    implicitHeight: 390
+
+    PressScale {
+        KitPanel {
+            anchors.fill: parent
+            radius: 24
+            tint: root.tint
+            highlighted: true
+        }
+        Picture { anchors.centerIn: symbol; width: root.width - 8; height: width; sprite: "Art/Effects/rays"; color: Theme.alpha(Theme.text, 0.28) }
+        Picture { id: symbol; anchors.horizontalCenter: parent.horizontalCenter; y: 38; width: 164; height: 164 }
+        KitHeading { id: name; x: 12; y: 214; width: parent.width - 24; height: 42; fontSize: 30 }
+        Item {
+            id: strip
+            x: 14
+            y: 256
+            width: parent.width - 28
+            height: 54
+
+            KitLabel { id: description; anchors.fill: parent; wrap: true; fontSize: Theme.fontSmall }
+        }
+        ButtonFace {
+            x: 24
+            y: parent.height - 74
+            width: parent.width - 48
+            height: 58
+
+            KitLabel { id: play; anchors.fill: parent; anchors.margins: 6; term: "Commons/TITLE_PLAY"; fontSize: Theme.fontLarge; weight: Font.Black }
+        }
+        KitBadge { id: mark; x: parent.width - 26; y: -8; visible: false }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import Billiards
+import "../UI/Home"
+
+HomeScene {
+    dialog: dialogs
+
+    Backdrop {}
+    TabHome {
+        anchors.fill: parent
+        anchors.topMargin: Theme.headerHeight
+        anchors.bottomMargin: bottomBar.height
+        anchors.leftMargin: 110
+        anchors.rightMargin: 110
+        tabs: [roomsTab, tournamentsTab, specialTab, miniGamesTab]
+        contents: [special, miniGames]
+
+        Node {
+            anchors.fill: parent
+            anchors.topMargin: 84
+
+            // LINK(RoomsPage): the rooms (tabIndex 0) and the tournaments (tabIndex 1), also listed in `contents`
+            SpecialPage { id: special; tabIndex: 2; width: parent.width; height: parent.height; visible: false }
+            MiniGamesPage { id: miniGames; tabIndex: 3; width: parent.width; height: parent.height; visible: false }
+        }
+        KitRow {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 20
+
+            KitTab { id: roomsTab; objectName: "roomsTab"; width: 240; height: 60; icon: "Art/Icons/ball_8"; term: "Feature/HOME_TAB_ROOMS" }
+            KitTab { id: tournamentsTab; objectName: "tournamentsTab"; tabIndex: 1; width: 240; height: 60; icon: "Art/Icons/trophy"; term: "Feature/HOME_TAB_TOURNAMENTS" }
+            KitTab { id: specialTab; objectName: "specialTab"; tabIndex: 2; width: 240; height: 60; icon: "Art/Icons/ball_9"; term: "Feature/HOME_TAB_SPECIAL" }
+            MiniGameTab {
+                id: miniGamesTab
+                objectName: "miniGamesTab"
+                tabIndex: 3
+                width: 240
+                height: 60
+                gNoti: dot
+
+                TabFace { icon: "Art/Icons/wheel"; term: "Feature/HOME_TAB_MINIGAMES" }
+                KitBadge { id: dot; x: parent.width - 22; y: -10; visible: false }
+            }
+        }
+    }
+    KitColumn {
+        x: 10
+        y: Theme.headerHeight + 28
+
+        // LINK(MissionDialogs): the icons of the missions, the achievements and the challenge, each holding a HomeIcon
+    }
+    KitColumn {
+        x: parent.width - width - 10
+        y: Theme.headerHeight + 28
+
+        // LINK(VideoBonusDialogV2): the icons of the video bonus and the free card, each holding a HomeIcon
+        IconBonusReward {
+            id: offline
+            width: bonus.width
+            height: bonus.visible ? bonus.height : 0
+            panelBonus: bonus
+            txtInternet: bonus.label
+            txtReward: bonus.badge.label
+
+            HomeIcon { id: bonus; objectName: "offlineBonus"; icon: "Art/Coins/pile_2"; badge.visible: true; badge.x: 40; onClicked: offline.OnClickIcon() }
+        }
+    }
+    BottomBar { id: bottomBar; anchors.bottom: parent.bottom }
+    TopBar {}
+    Node { id: dialogs; anchors.fill: parent }
+}

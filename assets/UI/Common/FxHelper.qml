@@ -1,0 +1,7 @@
+import QtQuick
+import Billiards
+
+FxHelper {
+    anchors.fill: parent
+    z: Theme.layerEffects
+}

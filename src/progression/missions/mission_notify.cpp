@@ -1,0 +1,18 @@
+#include "progression/missions/mission_notify.h"
+
+void MissionNotify::ParseData(const std::any& data) {
+    if (const auto* mission = std::any_cast<MissionData>(&data)) mission_ = *mission;
+    txtName->SetText(mission_.GetName());
+    imgIcon->SetSprite(mission_.GetIcon());
+    ShowCount(mission_.preStep);
+}
+
+Tween MissionNotify::ShowAnni() {
+    return Tween::Count(this, mission_.preStep, mission_.curStep, 1, [this](qint64 count) { ShowCount(count); });
+}
+
+void MissionNotify::ShowCount(qint64 count) {
+    mission_.step = std::min(count, mission_.totalStep);
+    imgProgress->SetFillAmount(mission_.GetProgressFill());
+    txtProgress->SetText(mission_.GetProgress());
+}

@@ -1,0 +1,108 @@
+#include "shell/home/game_analytics_manager.h"
+
+#include "match/entry/join_game_helper.h"
+#include "match/tutorial/tutorial_datas.h"
+#include "platform/engine/random.h"
+#include "player_data/level/user_level_data.h"
+#include "player_data/record/user_settings.h"
+#include "player_data/statistics/user_statistics.h"
+#include "progression/daily_reward/user_daily_reward_data.h"
+#include "progression/missions/mission_datas.h"
+#include "progression/wheel/user_wheel_lucky.h"
+#include "services/logging/log_behavior.h"
+#include "shell/core/game_manager.h"
+#include "shell/core/loading_manager.h"
+#include "shell/home/service_dialogs.h"
+#include "shop/ads/ads_manager.h"
+#include "shop/ads/ads_placements.h"
+#include "shop/video_bonus/video_bonus_data.h"
+
+namespace {
+
+constexpr int kGamesBeforeRating = 6;
+
+/// Draws from 0 to 99.
+bool DrawsAbove(int threshold) { return Random::Main().Range(0, 100) > threshold; }
+
+}  // namespace
+
+void GameAnalyticsManager::AnalyticsHomeScene() {
+    if (!TutorialDatas::IsTutorialCompleted()) return;
+    // LINK(TutorialStepManager): run the next line only when CheckNoOtherTutorial()
+    ShowFirstPopUp();
+    MissionDatas::Instance().CheckShowNotify();
+}
+
+void GameAnalyticsManager::ShowFirstPopUp() {
+    if (UserStatistics::Instance().totalGamePlayed > 1) AdsManager::Instance().ShowInterstitial(AdsInterstitialLocal::HOME_SCENE);
+    const bool shown = ShowLevelUp() || ShowChampionResult() || ShowResultLeaderboard() || ShowRating() || ShowDailyReward() ||
+                       ShowLuckySpin() || ShowBonusPackage() || ShowVideoBonusReward();
+    if (!shown) ShowBrelinAds();
+    LoadingManager::Instance().ShowLoading(false);
+}
+
+bool GameAnalyticsManager::ShowLevelUp() {
+    UserLevelData::Instance().CallShowLevelUp();
+    return UserLevelData::Instance().notGetLVUpGift;
+}
+
+bool GameAnalyticsManager::ShowChampionResult() {
+    // LINK(ChampionResultDialog): request the top 3 of each finished ladder; true only when a request was sent
+    return false;
+}
+
+bool GameAnalyticsManager::ShowResultLeaderboard() {
+    // LINK(LeaderboardResultDialog): request the top 3 of each finished gold board; true only when a request was sent
+    return false;
+}
+
+bool GameAnalyticsManager::ShowRating() {
+    const UserStatistics& record = UserStatistics::Instance();
+    if (UserSettingData::Instance().isRate || record.totalGamePlayed < kGamesBeforeRating) return false;
+
+    int& isWin = JoinGameHelper::Instance().isWin;
+    const bool pleased = isWin == JoinGameHelper::kTournamentWon || (isWin == JoinGameHelper::kRoomWon && DrawsAbove(50) && record.WonPercentageForGame() > 50);
+    if (pleased) GameManager::Instance().OnShowDialog<RateDialog>();
+    else isWin = JoinGameHelper::kNoWin;
+    return pleased;
+}
+
+bool GameAnalyticsManager::ShowDailyReward() {
+    if (!UserDailyRewardData::Instance().IsNotRewardedToday()) return false;
+    // LINK(DailyRewardDialog): open it
+    LogBehavior::LogPush("Auto-DailyReward");
+    return true;
+}
+
+bool GameAnalyticsManager::ShowLuckySpin() {
+    if (!UserWheelLucky::Instance().isCanSpin()) return false;
+    // LINK(WheelDialog): open it
+    LogBehavior::LogPush("Auto-Wheel");
+    return true;
+}
+
+bool GameAnalyticsManager::ShowBonusPackage() {
+    if (!DrawsAbove(80)) return false;
+    // LINK(PackageBonusDialog): open it
+    LogBehavior::LogPush("Auto-Package");
+    return true;
+}
+
+bool GameAnalyticsManager::ShowVideoBonusReward() {
+    if (UserSettingData::Instance().isNoAds || VideoBonusData::Instance().IsCompleted() || !DrawsAbove(70)) return false;
+    // LINK(VideoBonusDialogV2): open it
+    LogBehavior::LogPush("Auto-VideoBonus");
+    return true;
+}
+
+bool GameAnalyticsManager::ShowBrelinAds() {
+    // LINK(CrossAdDialog): when the list is processed (and not empty) and DrawsAbove(80), open it and answer true
+    return false;
+}
+
+bool GameAnalyticsManager::ShowDeal() {
+    if (!DrawsAbove(50)) return false;
+    // LINK(DealShopDialogs): open it
+    LogBehavior::LogPush("Auto-ShopDeal");
+    return true;
+}

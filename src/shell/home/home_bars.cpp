@@ -1,0 +1,128 @@
+#include "shell/home/home_bars.h"
+
+#include "platform/engine/clock.h"
+#include "player_data/language/language_manager.h"
+#include "services/logging/log_behavior.h"
+#include "services/social/play_service_helper.h"
+#include "shell/core/game_manager.h"
+#include "shell/core/loading_manager.h"
+#include "shell/effects/fx_helper.h"
+#include "shell/settings/setting_dialog.h"
+#include "shell/sound/sound_manager.h"
+
+namespace {
+
+using Screens = LogBehavior::LogEvent;
+
+void NoteVisit(const QString& screen) {
+    LogBehavior::LogPush(screen);
+    SoundManager::Instance().PlayButtonClick();
+}
+
+void OpenNews() {
+    // LINK(CrossAdDialog): open it
+    NoteVisit(Screens::NEWS);
+}
+
+}  // namespace
+
+Node* TopMenuUI::IconOf(BoosterType type) {
+    if (!Find() || (type != BoosterType::COIN && type != BoosterType::CASH)) return nullptr;
+    return (type == BoosterType::COIN ? Find()->coin : Find()->cash)->txtCoin->imgIcon;
+}
+
+void TopMenuUI::ShowAnimCollectReward(BoosterType type, const Node* panelStart, Callback<> callback) {
+    constexpr int kPictures = 5;
+    constexpr float kSecondsApart = 0.1f;
+    FxHelper& effects = FxHelper::Instance();
+    if (type == BoosterType::COIN) effects.ShowCoinEffectV2(panelStart, IconOf(type), kPictures, kSecondsApart, callback);
+    else effects.ShowBoosterEffectV2(type, panelStart, IconOf(type), kPictures, kSecondsApart, callback);
+}
+
+void TopMenuUI::ClickPigBank() {
+    // LINK(PiggyBankDialogs): open it
+    SoundManager::Instance().PlayButtonClick();
+}
+
+void TopMenuUI::ClickSetting() {
+    GameManager::Instance().OnShowDialog<SettingDialog>();
+    SoundManager::Instance().PlayButtonClick();
+}
+
+void TopMenuUI::OnClickBuy() {
+    Log::Info("Show shop");
+    // LINK(ShopV2Dialog): open it on the coin tab (1)
+    NoteVisit(Screens::SHOPCOIN);
+}
+
+void TopMenuUI::OnClickDeal() {
+    Log::Info("Show sale shop");
+    // LINK(ShopV2Dialog): open it on the card tab (4)
+    NoteVisit(Screens::SHOPDEAL);
+}
+
+void TopMenuUI::ClickVIP() {
+    // LINK(VIPBoardDialog): open it
+    NoteVisit(Screens::VIP);
+}
+
+void TopMenuUI::ClickGift() {
+    // LINK(PackageBonusDialog): open it
+    NoteVisit(Screens::PACKAGE);
+}
+
+void TopMenuUI::OnClickNews() { OpenNews(); }
+
+void BotMenuUI::OnClickDaily() {
+    // LINK(DailyRewardDialog): open it
+    NoteVisit(Screens::DAILYREWARD);
+}
+
+void BotMenuUI::OnClickShopCue() {
+    // LINK(ShopCueDialog): open it
+    NoteVisit(Screens::SHOPCUE);
+}
+
+void BotMenuUI::OnClickNews() { OpenNews(); }
+
+void BotMenuUI::OnClickRank() {
+    // LINK(LeaderBoardDialog): open it
+    NoteVisit(Screens::LEADERBOARD);
+}
+
+void BotMenuUI::OnShowShopV2() {
+    // LINK(ShopV2Dialog): open it
+}
+
+void BotMenuUI::OnShowShopBoxV2() {
+    // LINK(ShopBoxV2Dialog): open it
+}
+
+void BotMenuUI::OnClickOpenBox([[maybe_unused]] BoosterType box) {
+    // LINK(OpenBoxV2Dialog): open it with `box` as its data, and drop the attribute above
+}
+
+void BotMenuUI::LoginGGPlayServiceAndWaitShowRank() {
+    PlayServiceHelper::OnLoggedIn().Add(this, &BotMenuUI::OnLoggedIn);
+    PlayServiceHelper::StartLogin();
+}
+
+void BotMenuUI::OnLoggedIn(bool isSuccess, QString description) {
+    PlayServiceHelper::OnLoggedIn().Remove(this);
+    if (isSuccess) StartRoutine(WaitShowRank());
+    else LanguageManager::ShowCommonError("Sorry. We couldn't log into Google Play Service. Desc:\n" + description);
+}
+
+Routine BotMenuUI::WaitShowRank() {
+    using ScoreType = PlayServiceHelper::ScoreType;
+    const auto hasScores = [] { return PlayServiceHelper::GetScoreData(ScoreType::TopWin) && PlayServiceHelper::GetScoreData(ScoreType::TopCurrent); };
+
+    LoadingManager::Instance().ShowLoading(true);
+    for (float waited = 0; waited < timeWaitForRank && !hasScores(); waited += Clock::DeltaTime()) co_await EndOfFrame();
+    LoadingManager::Instance().ShowLoading(false);
+    if (!hasScores()) {
+        LanguageManager::ShowCommonError(LanguageManager::GetString("RANK_CANNOTFETCH", LanguageCategory::Feature));
+        co_return;
+    }
+    // LINK(RankDialogs): open it
+}

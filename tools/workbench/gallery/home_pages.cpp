@@ -1,0 +1,38 @@
+#include "player_data/level/level_up_dialog.h"
+#include "player_data/level/user_level_data.h"
+#include "shell/core/game_manager.h"
+#include "shell/home/service_dialogs.h"
+#include "shell/settings/setting_dialog.h"
+#include "workbench/lab.h"
+
+namespace {
+
+void OpenHomeAndTap(Harness& game, const QStringList& buttons) {
+    game.StartPlayer({.coins = 48'250, .cash = 36, .level = 8, .exp = 120});
+    game.GoHome();
+    for (const QString& button : buttons) {
+        game.Tap(button);
+        game.Wait(0.5f);
+    }
+}
+
+}  // namespace
+
+GALLERY(Home) { OpenHomeAndTap(game, {}); }
+GALLERY(HomeTournaments) { OpenHomeAndTap(game, {"tournamentsTab"}); }
+GALLERY(HomeSpecial) { OpenHomeAndTap(game, {"specialTab"}); }
+GALLERY(HomeMiniGames) { OpenHomeAndTap(game, {"miniGamesTab"}); }
+GALLERY(HomeSettings) { OpenHomeAndTap(game, {"settings"}); }
+GALLERY(HomeLanguages) { OpenHomeAndTap(game, {"settings", "language"}); }
+GALLERY(HomeAccount) { OpenHomeAndTap(game, {"settings", "account"}); }
+GALLERY(HomeLite) { World::Current().LoadScene("LiteHomeScene"); }
+GALLERY(HomeRate) { GameManager::Instance().OnShowDialog<RateDialog>(); }
+GALLERY(HomeNews) { GameManager::Instance().OnShowDialog<NewsDialogs>(); }
+GALLERY(HomeTerms) { GameManager::Instance().OnShowDialog<TermServiceDialog>(); }
+
+GALLERY(HomeLevelUp) {
+    OpenHomeAndTap(game, {});
+    UserLevelData::Instance().AddExp(5000);
+    GameManager::Instance().OnShowDialog<LevelUpDialog>();
+    game.Wait(1.5f);
+}

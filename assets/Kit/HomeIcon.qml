@@ -21,8 +21,26 @@ Button {
             height: 68
             radius: 20
         }
-        Picture { id: symbol; anchors.horizontalCenter: parent.horizontalCenter; y: 2; width: 64; height: 64 }
-        KitLabel { id: caption; y: 72; width: parent.width; height: 24; fontSize: 16; weight: Font.Black }
-        KitBadge { id: mark; x: parent.width / 2 + 18; y: -8; visible: false }
+        Picture {
+            id: symbol
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 2
+            width: 64
+            height: 64
+        }
+        KitLabel {
+            id: caption
+            y: 72
+            width: parent.width
+            height: 24
+            fontSize: 16
+            weight: Font.Black
+        }
+        KitBadge {
+            id: mark
+            x: parent.width / 2 + 18
+            y: -8
+            visible: false
+        }
     }
 }

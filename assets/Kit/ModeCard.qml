@@ -24,9 +24,28 @@ Button {
             tint: root.tint
             highlighted: true
         }
-        Picture { anchors.centerIn: symbol; width: root.width - 8; height: width; sprite: "Art/Effects/rays"; color: Theme.alpha(Theme.text, 0.28) }
-        Picture { id: symbol; anchors.horizontalCenter: parent.horizontalCenter; y: 38; width: 164; height: 164 }
-        KitHeading { id: name; x: 12; y: 214; width: parent.width - 24; height: 42; fontSize: 30 }
+        Picture {
+            anchors.centerIn: symbol
+            width: root.width - 8
+            height: width
+            sprite: "Art/Effects/rays"
+            color: Theme.alpha(Theme.text, 0.28)
+        }
+        Picture {
+            id: symbol
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 38
+            width: 164
+            height: 164
+        }
+        KitHeading {
+            id: name
+            x: 12
+            y: 214
+            width: parent.width - 24
+            height: 42
+            fontSize: 30
+        }
         Item {
             id: strip
             x: 14
@@ -34,7 +53,12 @@ Button {
             width: parent.width - 28
             height: 54
 
-            KitLabel { id: description; anchors.fill: parent; wrap: true; fontSize: Theme.fontSmall }
+            KitLabel {
+                id: description
+                anchors.fill: parent
+                wrap: true
+                fontSize: Theme.fontSmall
+            }
         }
         ButtonFace {
             x: 24
@@ -42,8 +66,20 @@ Button {
             width: parent.width - 48
             height: 58
 
-            KitLabel { id: play; anchors.fill: parent; anchors.margins: 6; term: "Commons/TITLE_PLAY"; fontSize: Theme.fontLarge; weight: Font.Black }
+            KitLabel {
+                id: play
+                anchors.fill: parent
+                anchors.margins: 6
+                term: "Commons/TITLE_PLAY"
+                fontSize: Theme.fontLarge
+                weight: Font.Black
+            }
         }
-        KitBadge { id: mark; x: parent.width - 26; y: -8; visible: false }
+        KitBadge {
+            id: mark
+            x: parent.width - 26
+            y: -8
+            visible: false
+        }
     }
 }

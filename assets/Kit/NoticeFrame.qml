@@ -19,8 +19,23 @@ DialogFrame {
         anchors.centerIn: parent
         spacing: 16
 
-        Picture { id: picture; width: 300; height: 170 }
-        KitLabel { id: lines; width: root.width - 80; height: 96; wrap: true; fontSize: Theme.fontLarge }
-        KitButton { id: button; objectName: "accept"; width: 240; onClicked: root.accepted() }
+        Picture {
+            id: picture
+            width: 300
+            height: 170
+        }
+        KitLabel {
+            id: lines
+            width: root.width - 80
+            height: 96
+            wrap: true
+            fontSize: Theme.fontLarge
+        }
+        KitButton {
+            id: button
+            objectName: "accept"
+            width: 240
+            onClicked: root.accepted()
+        }
     }
 }

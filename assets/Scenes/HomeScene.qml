@@ -5,7 +5,8 @@ import "../UI/Home"
 HomeScene {
     dialog: dialogs
 
-    Backdrop {}
+    Backdrop {
+    }
     TabHome {
         anchors.fill: parent
         anchors.topMargin: Theme.headerHeight
@@ -20,16 +21,51 @@ HomeScene {
             anchors.topMargin: 84
 
             // LINK(RoomsPage): the rooms (tabIndex 0) and the tournaments (tabIndex 1), also listed in `contents`
-            SpecialPage { id: special; tabIndex: 2; width: parent.width; height: parent.height; visible: false }
-            MiniGamesPage { id: miniGames; tabIndex: 3; width: parent.width; height: parent.height; visible: false }
+            SpecialPage {
+                id: special
+                tabIndex: 2
+                width: parent.width
+                height: parent.height
+                visible: false
+            }
+            MiniGamesPage {
+                id: miniGames
+                tabIndex: 3
+                width: parent.width
+                height: parent.height
+                visible: false
+            }
         }
         KitRow {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 20
 
-            KitTab { id: roomsTab; objectName: "roomsTab"; width: 240; height: 60; icon: "Art/Icons/ball_8"; term: "Feature/HOME_TAB_ROOMS" }
-            KitTab { id: tournamentsTab; objectName: "tournamentsTab"; tabIndex: 1; width: 240; height: 60; icon: "Art/Icons/trophy"; term: "Feature/HOME_TAB_TOURNAMENTS" }
-            KitTab { id: specialTab; objectName: "specialTab"; tabIndex: 2; width: 240; height: 60; icon: "Art/Icons/ball_9"; term: "Feature/HOME_TAB_SPECIAL" }
+            KitTab {
+                id: roomsTab
+                objectName: "roomsTab"
+                width: 240
+                height: 60
+                icon: "Art/Icons/ball_8"
+                term: "Feature/HOME_TAB_ROOMS"
+            }
+            KitTab {
+                id: tournamentsTab
+                objectName: "tournamentsTab"
+                tabIndex: 1
+                width: 240
+                height: 60
+                icon: "Art/Icons/trophy"
+                term: "Feature/HOME_TAB_TOURNAMENTS"
+            }
+            KitTab {
+                id: specialTab
+                objectName: "specialTab"
+                tabIndex: 2
+                width: 240
+                height: 60
+                icon: "Art/Icons/ball_9"
+                term: "Feature/HOME_TAB_SPECIAL"
+            }
             MiniGameTab {
                 id: miniGamesTab
                 objectName: "miniGamesTab"
@@ -38,8 +74,16 @@ HomeScene {
                 height: 60
                 gNoti: dot
 
-                TabFace { icon: "Art/Icons/wheel"; term: "Feature/HOME_TAB_MINIGAMES" }
-                KitBadge { id: dot; x: parent.width - 22; y: -10; visible: false }
+                TabFace {
+                    icon: "Art/Icons/wheel"
+                    term: "Feature/HOME_TAB_MINIGAMES"
+                }
+                KitBadge {
+                    id: dot
+                    x: parent.width - 22
+                    y: -10
+                    visible: false
+                }
             }
         }
     }
@@ -62,10 +106,24 @@ HomeScene {
             txtInternet: bonus.label
             txtReward: bonus.badge.label
 
-            HomeIcon { id: bonus; objectName: "offlineBonus"; icon: "Art/Coins/pile_2"; badge.visible: true; badge.x: 40; onClicked: offline.OnClickIcon() }
+            HomeIcon {
+                id: bonus
+                objectName: "offlineBonus"
+                icon: "Art/Coins/pile_2"
+                badge.visible: true
+                badge.x: 40
+                onClicked: offline.OnClickIcon()
+            }
         }
     }
-    BottomBar { id: bottomBar; anchors.bottom: parent.bottom }
-    TopBar {}
-    Node { id: dialogs; anchors.fill: parent }
+    BottomBar {
+        id: bottomBar
+        anchors.bottom: parent.bottom
+    }
+    TopBar {
+    }
+    Node {
+        id: dialogs
+        anchors.fill: parent
+    }
 }

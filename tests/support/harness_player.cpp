@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include "match/tutorial/tutorial_datas.h"
 #include "platform/storage/preferences.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_datas.h"
 #include "player_data/save/game_data_manager.h"
 #include "shell/core/game_define.h"
-#include "match/tutorial/tutorial_datas.h"
 #include "shell/core/game_manager.h"
 #include "support/harness.h"
 
@@ -37,7 +37,9 @@ void Harness::StartFromSave(const QByteArray& patch) {
     LoadGame();
 }
 
-QByteArray Harness::SavedText() { return Preferences::Instance().GetString(GameDefine::USER_QUINDLE).toUtf8(); }
+QByteArray Harness::SavedText() {
+    return Preferences::Instance().GetString(GameDefine::USER_QUINDLE).toUtf8();
+}
 
 void Harness::GoHome() {
     TutorialDatas::SetTutorialPhase(TutorialDatas::TUT_PHASE_FINAL);

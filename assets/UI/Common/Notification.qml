@@ -15,6 +15,11 @@ Notification {
         visible: false
         highlighted: true
 
-        KitLabel { id: message; anchors.centerIn: parent; width: Math.min(implicitWidth, 1100); fontSize: Theme.fontLarge }
+        KitLabel {
+            id: message
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, 1100)
+            fontSize: Theme.fontLarge
+        }
     }
 }

@@ -10,7 +10,8 @@ TopMenuUI {
     tranGift: gift
     tranPlayerAvatar: avatar
 
-    HeaderBar {}
+    HeaderBar {
+    }
     Button {
         objectName: "profile"
         x: 16
@@ -20,22 +21,65 @@ TopMenuUI {
         onClicked: avatar.ClickAvatarShowDialog()
 
         PressScale {
-            KitAvatar { id: avatar; width: parent.width }
+            KitAvatar {
+                id: avatar
+                width: parent.width
+            }
         }
     }
-    KitNickname { x: 120; y: 6; width: 220 }
-    KitLevel { id: level; x: 118; y: 34; width: 210; levelInfo: nextLevel }
+    KitNickname {
+        x: 120
+        y: 6
+        width: 220
+    }
+    KitLevel {
+        id: level
+        x: 118
+        y: 34
+        width: 210
+        levelInfo: nextLevel
+    }
     KitRow {
         anchors.right: parent.right
         anchors.rightMargin: 16
         y: 11
         spacing: 16
 
-        KitIconButton { id: gift; objectName: "offers"; width: 68; iconSize: 46; tone: Button.Red; icon: "Art/Icons/gift"; onClicked: root.ClickGift() }
-        KitButton { objectName: "vip"; width: 124; tone: Button.Gold; icon: "Art/Icons/crown"; text: "VIP"; onClicked: root.ClickVIP() }
-        KitWallet { id: coins; width: 240 }
-        KitWallet { id: notes; width: 180; type: Booster.CASH }
-        KitIconButton { objectName: "settings"; icon: "Art/Icons/settings"; onClicked: root.ClickSetting() }
+        KitIconButton {
+            id: gift
+            objectName: "offers"
+            width: 68
+            iconSize: 46
+            tone: Button.Red
+            icon: "Art/Icons/gift"
+            onClicked: root.ClickGift()
+        }
+        KitButton {
+            objectName: "vip"
+            width: 124
+            tone: Button.Gold
+            icon: "Art/Icons/crown"
+            text: "VIP"
+            onClicked: root.ClickVIP()
+        }
+        KitWallet {
+            id: coins
+            width: 240
+        }
+        KitWallet {
+            id: notes
+            width: 180
+            type: Booster.CASH
+        }
+        KitIconButton {
+            objectName: "settings"
+            icon: "Art/Icons/settings"
+            onClicked: root.ClickSetting()
+        }
     }
-    KitLevelInfo { id: nextLevel; x: 100; y: Theme.headerHeight + 4 }
+    KitLevelInfo {
+        id: nextLevel
+        x: 100
+        y: Theme.headerHeight + 4
+    }
 }

@@ -1,10 +1,10 @@
 #include "match/hud/game_menu_dialog.h"
 
 #include "platform/engine/tween.h"
-#include "shell/sound/sound_manager.h"
-#include "table/scene/pool_game.h"
 #include "shell/core/game_manager.h"
 #include "shell/settings/setting_dialog.h"
+#include "shell/sound/sound_manager.h"
+#include "table/scene/pool_game.h"
 
 namespace {
 
@@ -21,7 +21,9 @@ void GameMenuDialog::AnimationShow() {
 
 void GameMenuDialog::AnimationHide() {
     Tween::Fade(this, 0, transitionTime);
-    Tween::LocalMoveY(panelMenu, kMenuTravel, transitionTime).Id(this).OnComplete(this, &GameMenuDialog::OnCompleteHide);
+    Tween::LocalMoveY(panelMenu, kMenuTravel, transitionTime)
+        .Id(this)
+        .OnComplete(this, &GameMenuDialog::OnCompleteHide);
 }
 
 void GameMenuDialog::OnCloseDialog() {
@@ -29,7 +31,9 @@ void GameMenuDialog::OnCloseDialog() {
     BaseDialog::OnCloseDialog();
 }
 
-void GameMenuDialog::ClickClose() { ClickCloseDialog(); }
+void GameMenuDialog::ClickClose() {
+    ClickCloseDialog();
+}
 
 void GameMenuDialog::ClickCue() {
     // LINK(ShopCueDialog): open it with a Signal whose index is 4

@@ -31,13 +31,15 @@ void LevelUpDialog::OnShow(Callback<> callback) {
     for (Node* star : smallStar) star->SetAlpha(0);
     particleStar->SetActive(false);
     txtLevel->SetText(ToText(level.currentLevel));
-    title->SetText(Format(LanguageManager::GetString("LEVELINFO_TITLE_REWARD", LanguageCategory::Feature), level.currentLevel));
+    title->SetText(
+        Format(LanguageManager::GetString("LEVELINFO_TITLE_REWARD", LanguageCategory::Feature), level.currentLevel));
     ShowGifts(giftPanel, level.giftNotGet, kGiftWidth);
 }
 
 void LevelUpDialog::TakeGiftX2() {
     if (!UserLevelData::Instance().notGetLVUpGift) return;
-    AdsManager::Instance().ShowVideoReward(AdsVideoLocal::DOUBLE_LEVEL_UP, {this, [this](bool watched) { PayGifts(watched ? 2 : 1); }});
+    AdsManager::Instance().ShowVideoReward(AdsVideoLocal::DOUBLE_LEVEL_UP,
+                                           {this, [this](bool watched) { PayGifts(watched ? 2 : 1); }});
 }
 
 void LevelUpDialog::OnCompleteShow() {
@@ -46,7 +48,8 @@ void LevelUpDialog::OnCompleteShow() {
     particleStar->SetActive(true);
     Sequence stars(this);
     stars.Append(Tween::Scale(bigStar, 1, 0.5f).From(2)).Id(panel);
-    for (int index = 0; index < smallStar.size(); ++index) stars.Append(Tween::Fade(smallStar[index], 1, kStarFadeStep * float(index)));
+    for (int index = 0; index < smallStar.size(); ++index)
+        stars.Append(Tween::Fade(smallStar[index], 1, kStarFadeStep * float(index)));
 }
 
 void LevelUpDialog::OnCompleteHide() {
@@ -65,9 +68,11 @@ void LevelUpDialog::PayGifts(int coinFactor) {
     const std::vector<BoosterCommodity> gifts = level.giftNotGet;
     level.GetGift();
     for (const auto& [type, amount] : gifts) {
-        UserProfile::Instance().AddBooster(LogSource::LevelUp, {type, type == BoosterType::COIN ? amount * coinFactor : amount});
+        UserProfile::Instance().AddBooster(LogSource::LevelUp,
+                                           {type, type == BoosterType::COIN ? amount * coinFactor : amount});
     }
-    FxHelper::Instance().ShowBoosterEffectV2({BoosterType::COIN}, btnTakeGilf, 0.13f, {this, &BaseDialog::ClickCloseDialog});
+    FxHelper::Instance().ShowBoosterEffectV2({BoosterType::COIN}, btnTakeGilf, 0.13f,
+                                             {this, &BaseDialog::ClickCloseDialog});
 }
 
 void LevelUpNotify::ParseData(const std::any&) {
@@ -81,5 +86,8 @@ void LevelUpNotify::ParseData(const std::any&) {
 }
 
 Tween LevelUpNotify::ShowAnni() {
-    return Sequence(this).AppendInterval(1).Append(Tween::Fade(lvUpPanel, 0, 0.5f)).Join(Tween::Fade(rewardPanel, 1, 0.5f));
+    return Sequence(this)
+        .AppendInterval(1)
+        .Append(Tween::Fade(lvUpPanel, 0, 0.5f))
+        .Join(Tween::Fade(rewardPanel, 1, 0.5f));
 }

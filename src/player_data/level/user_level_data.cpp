@@ -1,6 +1,7 @@
 #include "player_data/level/user_level_data.h"
 
 #include "platform/engine/text.h"
+#include "player_data/level/level_up_dialog.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_datas.h"
 #include "player_data/save/game_data_manager.h"
@@ -8,9 +9,8 @@
 #include "progression/wheel/user_wheel_lucky.h"
 #include "services/analytics/fire_base_manager.h"
 #include "services/analytics/log_game_analytics.h"
-#include "shop/vip/user_vip_data.h"
 #include "shell/core/game_manager.h"
-#include "player_data/level/level_up_dialog.h"
+#include "shop/vip/user_vip_data.h"
 
 namespace {
 
@@ -21,7 +21,9 @@ constexpr int kHighestLoadedLevel = 100'000;
 
 }  // namespace
 
-UserLevelData& UserLevelData::Instance() { return UserDatas::Instance().levelData; }
+UserLevelData& UserLevelData::Instance() {
+    return UserDatas::Instance().levelData;
+}
 
 UserLevelConfig UserLevelData::NxtLevelConfig() const {
     return CommonLevel::Instance().getLevelConfigByLevel(currentLevel + 1);

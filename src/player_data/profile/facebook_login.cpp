@@ -16,7 +16,8 @@ void LogInToFacebook(Callback<> done) {
         UserProfile::Instance().ChangeNickname(identity.nickname);
         if (first) {
             UserProfile::Instance().AddBooster(LogSource::Facebook, BoosterType::COIN, kFirstLoginReward);
-            MessageBox::Instance().ShowMessageBox("Congratulation!", Format("You got reward <color=yellow>{0}</color> coins!", kFirstLoginReward));
+            MessageBox::Instance().ShowMessageBox(
+                "Congratulation!", Format("You got reward <color=yellow>{0}</color> coins!", kFirstLoginReward));
         }
         done();
     };

@@ -14,12 +14,14 @@
 #include "shell/core/game_define.h"
 #include "shell/core/game_manager.h"
 #include "shell/dialogs/message_box.h"
-#include "shop/cards/shop_card_datas.h"
 #include "shell/effects/fx_helper.h"
+#include "shop/cards/shop_card_datas.h"
 
 namespace {
 
-void LogOnScreen(const QString& line) { GameManager::Instance().LogMessage(line); }
+void LogOnScreen(const QString& line) {
+    GameManager::Instance().LogMessage(line);
+}
 
 }  // namespace
 
@@ -47,8 +49,10 @@ void GameDataManager::LoadData() {
     if (IsLoaded()) return;
     LogOnScreen("LOAD Local Data");
     const QString text = Preferences::Instance().GetString(GameDefine::USER_QUINDLE);
-    if (text.isEmpty()) StartNewGame();
-    else if (!LoadSavedGame(text)) return;
+    if (text.isEmpty())
+        StartNewGame();
+    else if (!LoadSavedGame(text))
+        return;
     LanguageManager::Instance().OnLoadData();
     PushNotiManager::ScheduleNoty();
 }
@@ -76,8 +80,10 @@ void GameDataManager::StartNewGame() {
     UserDatas& user = *datas_->userDatas;
     user.ParseDataFirstTime();
     user.NewUser();
-    if (converter) converter->ParseData(user);
-    else datas_->userBehavior->CreateUser();
+    if (converter)
+        converter->ParseData(user);
+    else
+        datas_->userBehavior->CreateUser();
     SaveData();
 }
 
@@ -85,8 +91,10 @@ void GameDataManager::OpenGame() {
     LogOnScreen("Open game");
     GameDatas& game = GameDatas::Instance();
     game.userBehavior->OpenApp();
-    if (game.userDatas->IsNewDay()) game.missionDatas->ClearNewDay();
-    else game.missionDatas->OpenGame();
+    if (game.userDatas->IsNewDay())
+        game.missionDatas->ClearNewDay();
+    else
+        game.missionDatas->OpenGame();
     game.userDatas->OpenGame();
     game.challengeDatas->OpenGame();
     game.achievementDatas->OpenGame();

@@ -12,15 +12,19 @@ void FacebookAvatarItem::OnClickLogin() {
 }
 
 void FacebookAvatarItem::OnClickUse() {
-    if (const UserInfo& player = UserInfo::Instance(); player.IsLoginFacebook()) UserProfile::Instance().ChangeAvatar(player.facebook.avatar);
+    if (const UserInfo& player = UserInfo::Instance(); player.IsLoginFacebook())
+        UserProfile::Instance().ChangeAvatar(player.facebook.avatar);
     SoundManager::Instance().PlayButtonClick();
 }
 
 void FacebookAvatarItem::OnEnable() {
-    UserProfile::Instance().AddCallbackInfo(UserProfile::UserTypeInfo::AVATAR, {this, [this](const QVariant&) { LoadFacebookAvatar(); }});
+    UserProfile::Instance().AddCallbackInfo(UserProfile::UserTypeInfo::AVATAR,
+                                            {this, [this](const QVariant&) { LoadFacebookAvatar(); }});
 }
 
-void FacebookAvatarItem::OnDisable() { UserProfile::Instance().RemoveCallbackInfo(UserProfile::UserTypeInfo::AVATAR, this); }
+void FacebookAvatarItem::OnDisable() {
+    UserProfile::Instance().RemoveCallbackInfo(UserProfile::UserTypeInfo::AVATAR, this);
+}
 
 void FacebookAvatarItem::LoadFacebookAvatar() {
     const UserInfo& player = UserInfo::Instance();

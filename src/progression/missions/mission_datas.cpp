@@ -3,8 +3,8 @@
 #include "match/tutorial/tutorial_datas.h"
 #include "player_data/level/user_level_data.h"
 #include "player_data/save/game_datas.h"
-#include "shell/utilities/game_utils.h"
 #include "shell/notices/notify_popup_manager.h"
+#include "shell/utilities/game_utils.h"
 
 QSet<int> DiscardMissionHolder::Ids() const {
     QSet<int> ids;
@@ -60,7 +60,8 @@ MissionData* MissionDatas::DoStep(int id, qint64 step) {
 }
 
 void MissionDatas::CheckShowNotify() {
-    for (const auto& mission : Select([](const MissionData& held) { return held.IsComplete() && held._neesShowNotify; })) {
+    for (const auto& mission :
+         Select([](const MissionData& held) { return held.IsComplete() && held._neesShowNotify; })) {
         mission->_neesShowNotify = false;
         mission->_hasShowNotify = true;
         NotifyPopupManager::Instance().Show(NotifyPopupManager::NotifyType::MISSION, MissionData(*mission));

@@ -1,5 +1,7 @@
 #include "progression/missions/mission_notify.h"
 
+#include "platform/engine/text.h"
+
 void MissionNotify::ParseData(const std::any& data) {
     if (const auto* mission = std::any_cast<MissionData>(&data)) mission_ = *mission;
     txtName->SetText(mission_.GetName());
@@ -8,11 +10,11 @@ void MissionNotify::ParseData(const std::any& data) {
 }
 
 Tween MissionNotify::ShowAnni() {
-    return Tween::Count(this, mission_.preStep, mission_.curStep, 1, [this](qint64 count) { ShowCount(count); });
+    return Tween::Count(this, mission_.preStep, mission_.curStep, 0.75f, [this](qint64 count) { ShowCount(count); });
 }
 
 void MissionNotify::ShowCount(qint64 count) {
     mission_.step = std::min(count, mission_.totalStep);
     imgProgress->SetFillAmount(mission_.GetProgressFill());
-    txtProgress->SetText(mission_.GetProgress());
+    txtProgress->SetText(Format("{0} / {1}", mission_.step, mission_.totalStep));
 }

@@ -8,11 +8,11 @@
 #include "services/logging/log_categories.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/dialogs/text_area.h"
+#include "shell/home/tab_home.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/utilities/game_utils.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
-#include "shell/home/tab_home.h"
 
 namespace {
 
@@ -45,15 +45,11 @@ struct MissionEarnLuckyWheel : MissionTarget {
 };
 
 struct MissionPlayLuckyShot : MissionTarget {
-    void DoMisison(const MissionData&) const override {
-        JoinGameHelper::Instance().JoinLuckyShot();
-    }
+    void DoMisison(const MissionData&) const override { JoinGameHelper::Instance().JoinLuckyShot(); }
 };
 
 struct MissionPlayFancy : MissionTarget {
-    void DoMisison(const MissionData&) const override {
-        JoinGameHelper::Instance().QuickFire();
-    }
+    void DoMisison(const MissionData&) const override { JoinGameHelper::Instance().QuickFire(); }
 };
 
 struct MissionBuyCue : MissionInShop {
@@ -139,7 +135,8 @@ struct MissionWatchVideo : MissionTarget {
         UserProfile::Instance().AddBooster(LogSource::VideoBonus, BoosterType::COIN, coins);
         bonus.RewardBonus();
         MissionDatas::Instance().DoStep(missionId, 1);
-        MessageBox::Instance().ShowMessageBox(FeatureText("MISSION_VIDEO_TITLE"), Format(FeatureText("MISSION_VIDEO_REWARD"), coins));
+        MessageBox::Instance().ShowMessageBox(FeatureText("MISSION_VIDEO_TITLE"),
+                                              Format(FeatureText("MISSION_VIDEO_REWARD"), coins));
     }
 };
 

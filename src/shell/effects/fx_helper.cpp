@@ -36,29 +36,44 @@ struct FxHelper::Burst {
 };
 
 void FxHelper::ShowCoinEffectV2(const Node* start, const Node* des, int num, float delayPer, Callback<> callback) {
-    Play({.pool = coins_, .count = num, .delayPer = delayPer, .spreadMin = {-2.5f, 0}, .spreadMax = {2.5f, 2}}, start, des, std::move(callback));
+    Play({.pool = coins_, .count = num, .delayPer = delayPer, .spreadMin = {-2.5f, 0}, .spreadMax = {2.5f, 2}}, start,
+         des, std::move(callback));
 }
 
-void FxHelper::ShowCoinEffectWithOffset(const Node* start, const Node* des, float offsetX, float offsetY, int num, float delayPer, Callback<> callback) {
-    const Burst burst{.pool = coins_, .count = num, .delayPer = delayPer, .spreadMin = {-offsetX, -offsetY}, .spreadMax = {offsetX, offsetY},
-                      .startScale = 0, .scale = 0.75f, .moveEase = QEasingCurve::Linear, .scaleEase = QEasingCurve::OutBack, .hurry = 0, .waitBeforeCallback = 2};
+void FxHelper::ShowCoinEffectWithOffset(const Node* start, const Node* des, float offsetX, float offsetY, int num,
+                                        float delayPer, Callback<> callback) {
+    const Burst burst{.pool = coins_,
+                      .count = num,
+                      .delayPer = delayPer,
+                      .spreadMin = {-offsetX, -offsetY},
+                      .spreadMax = {offsetX, offsetY},
+                      .startScale = 0,
+                      .scale = 0.75f,
+                      .moveEase = QEasingCurve::Linear,
+                      .scaleEase = QEasingCurve::OutBack,
+                      .hurry = 0,
+                      .waitBeforeCallback = 2};
     Play(burst, start, des, std::move(callback));
 }
 
-void FxHelper::ShowBoosterEffectV2(BoosterType type, const Node* start, const Node* des, int num, float delayPer, Callback<> callback) {
+void FxHelper::ShowBoosterEffectV2(BoosterType type, const Node* start, const Node* des, int num, float delayPer,
+                                   Callback<> callback) {
     ShowItems(type, 0.9f, start, des, num, delayPer, std::move(callback));
 }
 
-void FxHelper::ShowBoxEffectV2(const BoosterCommodity& box, const Node* start, const Node* des, int num, float delayPer, Callback<> callback) {
+void FxHelper::ShowBoxEffectV2(const BoosterCommodity& box, const Node* start, const Node* des, int num, float delayPer,
+                               Callback<> callback) {
     ShowItems(box.type, 0.8f, start, des, num, delayPer, std::move(callback));
 }
 
-void FxHelper::ShowBoosterEffectV2(const BoosterCommodity& booster, const Node* start, float delayPer, Callback<> callback) {
+void FxHelper::ShowBoosterEffectV2(const BoosterCommodity& booster, const Node* start, float delayPer,
+                                   Callback<> callback) {
     switch (booster.type) {
         case BoosterType::COIN:
             return ShowCoinEffectV2(start, TopMenuUI::IconOf(booster.type), kCoinsOfAGrant, delayPer, callback);
         case BoosterType::CASH:
-            return ShowBoosterEffectV2(booster.type, start, TopMenuUI::IconOf(booster.type), kItemsOfAGrant, delayPer, callback);
+            return ShowBoosterEffectV2(booster.type, start, TopMenuUI::IconOf(booster.type), kItemsOfAGrant, delayPer,
+                                       callback);
         case BoosterType::BOX_NOMAL:
         case BoosterType::BOX_RARE:
         case BoosterType::BOX_LEGENDARY:
@@ -84,8 +99,16 @@ void FxHelper::Grow(Pool& pool) {
     picture->SetActive(false);
 }
 
-void FxHelper::ShowItems(BoosterType type, float scale, const Node* start, const Node* des, int num, float delayPer, Callback<> callback) {
-    const Burst burst{.pool = boosters_, .type = type, .count = num, .delayPer = delayPer, .spreadMin = {-2, -1}, .spreadMax = {2, 2}, .seconds = 0.5f, .scale = scale};
+void FxHelper::ShowItems(BoosterType type, float scale, const Node* start, const Node* des, int num, float delayPer,
+                         Callback<> callback) {
+    const Burst burst{.pool = boosters_,
+                      .type = type,
+                      .count = num,
+                      .delayPer = delayPer,
+                      .spreadMin = {-2, -1},
+                      .spreadMax = {2, 2},
+                      .seconds = 0.5f,
+                      .scale = scale};
     Play(burst, start, des, std::move(callback));
 }
 
@@ -109,7 +132,8 @@ void FxHelper::Play(const Burst& burst, const Node* start, const Node* des, Call
             .Append(Tween::Move(picture, spot, burst.seconds).Ease(burst.moveEase))
             .Join(Tween::Scale(picture, burst.scale, kGrowSeconds).From(burst.startScale).Ease(burst.scaleEase))
             .AppendInterval(burst.delayPer * float(index))
-            .Append(Tween::Move(picture, des->WorldPosition(), kFlightSeconds - burst.hurry * float(index)).Ease(QEasingCurve::Linear))
+            .Append(Tween::Move(picture, des->WorldPosition(), kFlightSeconds - burst.hurry * float(index))
+                        .Ease(QEasingCurve::Linear))
             .AppendCallback([picture, &pool] {
                 picture->SetActive(false);
                 pool.ready.push_back(picture);

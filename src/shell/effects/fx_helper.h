@@ -19,11 +19,15 @@ public:
     /// `delayPer` is the seconds between one picture's flight and the next.
     void ShowCoinEffectV2(const Node* start, const Node* des, int num, float delayPer, Callback<> callback = {});
     /// The coins spread within the offsets, in interface world units. `callback` runs two seconds after the burst.
-    void ShowCoinEffectWithOffset(const Node* start, const Node* des, float offsetX, float offsetY, int num, float delayPer, Callback<> callback = {});
-    void ShowBoosterEffectV2(BoosterType type, const Node* start, const Node* des, int num, float delayPer, Callback<> callback = {});
-    void ShowBoxEffectV2(const BoosterCommodity& box, const Node* start, const Node* des, int num, float delayPer, Callback<> callback = {});
+    void ShowCoinEffectWithOffset(const Node* start, const Node* des, float offsetX, float offsetY, int num,
+                                  float delayPer, Callback<> callback = {});
+    void ShowBoosterEffectV2(BoosterType type, const Node* start, const Node* des, int num, float delayPer,
+                             Callback<> callback = {});
+    void ShowBoxEffectV2(const BoosterCommodity& box, const Node* start, const Node* des, int num, float delayPer,
+                         Callback<> callback = {});
     /// Flies a granted commodity to its place on the home screen.
-    void ShowBoosterEffectV2(const BoosterCommodity& booster, const Node* start, float delayPer, Callback<> callback = {});
+    void ShowBoosterEffectV2(const BoosterCommodity& booster, const Node* start, float delayPer,
+                             Callback<> callback = {});
 
 private:
     struct Pool {
@@ -35,7 +39,8 @@ private:
 
     Routine OnPrepareBooster();
     void Grow(Pool& pool);
-    void ShowItems(BoosterType type, float scale, const Node* start, const Node* des, int num, float delayPer, Callback<> callback);
+    void ShowItems(BoosterType type, float scale, const Node* start, const Node* des, int num, float delayPer,
+                   Callback<> callback);
     void Play(const Burst& burst, const Node* start, const Node* des, Callback<> callback);
 
     Pool coins_{64, "THIẾU COIN, HÃY LÀM THÊM"};

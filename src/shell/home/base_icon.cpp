@@ -2,4 +2,6 @@
 
 #include "shell/sound/sound_manager.h"
 
-void BaseIcon::OnClickIcon() { SoundManager::Instance().PlayButtonClick(); }
+void BaseIcon::OnClickIcon() {
+    SoundManager::Instance().PlayButtonClick();
+}

@@ -22,7 +22,9 @@ namespace {
 constexpr int kGamesBeforeRating = 6;
 
 /// Draws from 0 to 99.
-bool DrawsAbove(int threshold) { return Random::Main().Range(0, 100) > threshold; }
+bool DrawsAbove(int threshold) {
+    return Random::Main().Range(0, 100) > threshold;
+}
 
 }  // namespace
 
@@ -34,9 +36,10 @@ void GameAnalyticsManager::AnalyticsHomeScene() {
 }
 
 void GameAnalyticsManager::ShowFirstPopUp() {
-    if (UserStatistics::Instance().totalGamePlayed > 1) AdsManager::Instance().ShowInterstitial(AdsInterstitialLocal::HOME_SCENE);
-    const bool shown = ShowLevelUp() || ShowChampionResult() || ShowResultLeaderboard() || ShowRating() || ShowDailyReward() ||
-                       ShowLuckySpin() || ShowBonusPackage() || ShowVideoBonusReward();
+    if (UserStatistics::Instance().TotalGamePlayed() > 1)
+        AdsManager::Instance().ShowInterstitial(AdsInterstitialLocal::HOME_SCENE);
+    const bool shown = ShowLevelUp() || ShowChampionResult() || ShowResultLeaderboard() || ShowRating() ||
+                       ShowDailyReward() || ShowLuckySpin() || ShowBonusPackage() || ShowVideoBonusReward();
     if (!shown) ShowBrelinAds();
     LoadingManager::Instance().ShowLoading(false);
 }
@@ -58,12 +61,15 @@ bool GameAnalyticsManager::ShowResultLeaderboard() {
 
 bool GameAnalyticsManager::ShowRating() {
     const UserStatistics& record = UserStatistics::Instance();
-    if (UserSettingData::Instance().isRate || record.totalGamePlayed < kGamesBeforeRating) return false;
+    if (UserSettingData::Instance().isRate || record.TotalGamePlayed() < kGamesBeforeRating) return false;
 
     int& isWin = JoinGameHelper::Instance().isWin;
-    const bool pleased = isWin == JoinGameHelper::kTournamentWon || (isWin == JoinGameHelper::kRoomWon && DrawsAbove(50) && record.WonPercentageForGame() > 50);
-    if (pleased) GameManager::Instance().OnShowDialog<RateDialog>();
-    else isWin = JoinGameHelper::kNoWin;
+    const bool pleased = isWin == JoinGameHelper::kTournamentWon ||
+                         (isWin == JoinGameHelper::kRoomWon && DrawsAbove(50) && record.WonPercentageForGame() > 50);
+    if (pleased)
+        GameManager::Instance().OnShowDialog<RateDialog>();
+    else
+        isWin = JoinGameHelper::kNoWin;
     return pleased;
 }
 
@@ -89,7 +95,8 @@ bool GameAnalyticsManager::ShowBonusPackage() {
 }
 
 bool GameAnalyticsManager::ShowVideoBonusReward() {
-    if (UserSettingData::Instance().isNoAds || VideoBonusData::Instance().IsCompleted() || !DrawsAbove(70)) return false;
+    if (UserSettingData::Instance().isNoAds || VideoBonusData::Instance().IsCompleted() || !DrawsAbove(70))
+        return false;
     // LINK(VideoBonusDialogV2): open it
     LogBehavior::LogPush("Auto-VideoBonus");
     return true;

@@ -24,6 +24,11 @@ void OpenNews() {
     NoteVisit(Screens::NEWS);
 }
 
+bool HasScores() {
+    using ScoreType = PlayServiceHelper::ScoreType;
+    return PlayServiceHelper::GetScoreData(ScoreType::TopWin) && PlayServiceHelper::GetScoreData(ScoreType::TopCurrent);
+}
+
 }  // namespace
 
 Node* TopMenuUI::IconOf(BoosterType type) {
@@ -35,8 +40,10 @@ void TopMenuUI::ShowAnimCollectReward(BoosterType type, const Node* panelStart, 
     constexpr int kPictures = 5;
     constexpr float kSecondsApart = 0.1f;
     FxHelper& effects = FxHelper::Instance();
-    if (type == BoosterType::COIN) effects.ShowCoinEffectV2(panelStart, IconOf(type), kPictures, kSecondsApart, callback);
-    else effects.ShowBoosterEffectV2(type, panelStart, IconOf(type), kPictures, kSecondsApart, callback);
+    if (type == BoosterType::COIN)
+        effects.ShowCoinEffectV2(panelStart, IconOf(type), kPictures, kSecondsApart, callback);
+    else
+        effects.ShowBoosterEffectV2(type, panelStart, IconOf(type), kPictures, kSecondsApart, callback);
 }
 
 void TopMenuUI::ClickPigBank() {
@@ -71,7 +78,9 @@ void TopMenuUI::ClickGift() {
     NoteVisit(Screens::PACKAGE);
 }
 
-void TopMenuUI::OnClickNews() { OpenNews(); }
+void TopMenuUI::OnClickNews() {
+    OpenNews();
+}
 
 void BotMenuUI::OnClickDaily() {
     // LINK(DailyRewardDialog): open it
@@ -83,7 +92,9 @@ void BotMenuUI::OnClickShopCue() {
     NoteVisit(Screens::SHOPCUE);
 }
 
-void BotMenuUI::OnClickNews() { OpenNews(); }
+void BotMenuUI::OnClickNews() {
+    OpenNews();
+}
 
 void BotMenuUI::OnClickRank() {
     // LINK(LeaderBoardDialog): open it
@@ -109,18 +120,18 @@ void BotMenuUI::LoginGGPlayServiceAndWaitShowRank() {
 
 void BotMenuUI::OnLoggedIn(bool isSuccess, QString description) {
     PlayServiceHelper::OnLoggedIn().Remove(this);
-    if (isSuccess) StartRoutine(WaitShowRank());
-    else LanguageManager::ShowCommonError("Sorry. We couldn't log into Google Play Service. Desc:\n" + description);
+    if (isSuccess)
+        StartRoutine(WaitShowRank());
+    else
+        LanguageManager::ShowCommonError("Sorry. We couldn't log into Google Play Service. Desc:\n" + description);
 }
 
 Routine BotMenuUI::WaitShowRank() {
-    using ScoreType = PlayServiceHelper::ScoreType;
-    const auto hasScores = [] { return PlayServiceHelper::GetScoreData(ScoreType::TopWin) && PlayServiceHelper::GetScoreData(ScoreType::TopCurrent); };
-
     LoadingManager::Instance().ShowLoading(true);
-    for (float waited = 0; waited < timeWaitForRank && !hasScores(); waited += Clock::DeltaTime()) co_await EndOfFrame();
+    for (float waited = 0; waited < timeWaitForRank && !HasScores(); waited += Clock::DeltaTime())
+        co_await EndOfFrame();
     LoadingManager::Instance().ShowLoading(false);
-    if (!hasScores()) {
+    if (!HasScores()) {
         LanguageManager::ShowCommonError(LanguageManager::GetString("RANK_CANNOTFETCH", LanguageCategory::Feature));
         co_return;
     }

@@ -30,7 +30,8 @@ struct FirstJoin {
 
 void AskToUpdate(const QString& storeLink) {
     MessageBox::Instance()
-        .ShowMessageBox(LanguageManager::GetString("UPGRADE_TITLE", LanguageCategory::Feature), LanguageManager::GetString("UPGRADE_DES_NEWVERSION", LanguageCategory::Feature))
+        .ShowMessageBox(LanguageManager::GetString("UPGRADE_TITLE", LanguageCategory::Feature),
+                        LanguageManager::GetString("UPGRADE_DES_NEWVERSION", LanguageCategory::Feature))
         .SetEvent({&World::Current(), [storeLink] { Device::Instance().OpenUrl(storeLink); }});
 }
 
@@ -44,14 +45,17 @@ bool HomeScene::RegisterCallbackFirstJoin(Callback<> handler) {
 }
 
 void HomeScene::OnParseData() {
-    if (QString storeLink; FireBaseManager::IsForceUpdate(storeLink) && !storeLink.isEmpty()) return AskToUpdate(storeLink);
+    if (QString storeLink; FireBaseManager::IsForceUpdate(storeLink) && !storeLink.isEmpty())
+        return AskToUpdate(storeLink);
     // LINK(TutorialStepManager): CheckAppendTutorial()
     GameAnalyticsManager::Instance().AnalyticsHomeScene();
     FirstJoin<HomeScene>::Get().Raise();
     GameManagerServer::Instance().Login();
 }
 
-void HomeScene::ClickSetting() { GameManager::Instance().OnShowDialog<SettingDialog>(); }
+void HomeScene::ClickSetting() {
+    GameManager::Instance().OnShowDialog<SettingDialog>();
+}
 
 void HomeScene::ClickBuy() {
     // LINK(ShopV2Dialog): open it
@@ -61,19 +65,33 @@ void HomeScene::ClickDeal() {
     // LINK(DealShopDialogs): open it
 }
 
-void HomeScene::ClickNews() { GameManager::Instance().OnShowDialog<NewsDialogs>(); }
-void HomeScene::ClickTestAds() { AdsManager::Instance().ShowInterstitial(AdsInterstitialLocal::HOME_SCENE); }
+void HomeScene::ClickNews() {
+    GameManager::Instance().OnShowDialog<NewsDialogs>();
+}
+void HomeScene::ClickTestAds() {
+    AdsManager::Instance().ShowInterstitial(AdsInterstitialLocal::HOME_SCENE);
+}
 
-Event<>& LiteHomeScene::OnFirstJoinSceneHome() { return FirstJoin<LiteHomeScene>::Get().event; }
-void LiteHomeScene::OnParseData() { FirstJoin<LiteHomeScene>::Get().Raise(); }
-void LiteHomeScene::ClickVsBot() { JoinGameHelper::Instance().JoinGame(nullptr, GameUtils::GetRandomUser(), GameType::AI); }
+Event<>& LiteHomeScene::OnFirstJoinSceneHome() {
+    return FirstJoin<LiteHomeScene>::Get().event;
+}
+void LiteHomeScene::OnParseData() {
+    FirstJoin<LiteHomeScene>::Get().Raise();
+}
+void LiteHomeScene::ClickVsBot() {
+    JoinGameHelper::Instance().JoinGame(nullptr, GameUtils::GetRandomUser(), GameType::AI);
+}
 
 void LiteHomeScene::ClickVsTournament() {
     // LINK(TournamentManagerV2): JoinTourLite with GameUtils::GetMainPlayer() and round 3
 }
 
-void LiteHomeScene::ClickVsFriend() { JoinGameHelper::Instance().VsFriend(); }
-void LiteHomeScene::ClickFancy() { JoinGameHelper::Instance().QuickFire(); }
+void LiteHomeScene::ClickVsFriend() {
+    JoinGameHelper::Instance().VsFriend();
+}
+void LiteHomeScene::ClickFancy() {
+    JoinGameHelper::Instance().QuickFire();
+}
 
 void LiteHomeScene::ClickShop() {
     // LINK(ShopCueDialogLite): open it

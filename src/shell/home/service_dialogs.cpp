@@ -11,7 +11,8 @@
 
 void RateDialog::OnShow(Callback<> callback) {
     BaseDialog::OnShow(std::move(callback));
-    txtTitle->SetText(Format("{0} <color=yellow>{1}</color>", LanguageManager::GetString("RATE_LOVE", LanguageCategory::Feature),
+    txtTitle->SetText(Format("{0} <color=yellow>{1}</color>",
+                             LanguageManager::GetString("RATE_LOVE", LanguageCategory::Feature),
                              LanguageManager::GetString("RATE_5START", LanguageCategory::Feature)));
 }
 

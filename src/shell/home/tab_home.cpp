@@ -13,18 +13,27 @@ constexpr float kBelowTheStrip = -700;
 
 }  // namespace
 
-TabHome::TabHome() { World::Local<QPointer<TabHome>>() = this; }
+TabHome::TabHome() {
+    World::Local<QPointer<TabHome>>() = this;
+}
 
-TabHome* TabHome::Instance() { return World::Local<QPointer<TabHome>>(); }
+TabHome* TabHome::Instance() {
+    return World::Local<QPointer<TabHome>>();
+}
 
 void HomeTabContent::AnimationShow() {
     Tween::Kill(Panel());
-    Tween::LocalMoveY(Panel(), 0, kPageSlideSeconds).From(kBelowTheStrip).Ease(QEasingCurve::Linear).OnComplete(this, &HomeTabContent::OnCompleteShow);
+    Tween::LocalMoveY(Panel(), 0, kPageSlideSeconds)
+        .From(kBelowTheStrip)
+        .Ease(QEasingCurve::Linear)
+        .OnComplete(this, &HomeTabContent::OnCompleteShow);
 }
 
 void HomeTabContent::AnimationHide() {
     Tween::Kill(Panel());
-    Tween::LocalMoveY(Panel(), kBelowTheStrip, kPageSlideSeconds).Ease(QEasingCurve::Linear).OnComplete(this, &HomeTabContent::OnCompleteHide);
+    Tween::LocalMoveY(Panel(), kBelowTheStrip, kPageSlideSeconds)
+        .Ease(QEasingCurve::Linear)
+        .OnComplete(this, &HomeTabContent::OnCompleteHide);
 }
 
 void SpecialTabContent::ClickQuickFire() {
@@ -47,7 +56,9 @@ void SpecialTabContent::ClickPool9() {
     LogBehavior::LogPush("Pool9");
 }
 
-void SpecialTabContent::ClickEventMode() { JoinGameHelper::Instance().PoolEvent(); }
+void SpecialTabContent::ClickEventMode() {
+    JoinGameHelper::Instance().PoolEvent();
+}
 
 void MiniGameTab::Init(TabBase* strip) {
     Tab::Init(strip);
@@ -57,5 +68,6 @@ void MiniGameTab::Init(TabBase* strip) {
 }
 
 void MiniGameTab::CallbackSetNoti() {
-    gNoti->SetActive(UserWheelLucky::Instance().curSpinType == decltype(UserWheelLucky::curSpinType)::FREE || UserLuckyShot::Instance().canSpin);
+    gNoti->SetActive(UserWheelLucky::Instance().curSpinType == decltype(UserWheelLucky::curSpinType)::FREE ||
+                     UserLuckyShot::Instance().canSpin);
 }

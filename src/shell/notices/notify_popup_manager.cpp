@@ -6,10 +6,17 @@ Sequence BaseNotifyPopup::Show() {
     panel->SetLocalPosition({0, hiddenHeight});
     SetActive(true);
     SoundManager::Instance().Play("snd_PanelIn");
-    return Sequence(this).Append(SlideTo(0)).Append(ShowAnni()).AppendInterval(1).Append(SlideTo(hiddenHeight)).AppendCallback([this] { SetActive(false); });
+    return Sequence(this)
+        .Append(SlideTo(0))
+        .Append(ShowAnni())
+        .AppendInterval(1)
+        .Append(SlideTo(hiddenHeight))
+        .AppendCallback([this] { SetActive(false); });
 }
 
-Tween BaseNotifyPopup::SlideTo(float height) { return Tween::LocalMoveY(panel, height, transitionTime + 0.5f).Ease(QEasingCurve::OutBack); }
+Tween BaseNotifyPopup::SlideTo(float height) {
+    return Tween::LocalMoveY(panel, height, transitionTime + 0.5f).Ease(QEasingCurve::OutBack);
+}
 
 void NotifyPopupManager::Show(NotifyType type, std::any data) {
     if (!notifier.value(int(type))) return Log::Error("There is no notice of this type");

@@ -31,10 +31,18 @@ constexpr auto kPolicySetting = "privacyPolicy";
 constexpr auto kFanPageSetting = "fanPage";
 constexpr auto kFanPageAppSetting = "fanPageApp";
 
-QString FeatureText(const QString& key) { return LanguageManager::GetString(key, LanguageCategory::Feature); }
-QString CommonText(const QString& key) { return LanguageManager::GetString(key, LanguageCategory::Commons); }
-void Toast(const QString& key) { Notification::Instance().ShowNotification(FeatureText(key)); }
-void Click() { SoundManager::Instance().PlayButtonClick(); }
+QString FeatureText(const QString& key) {
+    return LanguageManager::GetString(key, LanguageCategory::Feature);
+}
+QString CommonText(const QString& key) {
+    return LanguageManager::GetString(key, LanguageCategory::Commons);
+}
+void Toast(const QString& key) {
+    Notification::Instance().ShowNotification(FeatureText(key));
+}
+void Click() {
+    SoundManager::Instance().PlayButtonClick();
+}
 
 }  // namespace
 
@@ -54,7 +62,8 @@ void SettingDialog::OnShow(Callback<> callback) {
     toggleVibrate->SetOnWithoutNotify(Vibration::IsVibrate());
     toggleClickToAim->SetOnWithoutNotify(UserSettingData::Instance().isTapToBall);
     int language = 0;
-    for (Toggle* toggle : langToggle->Children<Toggle>()) toggle->SetOnWithoutNotify(language++ == int(UserLanguageData::Instance().Language));
+    for (Toggle* toggle : langToggle->Children<Toggle>())
+        toggle->SetOnWithoutNotify(language++ == int(UserLanguageData::Instance().Language));
     gUpgradeVersion->SetActive(FireBaseManager::IsUpdate());
     RefreshSomeTexts();
     ParseID();
@@ -107,10 +116,13 @@ void SettingDialog::OnClick_RequestBackup() {
     const int code = iptBackupCode->Text().toInt(&isNumber);
     if (!isNumber) return Toast("SETTING_USERINFO_MESS_WRONGFORMAT");
     if (!UserRestoreData::Instance().IsRestoreIDValid(code)) return RefuseRedeemedCode();
-    GameManagerServer::Instance().GetBackupMoney(code, {this, &SettingDialog::OnBackupResponseSuccess}, {this, &SettingDialog::OnBackupResponseError});
+    GameManagerServer::Instance().GetBackupMoney(code, {this, &SettingDialog::OnBackupResponseSuccess},
+                                                 {this, &SettingDialog::OnBackupResponseError});
 }
 
-void SettingDialog::ClickLike() { StartRoutine(OpenFacebookPage()); }
+void SettingDialog::ClickLike() {
+    StartRoutine(OpenFacebookPage());
+}
 
 void SettingDialog::ClickLoginFacebook() {
     if (!FBManager::Instance().IsLoginFacebook()) return LogInToFacebook({this, &SettingDialog::ParseID});
@@ -118,8 +130,12 @@ void SettingDialog::ClickLoginFacebook() {
     ParseID();
 }
 
-void SettingDialog::ClickRate() { OpenAndClose(GameDefine::LINK_GAME); }
-void SettingDialog::ClickPolicy() { OpenAndClose(kPolicySetting); }
+void SettingDialog::ClickRate() {
+    OpenAndClose(GameDefine::LINK_GAME);
+}
+void SettingDialog::ClickPolicy() {
+    OpenAndClose(kPolicySetting);
+}
 
 void SettingDialog::ClickShop() {
     // LINK(ShopV2Dialog): open it
@@ -127,13 +143,17 @@ void SettingDialog::ClickShop() {
 }
 
 void SettingDialog::AnimationShow() {
-    Tween::LocalMoveX(panel, 0, transitionTime).Ease(QEasingCurve::OutBack).OnComplete(this, &SettingDialog::OnCompleteShow);
+    Tween::LocalMoveX(panel, 0, transitionTime)
+        .Ease(QEasingCurve::OutBack)
+        .OnComplete(this, &SettingDialog::OnCompleteShow);
     Tween::Fade(this, 1, transitionTime).From(0).Id(panel);
     SoundManager::Instance().Play("snd_PanelIn");
 }
 
 void SettingDialog::AnimationHide() {
-    Tween::LocalMoveX(panel, kDrawnAway, transitionTime).Ease(QEasingCurve::Linear).OnComplete(this, &SettingDialog::OnCompleteHide);
+    Tween::LocalMoveX(panel, kDrawnAway, transitionTime)
+        .Ease(QEasingCurve::Linear)
+        .OnComplete(this, &SettingDialog::OnCompleteHide);
     Tween::Fade(this, 0, transitionTime).Id(panel);
     ShowPanel(false, panelID);
     ShowPanel(false, panelLanguage);
@@ -147,7 +167,9 @@ void SettingDialog::OnCompleteHide() {
 void SettingDialog::ShowPanel(bool isShow, Node* drawer) {
     Tween::Kill(drawer);
     if (isShow) drawer->SetActive(true);
-    Tween::LocalMoveX(drawer, isShow ? 0 : kDrawnAway, transitionTime).OnComplete(drawer, [=] { drawer->SetActive(isShow); });
+    Tween::LocalMoveX(drawer, isShow ? 0 : kDrawnAway, transitionTime).OnComplete(drawer, [=] {
+        drawer->SetActive(isShow);
+    });
 }
 
 void SettingDialog::RefreshSomeTexts() {
@@ -187,15 +209,18 @@ Routine SettingDialog::OpenFacebookPage() {
 
 void SettingDialog::OnBackupResponseSuccess(QString reply) {
     BackupMoneyResponse response;
-    if (!FromJson(reply.toUtf8(), response) || !response.success || !response.data || response.data->money < 0) return OnBackupResponseError(reply);
+    if (!FromJson(reply.toUtf8(), response) || !response.success || !response.data || response.data->money < 0)
+        return OnBackupResponseError(reply);
     LoadingManager::Instance().ShowLoading(false);
     const BackupMoneyData backup = *response.data;
     if (!UserRestoreData::Instance().IsRestoreIDValid(backup.id)) return RefuseRedeemedCode();
 
-    const QString amount = Format("<size=35><color=yellow>{0} COIN</color></size>", GameUtils::FormatMoneyDot(backup.money));
+    const QString amount =
+        Format("<size=35><color=yellow>{0} COIN</color></size>", GameUtils::FormatMoneyDot(backup.money));
     MessageBox::Instance()
-        .ShowMessageBox(FeatureText("SETTING_USERINFO_MESS_CONFIRMRESTORE"),
-                        Format(FeatureText("SETTING_USERINFO_MESS_CONFIRMRESTOREDES"), Literal(backup.updatedAt), amount))
+        .ShowMessageBox(
+            FeatureText("SETTING_USERINFO_MESS_CONFIRMRESTORE"),
+            Format(FeatureText("SETTING_USERINFO_MESS_CONFIRMRESTOREDES"), Literal(backup.updatedAt), amount))
         .SetEvent({this, [backup] { Restore(backup); }}, {})
         .SetButtonYes(FeatureText("SETTING_USERINFO_RESTORETITLE"));
     iptBackupCode->SetText({});

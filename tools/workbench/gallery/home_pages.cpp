@@ -18,17 +18,39 @@ void OpenHomeAndTap(Harness& game, const QStringList& buttons) {
 
 }  // namespace
 
-GALLERY(Home) { OpenHomeAndTap(game, {}); }
-GALLERY(HomeTournaments) { OpenHomeAndTap(game, {"tournamentsTab"}); }
-GALLERY(HomeSpecial) { OpenHomeAndTap(game, {"specialTab"}); }
-GALLERY(HomeMiniGames) { OpenHomeAndTap(game, {"miniGamesTab"}); }
-GALLERY(HomeSettings) { OpenHomeAndTap(game, {"settings"}); }
-GALLERY(HomeLanguages) { OpenHomeAndTap(game, {"settings", "language"}); }
-GALLERY(HomeAccount) { OpenHomeAndTap(game, {"settings", "account"}); }
-GALLERY(HomeLite) { World::Current().LoadScene("LiteHomeScene"); }
-GALLERY(HomeRate) { GameManager::Instance().OnShowDialog<RateDialog>(); }
-GALLERY(HomeNews) { GameManager::Instance().OnShowDialog<NewsDialogs>(); }
-GALLERY(HomeTerms) { GameManager::Instance().OnShowDialog<TermServiceDialog>(); }
+GALLERY(Home) {
+    OpenHomeAndTap(game, {});
+}
+GALLERY(HomeTournaments) {
+    OpenHomeAndTap(game, {"tournamentsTab"});
+}
+GALLERY(HomeSpecial) {
+    OpenHomeAndTap(game, {"specialTab"});
+}
+GALLERY(HomeMiniGames) {
+    OpenHomeAndTap(game, {"miniGamesTab"});
+}
+GALLERY(HomeSettings) {
+    OpenHomeAndTap(game, {"settings"});
+}
+GALLERY(HomeLanguages) {
+    OpenHomeAndTap(game, {"settings", "language"});
+}
+GALLERY(HomeAccount) {
+    OpenHomeAndTap(game, {"settings", "account"});
+}
+GALLERY(HomeLite) {
+    World::Current().LoadScene("LiteHomeScene");
+}
+GALLERY(HomeRate) {
+    GameManager::Instance().OnShowDialog<RateDialog>();
+}
+GALLERY(HomeNews) {
+    GameManager::Instance().OnShowDialog<NewsDialogs>();
+}
+GALLERY(HomeTerms) {
+    GameManager::Instance().OnShowDialog<TermServiceDialog>();
+}
 
 GALLERY(HomeLevelUp) {
     OpenHomeAndTap(game, {});

@@ -23,10 +23,35 @@ NotifyPopupManager {
             height: 96
             highlighted: true
 
-            Picture { id: icon; x: 12; y: 10; width: 76; height: 76 }
-            KitLabel { id: name; x: 100; y: 10; width: 310; height: 38; align: Text.AlignLeft }
-            KitBar { id: bar; x: 100; y: 54; width: 310 }
-            Picture { x: 420; y: 26; width: 44; height: 44; sprite: "Art/Icons/check"; color: Theme.textGood }
+            Picture {
+                id: icon
+                x: 12
+                y: 10
+                width: 76
+                height: 76
+            }
+            KitLabel {
+                id: name
+                x: 100
+                y: 10
+                width: 310
+                height: 38
+                align: Text.AlignLeft
+            }
+            KitBar {
+                id: bar
+                x: 100
+                y: 54
+                width: 310
+            }
+            Picture {
+                x: 420
+                y: 26
+                width: 44
+                height: 44
+                sprite: "Art/Icons/check"
+                color: Theme.textGood
+            }
         }
     }
     LevelUpNotify {
@@ -49,12 +74,25 @@ NotifyPopupManager {
                 id: reached
                 anchors.centerIn: parent
 
-                Picture { width: 64; height: 64; sprite: "Art/Icons/star" }
-                KitHeading { term: "Feature/LEVELUP_TITLE" }
-                KitHeading { id: number }
+                Picture {
+                    width: 64
+                    height: 64
+                    sprite: "Art/Icons/star"
+                }
+                KitHeading {
+                    term: "Feature/LEVELUP_TITLE"
+                }
+                KitHeading {
+                    id: number
+                }
             }
-            KitRow { id: gifts; anchors.centerIn: parent }
-            KitParticles { anchors.centerIn: parent }
+            KitRow {
+                id: gifts
+                anchors.centerIn: parent
+            }
+            KitParticles {
+                anchors.centerIn: parent
+            }
         }
     }
 }

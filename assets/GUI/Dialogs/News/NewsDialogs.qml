@@ -5,7 +5,8 @@ NewsDialogs {
     id: root
     panel: frame
 
-    Scrim {}
+    Scrim {
+    }
     NoticeFrame {
         id: frame
         titleTerm: "Feature/HOME_NEWS"

@@ -18,14 +18,39 @@ Blocker {
         width: parent.width + 80
         height: parent.height
         gradient: Gradient {
-            GradientStop { position: 0; color: Theme.panel }
-            GradientStop { position: 1; color: Theme.deep }
+            GradientStop {
+                position: 0
+                color: Theme.panel
+            }
+            GradientStop {
+                position: 1
+                color: Theme.deep
+            }
         }
 
-        HeaderBar {}
+        HeaderBar {
+        }
     }
-    BrassTrim { width: 4; height: parent.height }
-    KitHeading { id: heading; x: Theme.margin; width: closeButton.x - x - Theme.gap; height: 80; align: Text.AlignLeft }
-    CloseButton { id: closeButton; x: parent.width - width - 16; y: 11; onClicked: root.closeClicked() }
-    KitColumn { id: column; y: 104; anchors.horizontalCenter: parent.horizontalCenter }
+    BrassTrim {
+        width: 4
+        height: parent.height
+    }
+    KitHeading {
+        id: heading
+        x: Theme.margin
+        width: closeButton.x - x - Theme.gap
+        height: 80
+        align: Text.AlignLeft
+    }
+    CloseButton {
+        id: closeButton
+        x: parent.width - width - 16
+        y: 11
+        onClicked: root.closeClicked()
+    }
+    KitColumn {
+        id: column
+        y: 104
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
 }

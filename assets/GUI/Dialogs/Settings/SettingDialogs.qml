@@ -34,9 +34,26 @@ SettingDialog {
         width: root.rowWidth
         height: 66
 
-        Picture { id: symbol; x: 16; y: 14; width: 38; height: 38 }
-        KitLabel { id: name; x: 68; width: toggle.x - x - 8; height: parent.height; align: Text.AlignLeft }
-        KitSwitch { id: toggle; objectName: parent.objectName + "Switch"; x: parent.width - width - 14; y: 6 }
+        Picture {
+            id: symbol
+            x: 16
+            y: 14
+            width: 38
+            height: 38
+        }
+        KitLabel {
+            id: name
+            x: 68
+            width: toggle.x - x - 8
+            height: parent.height
+            align: Text.AlignLeft
+        }
+        KitSwitch {
+            id: toggle
+            objectName: parent.objectName + "Switch"
+            x: parent.width - width - 14
+            y: 6
+        }
     }
     component IdRow: KitPanel {
         property alias term: name.term
@@ -46,9 +63,28 @@ SettingDialog {
         height: 80
         visible: value.text !== ""
 
-        KitLabel { id: name; x: 16; y: 8; color: Theme.textSoft; fontSize: Theme.fontSmall }
-        KitLabel { id: value; x: 16; y: 34; width: copy.x - 28; height: 36; align: Text.AlignLeft }
-        KitIconButton { id: copy; x: parent.width - 72; y: 10; icon: "Art/Icons/copy"; onClicked: root.OnClick_CopyToClipBoard(value.text) }
+        KitLabel {
+            id: name
+            x: 16
+            y: 8
+            color: Theme.textSoft
+            fontSize: Theme.fontSmall
+        }
+        KitLabel {
+            id: value
+            x: 16
+            y: 34
+            width: copy.x - 28
+            height: 36
+            align: Text.AlignLeft
+        }
+        KitIconButton {
+            id: copy
+            x: parent.width - 72
+            y: 10
+            icon: "Art/Icons/copy"
+            onClicked: root.OnClick_CopyToClipBoard(value.text)
+        }
     }
     component MenuButton: KitButton {
         width: (root.rowWidth - Theme.gap) / 2
@@ -56,7 +92,9 @@ SettingDialog {
         fontSize: Theme.fontBody
     }
 
-    Scrim { onTapped: root.ClickCloseDialog() }
+    Scrim {
+        onTapped: root.ClickCloseDialog()
+    }
     Node {
         anchors.right: parent.right
         width: 480
@@ -67,29 +105,92 @@ SettingDialog {
             titleTerm: "Feature/SETTING_TITLE"
             onCloseClicked: root.ClickCloseDialog()
 
-            SwitchRow { id: sound; objectName: "sound"; term: "Feature/SETTING_SOUND"; icon: "Art/Icons/sound"; toggle.onValueChanged: on => root.OnClickSound(on) }
-            SwitchRow { id: music; objectName: "music"; term: "Feature/SETTING_MUSIC"; icon: "Art/Icons/music"; toggle.onValueChanged: on => root.OnClickMusic(on) }
-            SwitchRow { id: vibration; objectName: "vibration"; term: "Feature/SETTING_VIBRATION"; icon: "Art/Icons/vibration"; toggle.onValueChanged: on => root.OnClickVibrate(on) }
-            SwitchRow { id: tapToAim; objectName: "tapToAim"; term: "Feature/SETTING_TAP_TO_AIM"; icon: "Art/Icons/target"; toggle.onValueChanged: on => root.OnClickToAim(on) }
+            SwitchRow {
+                id: sound
+                objectName: "sound"
+                term: "Feature/SETTING_SOUND"
+                icon: "Art/Icons/sound"
+                toggle.onValueChanged: on => root.OnClickSound(on)
+            }
+            SwitchRow {
+                id: music
+                objectName: "music"
+                term: "Feature/SETTING_MUSIC"
+                icon: "Art/Icons/music"
+                toggle.onValueChanged: on => root.OnClickMusic(on)
+            }
+            SwitchRow {
+                id: vibration
+                objectName: "vibration"
+                term: "Feature/SETTING_VIBRATION"
+                icon: "Art/Icons/vibration"
+                toggle.onValueChanged: on => root.OnClickVibrate(on)
+            }
+            SwitchRow {
+                id: tapToAim
+                objectName: "tapToAim"
+                term: "Feature/SETTING_TAP_TO_AIM"
+                icon: "Art/Icons/target"
+                toggle.onValueChanged: on => root.OnClickToAim(on)
+            }
             KitGrid {
                 columns: 2
 
-                MenuButton { objectName: "language"; term: "Feature/SETTING_LANGUAGE"; icon: "Art/Icons/language"; onClicked: root.ClickShowLanguage(true) }
-                MenuButton { objectName: "account"; term: "Feature/SETTING_ACCOUNT"; icon: "Art/Icons/info"; onClicked: root.ClickShowID(true) }
-                MenuButton { term: "Feature/HOME_SHOP"; icon: "Art/Icons/shop"; onClicked: root.ClickShop() }
-                MenuButton { id: rate; term: "Feature/RATE_TITLE"; icon: "Art/Icons/star"; onClicked: root.ClickRate() }
-                MenuButton { id: policy; term: "Feature/SETTING_POLICY"; onClicked: root.ClickPolicy() }
+                MenuButton {
+                    objectName: "language"
+                    term: "Feature/SETTING_LANGUAGE"
+                    icon: "Art/Icons/language"
+                    onClicked: root.ClickShowLanguage(true)
+                }
+                MenuButton {
+                    objectName: "account"
+                    term: "Feature/SETTING_ACCOUNT"
+                    icon: "Art/Icons/info"
+                    onClicked: root.ClickShowID(true)
+                }
+                MenuButton {
+                    term: "Feature/HOME_SHOP"
+                    icon: "Art/Icons/shop"
+                    onClicked: root.ClickShop()
+                }
+                MenuButton {
+                    id: rate
+                    term: "Feature/RATE_TITLE"
+                    icon: "Art/Icons/star"
+                    onClicked: root.ClickRate()
+                }
+                MenuButton {
+                    id: policy
+                    term: "Feature/SETTING_POLICY"
+                    onClicked: root.ClickPolicy()
+                }
                 MenuButton {
                     id: like
                     objectName: "like"
                     icon: "Art/Icons/heart"
                     onClicked: root.ClickLike()
 
-                    Picture { id: likeReward; x: parent.width - 26; y: -12; width: 36; height: 36; sprite: "Art/Icons/coin" }
+                    Picture {
+                        id: likeReward
+                        x: parent.width - 26
+                        y: -12
+                        width: 36
+                        height: 36
+                        sprite: "Art/Icons/coin"
+                    }
                 }
-                MenuButton { id: upgrade; tone: Button.Green; term: "Feature/UPGRADE_TITLE"; onClicked: root.ClickRate() }
+                MenuButton {
+                    id: upgrade
+                    tone: Button.Green
+                    term: "Feature/UPGRADE_TITLE"
+                    onClicked: root.ClickRate()
+                }
             }
-            KitLabel { id: version; color: Theme.textSoft; fontSize: Theme.fontSmall }
+            KitLabel {
+                id: version
+                color: Theme.textSoft
+                fontSize: Theme.fontSmall
+            }
         }
         Drawer {
             id: languages
@@ -118,7 +219,10 @@ SettingDialog {
                         Loader {
                             anchors.fill: parent
                             active: languages.visible
-                            sourceComponent: TabFace { control: parent.parent; label.text: modelData }
+                            sourceComponent: TabFace {
+                                control: parent.parent
+                                label.text: modelData
+                            }
                         }
                     }
                 }
@@ -131,12 +235,39 @@ SettingDialog {
             closeIcon: "Art/Icons/arrow_right"
             onCloseClicked: root.ClickShowID(false)
 
-            IdRow { id: memberId; term: "Feature/SETTING_USERINFO_MEMBER" }
-            IdRow { id: playerId; term: "Feature/SETTING_USERINFO_DEVICE" }
-            IdRow { id: facebookId; term: "Feature/SETTING_USERINFO_FACEBOOK" }
-            KitLabel { width: root.rowWidth; height: 90; wrap: true; color: Theme.textSoft; term: "Feature/SETTING_USERINFO_RESTOREDES" }
-            KitInput { id: code; objectName: "backupCode"; width: root.rowWidth; characterLimit: 12; placeholderTerm: "Feature/SETTING_USERINFO_CODE"; onSubmitted: root.OnClick_RequestBackup() }
-            KitButton { objectName: "restore"; width: 240; term: "Feature/SETTING_USERINFO_RESTORETITLE"; onClicked: root.OnClick_RequestBackup() }
+            IdRow {
+                id: memberId
+                term: "Feature/SETTING_USERINFO_MEMBER"
+            }
+            IdRow {
+                id: playerId
+                term: "Feature/SETTING_USERINFO_DEVICE"
+            }
+            IdRow {
+                id: facebookId
+                term: "Feature/SETTING_USERINFO_FACEBOOK"
+            }
+            KitLabel {
+                width: root.rowWidth
+                height: 90
+                wrap: true
+                color: Theme.textSoft
+                term: "Feature/SETTING_USERINFO_RESTOREDES"
+            }
+            KitInput {
+                id: code
+                objectName: "backupCode"
+                width: root.rowWidth
+                characterLimit: 12
+                placeholderTerm: "Feature/SETTING_USERINFO_CODE"
+                onSubmitted: root.OnClick_RequestBackup()
+            }
+            KitButton {
+                objectName: "restore"
+                width: 240
+                term: "Feature/SETTING_USERINFO_RESTORETITLE"
+                onClicked: root.OnClick_RequestBackup()
+            }
         }
     }
 }

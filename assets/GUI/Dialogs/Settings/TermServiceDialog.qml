@@ -5,7 +5,8 @@ TermServiceDialog {
     id: root
     panel: frame
 
-    Scrim {}
+    Scrim {
+    }
     NoticeFrame {
         id: frame
         closable: false

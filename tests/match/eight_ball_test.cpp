@@ -28,6 +28,10 @@ Stroke PotBoth(int first, int second) {
     return {{{kCueBall, {-6.5f, 0.3f}}, {first, {-4.2f, 0.86f}}, {second, {-2.62f, 2.44f}}}, {}, 0.4f, first};
 }
 Stroke DriveToCushion(int ball) { return {{{kCueBall, {-5, -1}}, {ball, {-4, -0.5f}}}, QVector2D(-4, -0.65f), 0.2f}; }
+/// The cue ball glances off the ball and runs to and fro across the table.
+Stroke RunAcross(int ball) {
+    return {{{kCueBall, {-5.5f, -1}}, {ball, {-5.23f, 0}}}, QVector2D(-5.5f, 0), 0.9f};
+}
 Stroke Touch(int ball) { return {{{kCueBall, {-8, 0}}, {ball, {-7.6f, 0}}}, QVector2D(-7.6f, 0), 0.04f}; }
 Stroke Miss() { return {{{kCueBall, {-8, 0}}}, QVector2D(-7, 0), 0.04f}; }
 Stroke Scratch() { return {{{kCueBall, {-3.5f, 1.56f}}}, QVector2D(-2.56f, 2.5f), 0.2f}; }
@@ -58,6 +62,8 @@ std::vector<ShotCase> ShotCases() {
     // clang-format off
     return {
         {"WeakBreak",               Break,       Touch(kSolid),           BallInHand, "RULE_TEESHOTLOWER4"},
+        {"OneCushionOnTheBreak",    Break,       DriveToCushion(kSolid),  BallInHand, "RULE_TEESHOTLOWER4"},
+        {"FourCushionsOnTheBreak",  Break,       RunAcross(kSolid),       TurnPasses},
         {"ScratchOnTheBreak",       Break,       Scratch(),               BallInHand, "RULE_POTCUEBALL"},
         {"PotOnTheBreak",           Break,       Pot(kSolid),             PlaysOn,    nullptr, kOpen, AllShots},
         {"BlackOnTheBreak",         Break,       Pot(kBlack),             PlaysOn,    nullptr, kOpen},
@@ -154,15 +160,6 @@ TEST_P(EightBallShotTest, IsJudged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, EightBallShotTest, testing::ValuesIn(ShotCases()), testing::PrintToStringParamName());
-
-TEST_F(EightBallTest, AFullBreakIsLegalAndLeavesTheTableOpen) {
-    match.Start();
-    const QVector3D rack = Pools::Instance().black8Origin->Position();
-    ASSERT_TRUE(match.Shoot({rack.x(), rack.z()}, 1));
-
-    EXPECT_FALSE(TakeRulings().contains("RULE_TEESHOTLOWER4"));
-    for (const PoolPlayer* seat : Rule().Players()) EXPECT_EQ(seat->TargetBallType(), BallType::NONE);
-}
 
 TEST_F(EightBallTest, TimeUpIsAFoulAndALateStrikeIsRefused) {
     match.Start();

@@ -3,6 +3,7 @@
 #include "match/entry/join_game_helper.h"
 #include "match/players/pool_player.h"
 #include "shell/core/game_manager.h"
+#include "shell/core/loading_manager.h"
 #include "shell/dialogs/text_area.h"
 #include "table/cue/pool_cue.h"
 #include "table/scene/pool_game.h"
@@ -25,7 +26,9 @@ bool MatchDriver::WaitForMatch() {
     Label* toast = TextArea::Instance().m_Text;
     disconnect(toastWatch_);
     toastWatch_ = connect(toast, &Label::textChanged, this, [this, toast] { toasts_ << toast->Text(); });
-    return game_.WaitUntil([] { return !GameManager::Instance().IsChangingScene() && PoolGame::Rule(); });
+    return game_.WaitUntil([] {
+        return !GameManager::Instance().IsChangingScene() && PoolGame::Rule() && !LoadingManager::Instance().imgLoadingScene->IsActive();
+    });
 }
 
 PoolRule& MatchDriver::Rule() const { return *PoolGame::Rule(); }

@@ -23,7 +23,7 @@ QString Rewrite(const QString& text, const QRegularExpression& pattern, Replace 
 }
 
 QString Escape(const QString& text) {
-    return text.toHtmlEscaped().remove(QChar(kWordJoiner)).replace('\n', "<br>");
+    return text.toHtmlEscaped().remove(QChar(kWordJoiner)).replace('\n', "<br>").replace("  ", " &nbsp;");
 }
 
 /// Styled text knows seven sizes, as multiples of the label's own.

@@ -30,7 +30,7 @@ Stroke PotBoth(int first, int second) {
 Stroke DriveToCushion(int ball) { return {{{kCueBall, {-5, -1}}, {ball, {-4, -0.5f}}}, QVector2D(-4, -0.65f), 0.2f}; }
 /// The cue ball glances off the ball and runs to and fro across the table.
 Stroke RunAcross(int ball) {
-    return {{{kCueBall, {-5.5f, -1}}, {ball, {-5.23f, 0}}}, QVector2D(-5.5f, 0), 0.9f};
+    return {{{kCueBall, {-9, -1}}, {ball, {-8.72f, 0}}}, QVector2D(-9, 0), 0.9f};
 }
 Stroke Touch(int ball) { return {{{kCueBall, {-8, 0}}, {ball, {-7.6f, 0}}}, QVector2D(-7.6f, 0), 0.04f}; }
 Stroke Miss() { return {{{kCueBall, {-8, 0}}}, QVector2D(-7, 0), 0.04f}; }

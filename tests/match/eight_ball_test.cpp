@@ -20,21 +20,33 @@ struct Stroke {
     int potted = 0;
 };
 
-Stroke Pot(int ball) { return {{{kCueBall, {-5.2f, 1.7f}}, {ball, {-3.2f, 1.86f}}}, {}, 0.3f, ball}; }
+Stroke Pot(int ball) {
+    return {{{kCueBall, {-5.2f, 1.7f}}, {ball, {-3.2f, 1.86f}}}, {}, 0.3f, ball};
+}
 /// The cue ball follows the ball into the pocket.
-Stroke PotAndScratch(int ball) { return {{{kCueBall, {-4.6f, 0.46f}}, {ball, {-2.8f, 2.26f}}}, {}, 0.35f, ball}; }
+Stroke PotAndScratch(int ball) {
+    return {{{kCueBall, {-4.6f, 0.46f}}, {ball, {-2.8f, 2.26f}}}, {}, 0.35f, ball};
+}
 /// The first ball pushes the second in, and follows it.
 Stroke PotBoth(int first, int second) {
     return {{{kCueBall, {-6.5f, 0.3f}}, {first, {-4.2f, 0.86f}}, {second, {-2.62f, 2.44f}}}, {}, 0.4f, first};
 }
-Stroke DriveToCushion(int ball) { return {{{kCueBall, {-5, -1}}, {ball, {-4, -0.5f}}}, QVector2D(-4, -0.65f), 0.2f}; }
+Stroke DriveToCushion(int ball) {
+    return {{{kCueBall, {-5, -1}}, {ball, {-4, -0.5f}}}, QVector2D(-4, -0.65f), 0.2f};
+}
 /// The cue ball glances off the ball and runs to and fro across the table.
 Stroke RunAcross(int ball) {
     return {{{kCueBall, {-9, -1}}, {ball, {-8.72f, 0}}}, QVector2D(-9, 0), 0.9f};
 }
-Stroke Touch(int ball) { return {{{kCueBall, {-8, 0}}, {ball, {-7.6f, 0}}}, QVector2D(-7.6f, 0), 0.04f}; }
-Stroke Miss() { return {{{kCueBall, {-8, 0}}}, QVector2D(-7, 0), 0.04f}; }
-Stroke Scratch() { return {{{kCueBall, {-3.5f, 1.56f}}}, QVector2D(-2.56f, 2.5f), 0.2f}; }
+Stroke Touch(int ball) {
+    return {{{kCueBall, {-8, 0}}, {ball, {-7.6f, 0}}}, QVector2D(-7.6f, 0), 0.04f};
+}
+Stroke Miss() {
+    return {{{kCueBall, {-8, 0}}}, QVector2D(-7, 0), 0.04f};
+}
+Stroke Scratch() {
+    return {{{kCueBall, {-3.5f, 1.56f}}}, QVector2D(-2.56f, 2.5f), 0.2f};
+}
 
 enum class Situation { Break, OpenTable, OnSolids, OnLastSolid, OnBlack };
 enum class Verdict { PlaysOn, TurnPasses, BallInHand, Wins, Loses };
@@ -52,7 +64,9 @@ struct ShotCase {
     PocketIndexes call = PocketIndexes::None;
 };
 
-void PrintTo(const ShotCase& shot, std::ostream* out) { *out << shot.name; }
+void PrintTo(const ShotCase& shot, std::ostream* out) {
+    *out << shot.name;
+}
 
 std::vector<ShotCase> ShotCases() {
     using enum Situation;
@@ -103,7 +117,8 @@ protected:
     PoolRuleStandard& Rule() { return static_cast<PoolRuleStandard&>(match.Rule()); }
 
     Verdict VerdictFor(int shooter) {
-        if (Rule().State() == GlobalState::GAMEOVER) return Rule().GetScoreByIndex(shooter) == 1 ? Verdict::Wins : Verdict::Loses;
+        if (Rule().State() == GlobalState::GAMEOVER)
+            return Rule().GetScoreByIndex(shooter) == 1 ? Verdict::Wins : Verdict::Loses;
         if (Rule().CurrentPlayerIndex() == shooter) return Verdict::PlaysOn;
         return Rule().State() == GlobalState::DRAG_WHITEBALL ? Verdict::BallInHand : Verdict::TurnPasses;
     }
@@ -111,8 +126,12 @@ protected:
     /// The keys of the rule texts among the toasts since the last call.
     QStringList TakeRulings() {
         const QString toasts = match.TakeToasts().join('\n');
-        QStringList keys = {"RULE_POTCUEBALL", "RULE_TIMEUP", "RULE_TEESHOTLOWER4", "RULE_CUEBALLDIDNOTSTRIKEANOTHER", "RULE_HITWRONGBALL", "RULE_NOBALLHITRAIL", "RULE_CALLBLACKBALLFAIL", "RULE_CALLPOCKFAIL"};
-        keys.removeIf([&](const QString& key) { return !toasts.contains(LanguageManager::GetString(key, LanguageCategory::Games)); });
+        QStringList keys = {
+            "RULE_POTCUEBALL",   "RULE_TIMEUP",        "RULE_TEESHOTLOWER4",     "RULE_CUEBALLDIDNOTSTRIKEANOTHER",
+            "RULE_HITWRONGBALL", "RULE_NOBALLHITRAIL", "RULE_CALLBLACKBALLFAIL", "RULE_CALLPOCKFAIL"};
+        keys.removeIf([&](const QString& key) {
+            return !toasts.contains(LanguageManager::GetString(key, LanguageCategory::Games));
+        });
         return keys;
     }
 
@@ -143,7 +162,8 @@ TEST_P(EightBallShotTest, IsJudged) {
     }
     match.TakeToasts();
     Arrange(shot.situation, shot.stroke);
-    ASSERT_EQ(Rule().OnCallPocket(shot.call == PocketIndexes::None ? kCorner : shot.call, false), shot.call != PocketIndexes::None);
+    ASSERT_EQ(Rule().OnCallPocket(shot.call == PocketIndexes::None ? kCorner : shot.call, false),
+              shot.call != PocketIndexes::None);
     const int shooter = Rule().CurrentPlayerIndex();
 
     ASSERT_TRUE(Play(shot.stroke));

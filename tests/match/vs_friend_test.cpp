@@ -2,10 +2,12 @@
 #include "match/hud/game_menu_dialog.h"
 #include "match/hud/game_result_vs_friend_dialog.h"
 #include "match/players/pool_player.h"
+#include "platform/physics/camera.h"
 #include "shell/core/game_manager.h"
 #include "shell/dialogs/message_box.h"
 #include "support/game_test.h"
 #include "support/match_driver.h"
+#include "table/bot/ai_decider.h"
 #include "table/scene/pool_game.h"
 
 namespace {
@@ -43,6 +45,21 @@ protected:
 
     MatchDriver match{*this};
 };
+
+TEST_F(VsFriendTest, AWholeGameIsPlayedByPointerAlone) {
+    constexpr int kMostShots = 300;
+    const PoolRule& rule = match.Rule();
+    for (int shot = 0; shot < kMostShots && rule.isPlaying(); ++shot) {
+        Wait(1);
+        const AI::DecidedMessage plan = AI::AIDecider::Decide(AI::AICollector(*rule.CurrentPlayer()).Collect());
+        Tap(Camera::Main().WorldToScreen(plan.hitPoint));
+        const QVector2D grip = CentreOf(PoolGame::Instance().fireSlider) + QVector2D(0, 120);
+        Drag(grip, grip - QVector2D(0, rule.firstRound() ? 350 : 150));
+        ASSERT_TRUE(WaitUntil([&] { return rule.State() == GlobalState::ROLLING; }, 1)) << "turn " << rule.TurnIndex();
+        ASSERT_TRUE(match.WaitForVerdict());
+    }
+    EXPECT_TRUE(Find<GameResultVsFriendDialog>());
+}
 
 TEST_F(VsFriendTest, TheScoreRunsOnAndTheWinnerBreaks) {
     EXPECT_EQ(match.Rule().CurrentPlayerIndex(), 0);

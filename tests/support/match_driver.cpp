@@ -11,14 +11,17 @@
 
 namespace {
 
-QVector2D OnTable(QVector3D position) { return {position.x(), position.z()}; }
+QVector2D OnTable(QVector3D position) {
+    return {position.x(), position.z()};
+}
 
 }  // namespace
 
 void MatchDriver::Start(GameType type, CallPockets callPocket) {
     room_ = GameRoomConfigs::Instance().configs.front();
     room_.callPocket = callPocket;
-    JoinGameHelper::Instance().JoinGame(&room_, {{"ada", "Ada", "3", 0, false, 7}, {"ben", "Ben", "8", 0, false, 12}}, type);
+    JoinGameHelper::Instance().JoinGame(&room_, {{"ada", "Ada", "3", 0, false, 7}, {"ben", "Ben", "8", 0, false, 12}},
+                                        type);
     WaitForMatch();
 }
 
@@ -27,11 +30,14 @@ bool MatchDriver::WaitForMatch() {
     disconnect(toastWatch_);
     toastWatch_ = connect(toast, &Label::textChanged, this, [this, toast] { toasts_ << toast->Text(); });
     return game_.WaitUntil([] {
-        return !GameManager::Instance().IsChangingScene() && PoolGame::Rule() && !LoadingManager::Instance().imgLoadingScene->IsActive();
+        return !GameManager::Instance().IsChangingScene() && PoolGame::Rule() &&
+               !LoadingManager::Instance().imgLoadingScene->IsActive();
     });
 }
 
-PoolRule& MatchDriver::Rule() const { return *PoolGame::Rule(); }
+PoolRule& MatchDriver::Rule() const {
+    return *PoolGame::Rule();
+}
 
 void MatchDriver::Lay(const std::map<int, QVector2D>& balls) {
     for (PoolBall* ball : Pools::Instance().BallsArray()) {
@@ -62,7 +68,8 @@ void MatchDriver::Strike(QVector2D point, float power) {
 
 bool MatchDriver::WaitForVerdict(float seconds) {
     const int turn = Rule().TurnIndex();
-    return game_.WaitUntil([&] { return Rule().TurnIndex() != turn || Rule().State() == GlobalState::GAMEOVER; }, seconds);
+    return game_.WaitUntil([&] { return Rule().TurnIndex() != turn || Rule().State() == GlobalState::GAMEOVER; },
+                           seconds);
 }
 
 bool MatchDriver::Shoot(QVector2D point, float power) {

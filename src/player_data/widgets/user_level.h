@@ -14,7 +14,10 @@ public:
     WIRED(Node, particle)
     WIRED(Label, levelText)
     WIRED(Node, bg)
-    WIRED_OPTIONAL(LevelInfoDialog, levelInfo)
+    /// Optional; the template binds to it.
+    Q_PROPERTY(LevelInfoDialog* levelInfo MEMBER levelInfo NOTIFY levelInfoChanged)
+    LevelInfoDialog* levelInfo = nullptr;
+    Q_SIGNAL void levelInfoChanged();
     /// Whether it is the player's own and follows the profile. Otherwise code calls `ShowLevel`.
     TUNED(bool, followsProfile, true)
 

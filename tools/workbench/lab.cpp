@@ -38,6 +38,14 @@ QString Lab::Operand() const {
     return arguments_.value(0).startsWith("--") ? QString() : arguments_.value(0);
 }
 
+bool Lab::IsReleaseBuild() {
+#ifdef NDEBUG
+    return true;
+#else
+    return false;
+#endif
+}
+
 void Lab::Print(const QString& line) {
     std::puts(qUtf8Printable(line));
     std::fflush(stdout);

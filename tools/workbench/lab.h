@@ -16,6 +16,8 @@ public:
     /// The first argument, when it is no option.
     QString Operand() const;
 
+    /// Goals of speed hold only there.
+    static bool IsReleaseBuild();
     static void Print(const QString& line);
     /// Prints a figure and adds it to the closing line of JSON.
     void Report(const QString& name, double value);

@@ -19,7 +19,9 @@ void Write(Level level, const QString& line) {
 }
 
 void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    Write(type == QtDebugMsg || type == QtInfoMsg ? Level::Info : Level::Error, message);
+    // Qt warns each time the main font lacks a script, and then draws it well enough with another.
+    const bool harmless = type == QtDebugMsg || type == QtInfoMsg || message.contains("OpenType support missing");
+    Write(harmless ? Level::Info : Level::Error, message);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 
 /// A node that a template may leave out.
 #define WIRED_OPTIONAL(Type, name)     \
-    Q_PROPERTY(Type* name MEMBER name) \
+    Q_PROPERTY(Type* name MEMBER name NOTIFY name##Changed) \
+    Q_SIGNAL void name##Changed(); \
     Type* name = nullptr;
 
 /// A list of nodes: `name: [first, second]` in the template, a `QList<Type*>` in the class.
@@ -25,7 +26,8 @@
 
 /// A value that a template may set once.
 #define TUNED(Type, name, initial)    \
-    Q_PROPERTY(Type name MEMBER name) \
+    Q_PROPERTY(Type name MEMBER name NOTIFY name##Changed) \
+    Q_SIGNAL void name##Changed(); \
     Type name = initial;
 
 /// A value that templates can set and bind to; the class has `Name()` and `SetName()`.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/cluster_impact.h"
 #include "platform/physics/contact_solver.h"
 #include "platform/physics/geometry.h"
 
@@ -75,10 +76,24 @@ void PhysicsWorld::MoveThroughImpacts(double seconds) {
 
         Move(impact->time);
         seconds -= impact->time;
-        if (auto* struck = dynamic_cast<RigidBody*>(impact->contact.other)) struck->WakeUp();
-        solver_->ResolveImpact(impact->contact);
         NoteTouch({impact->contact.ball, impact->contact.other});
+        if (!ShareImpact(*impact)) solver_->ResolveImpact(impact->contact);
     }
+}
+
+/// Wakes a ball that is struck and, when it is hit hard in a cluster, spreads the blow and answers true.
+bool PhysicsWorld::ShareImpact(const Impact& impact) {
+    auto* struck = dynamic_cast<RigidBody*>(impact.contact.other);
+    if (!struck) return false;
+    struck->WakeUp();
+    const QVector3D closing = struck->Velocity() - impact.contact.ball->Velocity();
+    const float speed = QVector3D::dotProduct(closing, geometry::ToQt(impact.contact.normal));
+    if (speed < ClusterImpact::kMinSpeed || struck->IsKinematic()) return false;
+
+    ClusterImpact cluster(*struck, balls_);
+    if (!cluster.IsCluster()) return false;
+    for (const auto& [first, second] : cluster.Resolve(speed)) NoteTouch({first, second});
+    return true;
 }
 
 std::optional<PhysicsWorld::Impact> PhysicsWorld::FirstImpact(double within) const {

@@ -51,6 +51,7 @@ private:
 
     void MoveThroughImpacts(double seconds);
     std::optional<Impact> FirstImpact(double within) const;
+    bool ShareImpact(const Impact& impact);
     void Move(double seconds);
     void ApplyForces(double seconds);
     void FindRestingContacts(RigidBody& ball);

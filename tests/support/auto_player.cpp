@@ -32,7 +32,8 @@ QStringList AutoPlayer::Modes() {
 }
 
 bool AutoPlayer::Start(const QString& mode) {
-    game_.StartFromSave(R"({"userDatas":{"info":{"isNewUser":false},"statistics":{"totalGamePlayed":37,"totalGameWon":28}}})");
+    game_.StartFromSave(
+        R"({"userDatas":{"info":{"isNewUser":false},"statistics":{"totalGamePlayed":37,"totalGameWon":28}}})");
     TutorialDatas::SetTutorialPhase(TutorialDatas::TUT_PHASE_FINAL);
     kEntries.at(mode)(JoinGameHelper::Instance());
     return MatchDriver(game_).WaitForMatch();
@@ -43,7 +44,8 @@ bool AutoPlayer::PlayToTheEnd(float seconds) {
     return game_.WaitUntil(
         [this] {
             const PoolRule* rule = PoolGame::Rule();
-            if (!rule || rule->GetGameState() == GameState::ENDING || rule->State() == GlobalState::GAMEOVER) return true;
+            if (!rule || rule->GetGameState() == GameState::ENDING || rule->State() == GlobalState::GAMEOVER)
+                return true;
             PlayFrame();
             return false;
         },
@@ -68,7 +70,8 @@ void AutoPlayer::NoteStrike() {
     const auto* bot = qobject_cast<const AIPlayer*>(PoolGame::Rule()->CurrentPlayer());
     const AI::DecidedMessage* plan = bot ? bot->Decision() : executor_ ? &executor_->Decision() : nullptr;
     if (!plan || !plan->targetBall) return;
-    rolling_ = {*plan, AI::AIDecider::CutAngle(Pools::Instance().CueBall()->GetPosition(), *plan->targetBall, *plan->targetPocket)};
+    rolling_ = {*plan, AI::AIDecider::CutAngle(Pools::Instance().CueBall()->GetPosition(), *plan->targetBall,
+                                               *plan->targetPocket)};
 }
 
 void AutoPlayer::ReportShot() {

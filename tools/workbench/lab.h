@@ -40,9 +40,9 @@ bool RegisterLabCommand(const QString& name, const QString& usage, void (*run)(L
 bool RegisterGalleryPage(const QString& name, void (*open)(Harness&));
 
 /// Defines the command `tools/lab name`; its body has `lab`.
-#define LAB_COMMAND(name, usage)                                                            \
-    static void Run_##name(Lab& lab);                                                       \
-    static const bool registered_##name = RegisterLabCommand(#name, usage, &Run_##name);    \
+#define LAB_COMMAND(name, usage)                                                         \
+    static void Run_##name(Lab& lab);                                                    \
+    static const bool registered_##name = RegisterLabCommand(#name, usage, &Run_##name); \
     static void Run_##name(Lab& lab)
 
 /// Defines a page of the gallery. Its body has `game`, a fresh world with the empty scene, and brings it to the state

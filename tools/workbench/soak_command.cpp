@@ -40,8 +40,10 @@ LAB_COMMAND(soak, "[--matches N] [--seed S] [--mode M]") {
             ++rate.tried;
             rate.potted += shot.potted;
         });
-        if (player.Start(mode) && player.PlayToTheEnd(kLongestMatch)) ++finished;
-        else lab.Fail(Format("match {0} did not end", match));
+        if (player.Start(mode) && player.PlayToTheEnd(kLongestMatch))
+            ++finished;
+        else
+            lab.Fail(Format("match {0} did not end", match));
         game.Wait(5);
         gameSeconds += Clock::Time();
         lab.ReportErrors(game);
@@ -50,9 +52,10 @@ LAB_COMMAND(soak, "[--matches N] [--seed S] [--mode M]") {
     const double speed = gameSeconds * 1000 / double(realTime.elapsed());
     lab.Report("finished", finished, "all", finished == matches);
     lab.Report("times_real_time", speed, "30 or more in a release build", speed >= 30 || !Lab::IsReleaseBuild());
-    if (mode != "room") return;
+    if (mode != "room" && mode != "friend") return;
     lab.Report("clear_shots", clearShots.tried);
     lab.Report("clear_shots_potted_percent", clearShots.Percent(), "85 or more", clearShots.Percent() >= 85);
     lab.Report("planned_misses", plannedMisses.tried);
-    lab.Report("planned_misses_missed_percent", 100 - plannedMisses.Percent(), "70 or more", plannedMisses.Percent() <= 30);
+    lab.Report("planned_misses_missed_percent", 100 - plannedMisses.Percent(), "70 or more",
+               plannedMisses.Percent() <= 30);
 }

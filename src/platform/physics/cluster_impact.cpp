@@ -25,7 +25,8 @@ ClusterImpact::ClusterImpact(RigidBody& struck, std::span<RigidBody* const> ball
             if (second == members_.size()) members_.push_back({other});
             if (second <= first) continue;
             const float restitution = std::min(ball.material.restitution, other->material.restitution);
-            springs_.push_back({first, second, apart.normalized(), std::max(gap, 0.0f) / kGap * kWidestSlack, restitution});
+            springs_.push_back(
+                {first, second, apart.normalized(), std::max(gap, 0.0f) / kGap * kWidestSlack, restitution});
         }
     }
 }

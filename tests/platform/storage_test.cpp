@@ -40,7 +40,7 @@ TEST(RecordTest, AnErrorNamesTheKey) {
         {R"({"size":4294967296})", "size must be a whole number from -2147483648 to 2147483647"},
         {R"({"purses":7})", "purses must be a list"},
         {R"({"size":)", "the text is not valid JSON"},
-        {QByteArray(100'000, '[') + QByteArray(100'000, ']'), "the text must be an object"},
+        {QByteArray(100'000, '[') + QByteArray(100'000, ']'), "the text is not valid JSON"},
     };
     for (const auto& [text, error] : cases) {
         Wardrobe wardrobe;

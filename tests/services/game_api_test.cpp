@@ -1,5 +1,4 @@
 #include "platform/device/device.h"
-#include "platform/engine/text.h"
 #include "platform/standins/local_game_api.h"
 #include "player_data/record/user_datas.h"
 #include "services/game_api/game_manager_server.h"
@@ -61,6 +60,8 @@ TEST_F(GameApiTest, CoinRestoreLogsInFirstAndThenAsksOnce) {
 }
 
 TEST_F(GameApiTest, ALoginThatFailsInAnyWayReleasesTheScreenAndNamesNoMember) {
+    QByteArray endlessKeys = "{";
+    for (int key = 0; key < 20'000; ++key) endlessKeys += '"' + QByteArray::number(key) + "\":0,";
     const struct {
         QByteArray body;
         int status;
@@ -72,6 +73,7 @@ TEST_F(GameApiTest, ALoginThatFailsInAnyWayReleasesTheScreenAndNamesNoMember) {
         {R"({"success":true,"data":{"id":-1}})", 200, "Unreadable login reply", 1},
         {"<html>", 200, "Unreadable login reply", 1},
         {QByteArray(200'000, '['), 200, "Unreadable login reply", 1},
+        {endlessKeys + R"("success":true,"data":{"id":4}})", 200, "Unreadable login reply", 1},
         {"", 503, "LOGIN FAIL: HTTP 503", 0},
     };
     for (const auto& login : cases) {

@@ -8,7 +8,29 @@ namespace record {
 namespace {
 
 /// Deeper nesting than any record has; it would only exhaust the stack.
-constexpr int kDeepestNesting = 64;
+constexpr size_t kDeepestNesting = 64;
+/// An ordered object searches its keys one by one, so a hostile one with many more would stall the game.
+constexpr int kMostKeys = 1000;
+
+/// Whether a text stays within those two limits. It need not be valid JSON.
+bool HasModestShape(const QByteArray& text) {
+    std::vector<int> keyCounts{0};
+    bool inString = false;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        if (character == '\\') {
+            ++at;
+        } else if (character == '"') {
+            inString = !inString;
+        } else if (!inString) {
+            if (character == '{' || character == '[') keyCounts.push_back(0);
+            if (character == '}' || character == ']') keyCounts.pop_back();
+            if (keyCounts.empty() || keyCounts.size() > kDeepestNesting) return false;
+            if (character == ':' && ++keyCounts.back() > kMostKeys) return false;
+        }
+    }
+    return true;
+}
 
 void WriteAxes(Json& json, std::initializer_list<float> values) {
     const char* name = "xyz";
@@ -30,8 +52,8 @@ QByteArray Document::Dump() const {
 }
 
 bool Document::Parse(const QByteArray& text) {
-    const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth <= kDeepestNesting; };
-    *root = Json::parse(text.begin(), text.end(), shallow, false);
+    if (!HasModestShape(text)) return false;
+    *root = Json::parse(text.begin(), text.end(), nullptr, false);
     return !root->is_discarded();
 }
 
@@ -116,10 +138,14 @@ void Write(Json& json, const QMap<QString, QString>& value) {
     for (const auto& [key, text] : value.asKeyValueRange()) Write(AddMember(json, key.toStdString()), text);
 }
 
+/// A value that is no text is kept as its JSON.
 void Read(const Json& json, QMap<QString, QString>& value) {
     if (!json.is_object()) throw Mismatch{"an object"};
     value.clear();
-    for (const auto& member : json.items()) ReadMember(json, member.key(), value[QString::fromStdString(member.key())]);
+    for (const auto& [key, member] : json.items()) {
+        if (member.is_null()) continue;
+        value[QString::fromStdString(key)] = QString::fromStdString(member.is_string() ? member.get<std::string>() : member.dump());
+    }
 }
 
 void Read(const Json& json, bool& value) {

@@ -144,7 +144,8 @@ void Read(const Json& json, QMap<QString, QString>& value) {
     value.clear();
     for (const auto& [key, member] : json.items()) {
         if (member.is_null()) continue;
-        value[QString::fromStdString(key)] = QString::fromStdString(member.is_string() ? member.get<std::string>() : member.dump());
+        value[QString::fromStdString(key)] =
+            QString::fromStdString(member.is_string() ? member.get<std::string>() : member.dump());
     }
 }
 

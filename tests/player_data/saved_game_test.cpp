@@ -168,7 +168,10 @@ TEST_F(SavedGameTest, DamagedSavesLoadOrAreLeftAlone) {
     int loaded = 0;
 
     for (int i = 0; i < kMutations; ++i) {
-        GameDataManager::Instance().Destroy();  // far quicker than a restart
+        // Far quicker than a restart.
+        GameDataManager::Instance().Destroy();
+        UserProfile::Instance().Destroy();
+        Step();
         MessageBox::Instance().CloseMessageBox();
         if (i % 2) SkipTime(24 * 3600);
         const QString damaged = Damage(sound, random);

@@ -24,8 +24,11 @@ void Harness::StartPlayer(const TestPlayer& player) {
     user.info.CompleteTutorial();
     user.SetValueCommodiy(BoosterType::COIN, player.coins);
     user.SetValueCommodiy(BoosterType::CASH, player.cash);
+
+    // The first run has fixed the daily income at that of level 1; a new profile works it out again.
+    UserProfile::Instance().Destroy();
+    Step();
     GameDataManager::Instance().OpenGame();
-    UserProfile::Instance().AllChangeValue();
 }
 
 void Harness::StartFromSave(const QByteArray& patch) {

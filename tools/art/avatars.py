@@ -342,10 +342,10 @@ def lion():
 
 def unknown_flag():
     """A globe on a blue field, for a player whose country is not known."""
-    p = Picture(96, 72)
-    return p.add(rect(3, 6, 90, 60, p.linear("#4aa8e8", "#1c64a8"), 7, stroke="#d8ecff", stroke_width=2),
-                 circle(48, 36, 21, "none", stroke=WHITE, stroke_width=3), ellipse(48, 36, 9, 21, "none", stroke=WHITE, stroke_width=2.5),
-                 stroke("M27 36H69M31 25H65M31 47H65", WHITE, 2.5))
+    p = Picture(96, 96)  # square, as the emoji flags are
+    return p.add(rect(3, 18, 90, 60, p.linear("#4aa8e8", "#1c64a8"), 7, stroke="#d8ecff", stroke_width=2),
+                 circle(48, 48, 21, "none", stroke=WHITE, stroke_width=3), ellipse(48, 48, 9, 21, "none", stroke=WHITE, stroke_width=2.5),
+                 stroke("M27 48H69M31 37H65M31 59H65", WHITE, 2.5))
 
 
 if __name__ == "__main__":

@@ -33,9 +33,11 @@ QString Damage(Json save, Random& random) {
     static const Json kOddValues = Json::parse(R"([null, "", "x", true, [], {}, [null], [{}], 0, -1, 1.5, 1e300])");
     static const Json kOddNumbers = Json::parse("[0, -1, 7, 999, 2147483647, -2147483648, 9223372036854775807]");
     for (int blows = random.Range(1, 4); blows > 0; --blows) {
-        Json& value = AnyValueOf(random.Value() < 0.6f && save["userDatas"].size() > 1 ? save["userDatas"] : save, random);
+        Json& value =
+            AnyValueOf(random.Value() < 0.6f && save["userDatas"].size() > 1 ? save["userDatas"] : save, random);
         const Json& choices = value.is_number() && random.Value() < 0.8f ? kOddNumbers : kOddValues;
-        value = value.is_array() && random.Value() < 0.5f ? Json::array() : choices[random.Range(0, int(choices.size()))];
+        value =
+            value.is_array() && random.Value() < 0.5f ? Json::array() : choices[random.Range(0, int(choices.size()))];
     }
     const QString text = QString::fromStdString(save.dump());
     return random.Value() < 0.05f ? text.left(random.Range(1, int(text.size()))) : text;
@@ -61,8 +63,13 @@ TEST_F(SavedGameTest, FirstRunSavesTheDefaultsWithTheKeysInOrder) {
 
     const Json save = Saved();
     const Json& user = save["userDatas"];
-    EXPECT_EQ(KeysOf(save), "userDatas missionDatas achievementDatas shopCardDatas challengeDatas eventDatas logBehaviors fireBaseGameDatas userBehavior");
-    EXPECT_EQ(KeysOf(user), "info boosters setting dailyReward game777 wheelLucky eventMode luckyShot eventsModeData videoBonus bonusOffline gift avatarData borderData levelData language packageOffer vipData videoBonusData cueDatas tableDatas statistics restoreData");
+    EXPECT_EQ(KeysOf(save),
+              "userDatas missionDatas achievementDatas shopCardDatas challengeDatas eventDatas logBehaviors "
+              "fireBaseGameDatas userBehavior");
+    EXPECT_EQ(KeysOf(user),
+              "info boosters setting dailyReward game777 wheelLucky eventMode luckyShot eventsModeData videoBonus "
+              "bonusOffline gift avatarData borderData levelData language packageOffer vipData videoBonusData cueDatas "
+              "tableDatas statistics restoreData");
     EXPECT_EQ(KeysOf(user["info"]), "id nickname avatar idBorder isNewUser Level countryCode facebook");
     EXPECT_EQ(KeysOf(user["setting"]), "isMuteChat isRate isNoAds isSound isMusic isLike isTapToBall");
     EXPECT_EQ(user["boosters"].dump(),

@@ -57,13 +57,33 @@ BotMenuUI {
         }
         // LINK(MailButton): the news icon (root.OnClickNews()), shown only when there is something to promote
     }
-    // LINK(BoxIcon): the box panel, in place of this node; it may be 620 wide and 130 high
-    Node {
+    BoxesUIPanel {
         id: boxes
         anchors.right: parent.right
         anchors.rightMargin: 16
-        anchors.bottom: parent.bottom
-        width: 400
-        height: 100
+        y: 11
+        width: slots.width
+        height: slots.height
+        iconBoxes: [normal, rare, legendary]
+
+        KitRow {
+            id: slots
+
+            BoxSlot { id: normal; objectName: "normalBox"; boosterType: Booster.BOX_NOMAL; sprite: "Art/Boxes/box_nomal" }
+            BoxSlot { id: rare; objectName: "rareBox"; boosterType: Booster.BOX_RARE; sprite: "Art/Boxes/box_rare" }
+            BoxSlot { id: legendary; objectName: "legendaryBox"; boosterType: Booster.BOX_LEGENDARY; sprite: "Art/Boxes/box_legendary" }
+        }
+    }
+    IconShopBoxV2 {
+        id: shopBoxes
+        x: boxes.x - width - 16
+        y: 13
+        width: shopBoxIcon.width
+        height: shopBoxIcon.height
+        noti: shopBoxIcon.badge
+        txtNumBox: shopBoxIcon.badge.label
+        txtBox: shopBoxIcon.label
+
+        HomeIcon { id: shopBoxIcon; objectName: "boxShop"; icon: "Art/Boxes/box_other_2"; onClicked: shopBoxes.OnClickShopBox() }
     }
 }

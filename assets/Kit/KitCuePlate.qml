@@ -1,0 +1,36 @@
+import QtQuick
+import Billiards
+
+// A cue on its plate. The statistics lie under it, or with `statsBeside` at its right.
+CueStatUI {
+    id: root
+
+    property bool statsBeside: false
+
+    txtCueName: name
+    imgCue: cue
+    imgBgCue: plate
+    imgBgName: ribbon
+    cueStats: stats
+    implicitWidth: 640
+    implicitHeight: statsBeside ? 112 : 210
+
+    Picture {
+        id: plate
+        width: root.statsBeside ? root.width - stats.width - 16 : root.width
+        height: root.statsBeside ? root.height : root.height - stats.height - 14
+        fit: Picture.Stretch
+
+        Picture { id: ribbon; x: 12; y: 10; width: Math.max(150, name.implicitWidth + 50); height: 36; fit: Picture.Stretch }
+        KitLabel { id: name; anchors.centerIn: ribbon; fontSize: 20; weight: Font.Black }
+        Picture { id: cue; x: 16; y: parent.height * 0.66 - height / 2; width: parent.width - 32; height: width / 20; fit: Picture.Stretch }
+    }
+    KitCueStats {
+        id: stats
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: root.statsBeside ? 240 : root.width
+        height: root.statsBeside ? root.height - 2 : 66
+        columns: root.statsBeside ? 1 : 2
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Billiards
+
+IconBoxBooster {
+    id: root
+
+    property alias sprite: chest.sprite
+
+    width: 128
+    height: 94
+    followsProfile: true
+    txtValue: count.label
+
+    Button {
+        anchors.fill: parent
+        interactable: root.haveBoxes
+        onClicked: root.OnClick()
+
+        PressScale {
+            KitWell { anchors.fill: parent }
+            KitPanel { anchors.fill: parent; visible: root.haveBoxes; highlighted: true }
+            Picture {
+                id: chest
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -4
+                width: 96
+                height: 96
+                opacity: root.haveBoxes ? 1 : 0.35
+                transformOrigin: Item.Bottom
+
+                SequentialAnimation on rotation {
+                    running: root.haveBoxes
+                    loops: Animation.Infinite
+                    alwaysRunToEnd: true
+
+                    PauseAnimation { duration: 1800 }
+                    NumberAnimation { to: -7; duration: 80 }
+                    NumberAnimation { to: 7; duration: 130 }
+                    NumberAnimation { to: 0; duration: 400; easing.type: Easing.OutElastic }
+                }
+            }
+            KitBadge { id: count; x: parent.width - width + 6; y: -8; visible: root.haveBoxes }
+        }
+    }
+}

@@ -1,0 +1,85 @@
+#include "cues/box_opening/open_box_stats_panel.h"
+
+#include "cues/collection/cue_manager.h"
+#include "platform/engine/text.h"
+#include "platform/engine/tween.h"
+#include "player_data/record/user_datas.h"
+#include "shell/core/game_asset_configs.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/utilities/game_utils.h"
+
+namespace {
+
+constexpr float kPanelFade = 0.5f;
+
+}  // namespace
+
+void OpenBoxStatsPanel::ParseGrowStat(const GiftItemData& item) {
+    Hide();
+    const bool isCards = item.booster == BoosterType::CUE_CARD && item.cueData;
+    const BoosterConfig* booster = GameAssetConfigs::Instance().GetBooster(item.booster);
+    if (isCards) {
+        ParseCue(*item.cueData);
+    } else if (booster && (item.booster == BoosterType::COIN || IsBox(item.booster))) {
+        lower_ = UserDatas::Instance().Balance(item.booster);
+        imgBoosterIcon->SetSprite(booster->spr);
+        txtBoosterName->SetText(booster->name);
+    } else {
+        return;
+    }
+    endValue_ = lower_ + item.amount;
+    SetActive(true);
+    goGroupCue->SetActive(isCards);
+    goGroupBooster->SetActive(!isCards);
+    ShowCount(lower_);
+}
+
+void OpenBoxStatsPanel::StartAnimate() {
+    if (!IsActive()) return;
+    SoundManager::Instance().Play("sfx_ls_other");
+    Sequence(this)
+        .Append(Tween::Fade(this, 1, kPanelFade))
+        .AppendCallback([this] {
+            if (goGroupCue->IsActive()) SoundManager::Instance().Play("sfx_ls_other");
+        })
+        .Append(Tween::Count(this, lower_, endValue_, 1, [this](qint64 count) { ShowCount(count); }))
+        .OnComplete(this, &OpenBoxStatsPanel::DoneAnimateGrowStat);
+}
+
+void OpenBoxStatsPanel::Hide() {
+    Tween::Kill(this);
+    SetAlpha(0);
+    SetActive(false);
+}
+
+void OpenBoxStatsPanel::ParseCue(const CueData& cue) {
+    lower_ = cue.cards;
+    cap_ = cue.RequirementCard();
+    SetEnough(lower_ >= cap_);
+    imgLock->SetActive(cue.level == 0 && !Enough());
+    imgLock->SetAlpha(1);
+    imgLock->SetLocalY(0);
+    imgArrow->SetActive(cue.level > 0);
+    txtRarity->SetText(CueManager::TierToString(cue.config->tier));
+    txtCueName->SetText(cue.config->cueName);
+    txtLevel->SetText(cue.level > 0 && !cue.IsMaxLevel() ? Format("Level {0}", cue.level) : QString());
+    cueStats->ParseProgress(cue);
+}
+
+void OpenBoxStatsPanel::ShowCount(qint64 count) {
+    txtAmount->SetText(GameUtils::FormatMoneyDot(count));
+    txtCards->SetText(cap_ ? Format("{0}/{1}", count, cap_) : ToText(count));
+    imgFill->SetFillAmount(cap_ ? float(count) / float(cap_) : 1);
+}
+
+void OpenBoxStatsPanel::DoneAnimateGrowStat() {
+    if (!goGroupCue->IsActive() || Enough() || endValue_ < cap_) return;
+    SetEnough(true);
+    SoundManager::Instance().Play("find");
+    if (!imgLock->IsActive()) return;
+    goFxBangLock->Play();
+    Sequence(this)
+        .Append(Tween::LocalMoveY(imgLock, 30, kPanelFade).Ease(QEasingCurve::OutCubic))
+        .Append(Tween::LocalMoveY(imgLock, 10, kPanelFade).Ease(QEasingCurve::InCubic))
+        .Join(Tween::Fade(imgLock, 0, kPanelFade));
+}

@@ -1,0 +1,59 @@
+#include "cues/widgets/open_cue_dialog.h"
+
+#include "cues/collection/cue_manager.h"
+#include "match/rules/pool_rule.h"
+#include "progression/missions/mission_datas.h"
+#include "progression/missions/mission_id.h"
+#include "shell/sound/sound_manager.h"
+#include "shop/ads/ads_manager.h"
+#include "shop/ads/ads_placements.h"
+#include "table/scene/pool_game.h"
+
+void ShowUseState(const CueData& cue, Button* button, Label* caption) {
+    const bool inUse = cue.id == CueManager::Instance().CurrentCueId();
+    button->SetInteractable(!inUse);
+    button->SetColorTone(Button::Tone::Blue);
+    caption->SetTerm(inUse ? "Commons/TITLE_USING" : "Commons/TITLE_USE");
+}
+
+void OpenCueDialog::OnShow(Callback<> callback) {
+    BaseDialog::OnShow(std::move(callback));
+    if (!data) return OnCloseDialog();
+    SoundManager::Instance().Play("purchase_success");
+    plate->ParseData(*data->config, data->level);
+    ShowUseState(*data, btnUse, txtUse);
+}
+
+void OpenCueDialog::ClickUsing() {
+    CueManager::Instance().ChangeCue(*data);
+    ShowUseState(*data, btnUse, txtUse);
+}
+
+void OpenCueDialog::OnCompleteHide() {
+    BaseDialog::OnCompleteHide();
+    // LINK(VIPTierUPDialog): open it when UserVIPData::Instance().isNeedToShowTierUp
+}
+
+void TryCueDialog::OnShow(Callback<> callback) {
+    BaseDialog::OnShow(std::move(callback));
+    if (!data.config) return OnCloseDialog();
+    plate->ParseData(*data.config, data.level + 1);
+    if (PoolGame::Rule()) PoolGame::Instance().OnPauseGame();
+}
+
+void TryCueDialog::OnHide() {
+    BaseDialog::OnHide();
+    if (PoolGame::Rule()) PoolGame::Instance().OnResumeGame();
+}
+
+void TryCueDialog::ClickTryCue() {
+    AdsManager::Instance().ShowVideoReward(AdsVideoLocal::TRY_CUE, {this, &TryCueDialog::OnVideoEnded});
+    ClickCloseDialog();
+}
+
+void TryCueDialog::OnVideoEnded(bool watched) {
+    if (!watched || !PoolGame::Rule()) return;
+    PoolGame::Rule()->ChangeCue(CueManager::Instance().StatsByCueData(data));
+    ReportProgress(MissionID::TRY_CUE);
+    MissionDatas::Instance().CheckShowNotify();
+}

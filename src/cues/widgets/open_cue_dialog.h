@@ -1,0 +1,46 @@
+#pragma once
+
+#include "cues/widgets/cue_stats_panel.h"
+#include "platform/ui/button.h"
+#include "shell/dialogs/base_dialog.h"
+
+/// Makes `button` offer to use `cue`, or say that it is in use.
+void ShowUseState(const CueData& cue, Button* button, Label* caption);
+
+/// Presents a cue that the player has just got, and offers to play with it. Its data is the collection's record.
+class OpenCueDialog : public BaseDialog {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static constexpr auto kPath = "GUI/Dialogs/OpenCue/OpenCueDialog";
+
+    WIRED(CueStatUI, plate)
+    WIRED(Button, btnUse)
+    WIRED(Label, txtUse)
+    const CueData* data = nullptr;
+
+    void OnShow(Callback<> callback) override;
+    Q_INVOKABLE void ClickUsing();
+
+protected:
+    void OnCompleteHide() override;
+};
+
+/// Offers a better cue for one match, in return for a video. The match is paused while it shows.
+class TryCueDialog : public BaseDialog {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static constexpr auto kPath = "GUI/Dialogs/OpenCue/TryCueDialog";
+
+    WIRED(CueStatUI, plate)
+    /// The trial plays with the level after this record's.
+    CueData data;
+
+    void OnShow(Callback<> callback) override;
+    void OnHide() override;
+    Q_INVOKABLE void ClickTryCue();
+
+private:
+    void OnVideoEnded(bool watched);
+};

@@ -1,0 +1,24 @@
+#include "cues/widgets/ui_card_cue.h"
+
+namespace {
+
+Sprite CardOf(CueTier tier) {
+    switch (tier) {
+        case CueTier::Country: return "Art/Cards/country";
+        case CueTier::Rare: return "Art/Cards/rare";
+        case CueTier::Legendary: return "Art/Cards/legendary";
+        case CueTier::Event: return "Art/Cards/event";
+        default: return "Art/Cards/standard";
+    }
+}
+
+}  // namespace
+
+void UICardCue::ShowCue(const ShopCueConfig& config) {
+    SetBackground(CardOf(config.tier));
+    SetTexCue(config.sprCue);
+}
+
+Tween UICardCue::DoLightTo(float from, float to, float seconds) {
+    return Tween::Value(this, from, to, seconds, [this](float light) { SetLight(light); }).Ease(QEasingCurve::Linear);
+}

@@ -6,8 +6,17 @@ UICardCue {
     implicitWidth: 200
     implicitHeight: width * 1.4
 
-    Image { id: paper; visible: false; source: "image://sprite/" + root.sprite; sourceSize: Qt.size(400, 560) }
-    Image { id: cue; visible: false; source: "image://sprite/" + (root.texCue || "Art/Cues/default") }
+    Image {
+        id: paper
+        visible: false
+        source: "image://sprite/" + root.sprite
+        sourceSize: Qt.size(400, 560)
+    }
+    Image {
+        id: cue
+        visible: false
+        source: "image://sprite/" + (root.texCue || "Art/Cues/default")
+    }
     ShaderEffect {
         readonly property Image background: paper
         readonly property Image cueTexture: cue

@@ -21,9 +21,28 @@ CueStatUI {
         height: root.statsBeside ? root.height : root.height - stats.height - 14
         fit: Picture.Stretch
 
-        Picture { id: ribbon; x: 12; y: 10; width: Math.max(150, name.implicitWidth + 50); height: 36; fit: Picture.Stretch }
-        KitLabel { id: name; anchors.centerIn: ribbon; fontSize: 20; weight: Font.Black }
-        Picture { id: cue; x: 16; y: parent.height * 0.66 - height / 2; width: parent.width - 32; height: width / 20; fit: Picture.Stretch }
+        Picture {
+            id: ribbon
+            x: 12
+            y: 10
+            width: Math.max(150, name.implicitWidth + 50)
+            height: 36
+            fit: Picture.Stretch
+        }
+        KitLabel {
+            id: name
+            anchors.centerIn: ribbon
+            fontSize: 20
+            weight: Font.Black
+        }
+        Picture {
+            id: cue
+            x: 16
+            y: parent.height * 0.66 - height / 2
+            width: parent.width - 32
+            height: width / 20
+            fit: Picture.Stretch
+        }
     }
     KitCueStats {
         id: stats

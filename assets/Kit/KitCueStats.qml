@@ -23,9 +23,21 @@ CueStatsPanel {
         columnSpacing: 20
         rowSpacing: 4
 
-        Line { id: power; stat: "power" }
-        Line { id: aim; stat: "aim" }
-        Line { id: spin; stat: "spin" }
-        Line { id: time; stat: "time" }
+        Line {
+            id: power
+            stat: "power"
+        }
+        Line {
+            id: aim
+            stat: "aim"
+        }
+        Line {
+            id: spin
+            stat: "spin"
+        }
+        Line {
+            id: time
+            stat: "time"
+        }
     }
 }

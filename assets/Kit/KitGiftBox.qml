@@ -16,13 +16,24 @@ GiftBox {
         width: root.width
         height: root.height
 
-        Picture { id: inside; anchors.fill: parent }
+        Picture {
+            id: inside
+            anchors.fill: parent
+        }
     }
-    KitParticles { id: burst; anchors.centerIn: parent; playOnEnable: false; speed: 420; gravity: 300 }
+    KitParticles {
+        id: burst
+        anchors.centerIn: parent
+        playOnEnable: false
+        speed: 420
+        gravity: 300
+    }
     Picture {
         id: lid
         width: root.width
         height: root.height
-        transform: Translate { y: 25 }
+        transform: Translate {
+            y: 25
+        }
     }
 }

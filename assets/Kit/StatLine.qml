@@ -11,8 +11,21 @@ Item {
     readonly property alias front: now
     readonly property alias back: top
 
-    Picture { id: symbol; width: parent.height; height: width; sprite: "Art/Icons/" + root.stat }
-    KitLabel { id: name; x: symbol.width + 6; width: root.nameWidth; height: parent.height; align: Text.AlignLeft; fontSize: root.height * 0.68; term: "Feature/CUE_STAT_" + root.stat.toUpperCase() }
+    Picture {
+        id: symbol
+        width: parent.height
+        height: width
+        sprite: "Art/Icons/" + root.stat
+    }
+    KitLabel {
+        id: name
+        x: symbol.width + 6
+        width: root.nameWidth
+        height: parent.height
+        align: Text.AlignLeft
+        fontSize: root.height * 0.68
+        term: "Feature/CUE_STAT_" + root.stat.toUpperCase()
+    }
     KitBar {
         id: top
         x: name.x + name.width + 4
@@ -22,6 +35,11 @@ Item {
         barColor: Theme.panelLight
         fillAmount: 0
 
-        KitBar { id: now; anchors.fill: parent; track: false; barColor: Theme.gold }
+        KitBar {
+            id: now
+            anchors.fill: parent
+            track: false
+            barColor: Theme.gold
+        }
     }
 }

@@ -69,9 +69,24 @@ BotMenuUI {
         KitRow {
             id: slots
 
-            BoxSlot { id: normal; objectName: "normalBox"; boosterType: Booster.BOX_NOMAL; sprite: "Art/Boxes/box_nomal" }
-            BoxSlot { id: rare; objectName: "rareBox"; boosterType: Booster.BOX_RARE; sprite: "Art/Boxes/box_rare" }
-            BoxSlot { id: legendary; objectName: "legendaryBox"; boosterType: Booster.BOX_LEGENDARY; sprite: "Art/Boxes/box_legendary" }
+            BoxSlot {
+                id: normal
+                objectName: "normalBox"
+                boosterType: Booster.BOX_NOMAL
+                sprite: "Art/Boxes/box_nomal"
+            }
+            BoxSlot {
+                id: rare
+                objectName: "rareBox"
+                boosterType: Booster.BOX_RARE
+                sprite: "Art/Boxes/box_rare"
+            }
+            BoxSlot {
+                id: legendary
+                objectName: "legendaryBox"
+                boosterType: Booster.BOX_LEGENDARY
+                sprite: "Art/Boxes/box_legendary"
+            }
         }
     }
     IconShopBoxV2 {
@@ -84,6 +99,11 @@ BotMenuUI {
         txtNumBox: shopBoxIcon.badge.label
         txtBox: shopBoxIcon.label
 
-        HomeIcon { id: shopBoxIcon; objectName: "boxShop"; icon: "Art/Boxes/box_other_2"; onClicked: shopBoxes.OnClickShopBox() }
+        HomeIcon {
+            id: shopBoxIcon
+            objectName: "boxShop"
+            icon: "Art/Boxes/box_other_2"
+            onClicked: shopBoxes.OnClickShopBox()
+        }
     }
 }

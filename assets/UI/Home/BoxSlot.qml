@@ -17,8 +17,14 @@ IconBoxBooster {
         onClicked: root.OnClick()
 
         PressScale {
-            KitWell { anchors.fill: parent }
-            KitPanel { anchors.fill: parent; visible: root.haveBoxes; highlighted: true }
+            KitWell {
+                anchors.fill: parent
+            }
+            KitPanel {
+                anchors.fill: parent
+                visible: root.haveBoxes
+                highlighted: true
+            }
             Picture {
                 id: chest
                 anchors.centerIn: parent
@@ -28,18 +34,35 @@ IconBoxBooster {
                 opacity: root.haveBoxes ? 1 : 0.35
                 transformOrigin: Item.Bottom
 
-                SequentialAnimation on rotation {
+                SequentialAnimation on rotation  {
                     running: root.haveBoxes
                     loops: Animation.Infinite
                     alwaysRunToEnd: true
 
-                    PauseAnimation { duration: 1800 }
-                    NumberAnimation { to: -7; duration: 80 }
-                    NumberAnimation { to: 7; duration: 130 }
-                    NumberAnimation { to: 0; duration: 400; easing.type: Easing.OutElastic }
+                    PauseAnimation {
+                        duration: 1800
+                    }
+                    NumberAnimation {
+                        to: -7
+                        duration: 80
+                    }
+                    NumberAnimation {
+                        to: 7
+                        duration: 130
+                    }
+                    NumberAnimation {
+                        to: 0
+                        duration: 400
+                        easing.type: Easing.OutElastic
+                    }
                 }
             }
-            KitBadge { id: count; x: parent.width - width + 6; y: -8; visible: root.haveBoxes }
+            KitBadge {
+                id: count
+                x: parent.width - width + 6
+                y: -8
+                visible: root.haveBoxes
+            }
         }
     }
 }

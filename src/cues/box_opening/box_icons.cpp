@@ -15,7 +15,9 @@ constexpr std::array kWonBoxes{BoosterType::BOX_NOMAL, BoosterType::BOX_RARE, Bo
 constexpr std::array kShopBoxes{BoosterType::BOX_OTHER_1, BoosterType::BOX_OTHER_2, BoosterType::BOX_OTHER_3};
 
 qint64 CountOwned(const std::array<BoosterType, 3>& types) {
-    return std::transform_reduce(types.begin(), types.end(), qint64(0), std::plus(), [](BoosterType type) { return std::max<qint64>(0, UserDatas::Instance().Balance(type)); });
+    return std::transform_reduce(types.begin(), types.end(), qint64(0), std::plus(), [](BoosterType type) {
+        return std::max<qint64>(0, UserDatas::Instance().Balance(type));
+    });
 }
 
 }  // namespace
@@ -44,7 +46,9 @@ void IconBox::OffPanel() {
     Tween::Fade(canGroupPanel, 0, 0.2f);
 }
 
-void IconBox::CustomUpdate() { OnNoti(CountOwned(kWonBoxes) > 0); }
+void IconBox::CustomUpdate() {
+    OnNoti(CountOwned(kWonBoxes) > 0);
+}
 
 void IconShopBoxV2::OnClickShopBox() {
     // LINK(ShopBoxV2Dialog): open it
@@ -52,7 +56,8 @@ void IconShopBoxV2::OnClickShopBox() {
 }
 
 void IconShopBoxV2::Init() {
-    for (const BoosterType type : kShopBoxes) UserProfile::Instance().AddCallbackBooster(type, {this, &IconShopBoxV2::OnChangeValue});
+    for (const BoosterType type : kShopBoxes)
+        UserProfile::Instance().AddCallbackBooster(type, {this, &IconShopBoxV2::OnChangeValue});
 }
 
 void IconShopBoxV2::Clear() {

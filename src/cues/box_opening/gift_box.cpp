@@ -20,12 +20,15 @@ void GiftBox::SetDisplay(BoosterType type) {
 
 void GiftBox::PlayFallDown(float seconds) {
     Sequence fall = Begin();
-    fall.Append(Tween::LocalMoveY(imgLower, 0, seconds).From(kBaseAloft)).Join(Tween::LocalMoveY(imgUpper, kLidRest, seconds).From(kLidAloft));
+    fall.Append(Tween::LocalMoveY(imgLower, 0, seconds).From(kBaseAloft))
+        .Join(Tween::LocalMoveY(imgUpper, kLidRest, seconds).From(kLidAloft));
 }
 
 void GiftBox::PlayFadeUp(float seconds) {
     Sequence rise = Begin();
-    rise.Append(Tween::LocalMoveY(imgLower, kBaseAloft, seconds)).Join(Tween::LocalMoveY(imgUpper, kLidAloft, seconds)).Join(Tween::Fade(this, 0, seconds));
+    rise.Append(Tween::LocalMoveY(imgLower, kBaseAloft, seconds))
+        .Join(Tween::LocalMoveY(imgUpper, kLidAloft, seconds))
+        .Join(Tween::Fade(this, 0, seconds));
 }
 
 Sequence GiftBox::Begin() {

@@ -26,7 +26,9 @@ public:
     void PlayFadeUp(float seconds);
     /// Jumps open in 3.5 times `interval`. After the first, the burst shows and `onKeyTime` runs.
     void PlayOpen(float interval, Callback<> onKeyTime = {}) { Opening(interval, std::move(onKeyTime)); }
-    void PlayOpenForever(float interval, float delayLoop) { Opening(interval, {}).AppendInterval(delayLoop).Loops(Tween::kForever); }
+    void PlayOpenForever(float interval, float delayLoop) {
+        Opening(interval, {}).AppendInterval(delayLoop).Loops(Tween::kForever);
+    }
 
 protected:
     void Awake() override { imgUpper->SetLocalPosition({0, kLidRest}); }

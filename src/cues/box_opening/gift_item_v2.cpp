@@ -38,7 +38,8 @@ void GiftItemV2Face::ParseData(const GiftItemData& item) {
         txtValue->SetText(GameUtils::FormatMoneyDot(item.amount));
     } else if (IsBox(item.booster)) {
         const QString key = item.amount == 1 ? "TITLE_GIFTITEM_BOX" : "TITLE_GIFTITEM_BOXES";
-        ShowCommodity("Art/Cards/box", art.GetBoosterSprite(item.booster), LanguageManager::GetString(key, LanguageCategory::Commons));
+        ShowCommodity("Art/Cards/box", art.GetBoosterSprite(item.booster),
+                      LanguageManager::GetString(key, LanguageCategory::Commons));
     } else {
         const BoosterConfig* booster = art.GetBooster(item.booster);
         ShowCommodity("Art/Cards/standard", art.GetBoosterSprite(item.booster), booster ? booster->name : QString());
@@ -59,7 +60,8 @@ void GiftItemV2Face::AnimateShow(bool isFlashing) {
     SetActive(true);
     goBangLarge->Play();
     uiCardCue->DoLightTo(2, 1, kTimeFlash).Id(this);
-    if (isFlashing) uiCardCue->DoLightTo(1, 1.3f, 1.5f).Delay(2 * kTimeFlash).Loops(Tween::kForever, Tween::Loop::Yoyo).Id(this);
+    if (isFlashing)
+        uiCardCue->DoLightTo(1, 1.3f, 1.5f).Delay(2 * kTimeFlash).Loops(Tween::kForever, Tween::Loop::Yoyo).Id(this);
     SoundManager::Instance().Play("sfx_pellet_end");
 }
 
@@ -151,14 +153,18 @@ void GiftItemV2::DoublePrize() {
 }
 
 void GiftItemV2::ShowFace(bool shown) {
-    if (shown) face->SetActive(true);
-    else face->Hide();
+    if (shown)
+        face->SetActive(true);
+    else
+        face->Hide();
     cardBlank->SetActive(!shown);
 }
 
 void GiftItemV2::OnLanded() {
     const bool gated = bool(onRequireWatchVideo_);
-    Tween::ScaleX(this, 1, kTimeTurn).Loops(gated ? 3 : 1, Tween::Loop::Yoyo).OnComplete(this, &GiftItemV2::OnDisplayComplete);
+    Tween::ScaleX(this, 1, kTimeTurn)
+        .Loops(gated ? 3 : 1, Tween::Loop::Yoyo)
+        .OnComplete(this, &GiftItemV2::OnDisplayComplete);
     if (!gated) GiftManager::TakeGiftItemData(data_);
 }
 
@@ -192,7 +198,9 @@ void GiftItemV2::AnimateToOrigin() {
 
     Sequence turns(this);
     for (const bool faceUp : {false, true}) {
-        turns.Append(Tween::ScaleX(this, 0, kMove / 2).Ease(kEven)).AppendCallback([=, this] { ShowFace(faceUp); }).Append(Tween::ScaleX(this, 1, kMove / 2).Ease(kEven));
+        turns.Append(Tween::ScaleX(this, 0, kMove / 2).Ease(kEven))
+            .AppendCallback([=, this] { ShowFace(faceUp); })
+            .Append(Tween::ScaleX(this, 1, kMove / 2).Ease(kEven));
     }
     turns.OnComplete(this, &GiftItemV2::OnDisplayComplete);
 }
@@ -200,7 +208,9 @@ void GiftItemV2::AnimateToOrigin() {
 void GiftItemV2::DissovleThis() {
     state_ = State::Hiding;
     ShowFace(false);
-    Tween::Value(this, 0, 1, kTimeFlyUp, [this](float gone) { cardBlank->SetDissolve(gone); }).OnComplete(this, &GiftItemV2::OnHideCompelte);
+    Tween::Value(this, 0, 1, kTimeFlyUp, [this](float gone) {
+        cardBlank->SetDissolve(gone);
+    }).OnComplete(this, &GiftItemV2::OnHideCompelte);
 }
 
 void GiftItemV2::OnHideCompelte() {

@@ -33,7 +33,8 @@ constexpr int kCardsInOneRow = 6;
 
 OpenBoxV2Dialog* OpenBoxV2Dialog::SpendAndOpen(BoosterType type) {
     GameManager& shell = GameManager::Instance();
-    if (shell.IsDialog<OpenBoxV2Dialog>() || !UserProfile::Instance().UserBooster(LogSink::OpenBox, type, 1)) return nullptr;
+    if (shell.IsDialog<OpenBoxV2Dialog>() || !UserProfile::Instance().UserBooster(LogSink::OpenBox, type, 1))
+        return nullptr;
     OpenBoxV2Dialog* dialog = shell.OnShowDialog<OpenBoxV2Dialog>(type);
     if (dialog) dialog->boxWasSpent_ = true;
     return dialog;
@@ -66,7 +67,9 @@ void OpenBoxV2Dialog::OnClickWatchVideo() {
     AdsManager::Instance().ShowVideoReward(AdsVideoLocal::BOX_TAKE_ITEM, {this, &OpenBoxV2Dialog::OnVideoRewardClosed});
 }
 
-void OpenBoxV2Dialog::OnClickRejectVideo() { OnVideoRewardClosed(false); }
+void OpenBoxV2Dialog::OnClickRejectVideo() {
+    OnVideoRewardClosed(false);
+}
 
 void OpenBoxV2Dialog::OnClickClaim() {
     OnCloseDialog();
@@ -75,14 +78,17 @@ void OpenBoxV2Dialog::OnClickClaim() {
 }
 
 void OpenBoxV2Dialog::OnClickCoinX2() {
-    AdsManager::Instance().ShowVideoReward(AdsVideoLocal::BOX_DOUBLE_COIN, {this, &OpenBoxV2Dialog::OnVideoCoinX2Closed});
+    AdsManager::Instance().ShowVideoReward(AdsVideoLocal::BOX_DOUBLE_COIN,
+                                           {this, &OpenBoxV2Dialog::OnVideoCoinX2Closed});
 }
 
 void OpenBoxV2Dialog::AnimationShow() {
     Tween::Fade(this, 1, kFade).From(0).Id(panel).OnComplete(this, &OpenBoxV2Dialog::OnCompleteShow);
     SoundManager::Instance().Play("snd_PanelIn");
-    if (goGroupAnimation->IsActive()) box->PlayFallDown(kFade);
-    else ShowResult();
+    if (goGroupAnimation->IsActive())
+        box->PlayFallDown(kFade);
+    else
+        ShowResult();
 }
 
 void OpenBoxV2Dialog::OnCompleteShow() {
@@ -90,15 +96,19 @@ void OpenBoxV2Dialog::OnCompleteShow() {
     if (goGroupAnimation->IsActive()) StartRoutine(WaitingProcessBox());
 }
 
-void OpenBoxV2Dialog::AnimationHide() { Tween::Fade(this, 0, kFade).Id(panel).OnComplete(this, &OpenBoxV2Dialog::OnCompleteHide); }
+void OpenBoxV2Dialog::AnimationHide() {
+    Tween::Fade(this, 0, kFade).Id(panel).OnComplete(this, &OpenBoxV2Dialog::OnCompleteHide);
+}
 
 void OpenBoxV2Dialog::OnCompleteHide() {
     const bool sawVideo = isWatchedVideo_;
     const bool wantsRating = !sawVideo && WantsRating();
     Clear();
     BaseDialog::OnCompleteHide();
-    if (wantsRating) GameManager::Instance().OnShowDialog<RateDialog>();
-    else if (!sawVideo && UserStatistics::Instance().TotalGamePlayed() > 2) AdsManager::Instance().ShowInterstitial(AdsInterstitialLocal::OPEN_BOX);
+    if (wantsRating)
+        GameManager::Instance().OnShowDialog<RateDialog>();
+    else if (!sawVideo && UserStatistics::Instance().TotalGamePlayed() > 2)
+        AdsManager::Instance().ShowInterstitial(AdsInterstitialLocal::OPEN_BOX);
 }
 
 void OpenBoxV2Dialog::Clear() {
@@ -121,14 +131,17 @@ Routine OpenBoxV2Dialog::WaitingProcessBox() {
     GiftContentManager& contents = GiftContentManager::Instance();
     for (float waited = 0; !(pack_ = contents.GetCachedBoxContent(boxType_)); waited += Clock::DeltaTime()) {
         if (waited > kLongestGeneration) {
-            GiveUp("Process Timeout!", "Something went wrong. Please contact the game developer\nLog: " + contents.FailureLog());
+            GiveUp("Process Timeout!",
+                   "Something went wrong. Please contact the game developer\nLog: " + contents.FailureLog());
             co_return;
         }
         co_await EndOfFrame();
     }
     contents.ClearCachedBoxContent(boxType_);
-    if (pack_->isWatchVideo) GameUtils::ShuffleExeptEnd(pack_->datas);
-    else GameUtils::Shuffle(pack_->datas);
+    if (pack_->isWatchVideo)
+        GameUtils::ShuffleExeptEnd(pack_->datas);
+    else
+        GameUtils::Shuffle(pack_->datas);
     OpenBox();
 }
 
@@ -153,8 +166,10 @@ void OpenBoxV2Dialog::OnShowACard() {
     statPanel->ParseGrowStat(item);
 
     itemCurrent_ = MakeAnItem(transLand);
-    itemCurrent_->ParseData(item, {this, &OpenBoxV2Dialog::OnCurrentItemHiding}, gated ? Callback<>(this, &OpenBoxV2Dialog::RequestVideoButton) : Callback<>());
-    itemCurrent_->Animate(box->WorldPositionMiddle(), gated ? QVector2D() : transLand->WorldPosition(), {this, &OpenBoxV2Dialog::OnShowCardCompleted});
+    itemCurrent_->ParseData(item, {this, &OpenBoxV2Dialog::OnCurrentItemHiding},
+                            gated ? Callback<>(this, &OpenBoxV2Dialog::RequestVideoButton) : Callback<>());
+    itemCurrent_->Animate(box->WorldPositionMiddle(), gated ? QVector2D() : transLand->WorldPosition(),
+                          {this, &OpenBoxV2Dialog::OnShowCardCompleted});
     SoundManager::Instance().Play("sfx_pellet_start");
 }
 
@@ -219,12 +234,18 @@ void OpenBoxV2Dialog::OnVideoCoinX2Closed(bool success) {
 }
 
 GiftItemV2* OpenBoxV2Dialog::MakeAnItem(Node* parent) {
-    const auto idle = std::ranges::find_if(items_, [parent](const GiftItemV2* card) { return card->parentItem() == parent && !card->IsActiveSelf(); });
-    return idle != items_.end() ? *idle : items_.emplace_back(World::Instantiate<GiftItemV2>("GUI/Dialogs/OpenBoxV2/GiftCard", parent));
+    const auto idle = std::ranges::find_if(
+        items_, [parent](const GiftItemV2* card) { return card->parentItem() == parent && !card->IsActiveSelf(); });
+    return idle != items_.end()
+               ? *idle
+               : items_.emplace_back(World::Instantiate<GiftItemV2>("GUI/Dialogs/OpenBoxV2/GiftCard", parent));
 }
 
 bool OpenBoxV2Dialog::WantsRating() const {
-    if (boxType_ == BoosterType::NONE || !pack_ || pack_->isWatchVideo || UserSettingData::Instance().isRate) return false;
-    const float chance = boxType_ == BoosterType::BOX_LEGENDARY ? RATE_SHOW_RATING_LEGENDARY : boxType_ == BoosterType::BOX_RARE ? RATE_SHOW_RATING_RARE : RATE_SHOW_RATING_NORMAL;
+    if (boxType_ == BoosterType::NONE || !pack_ || pack_->isWatchVideo || UserSettingData::Instance().isRate)
+        return false;
+    const float chance = boxType_ == BoosterType::BOX_LEGENDARY ? RATE_SHOW_RATING_LEGENDARY
+                         : boxType_ == BoosterType::BOX_RARE    ? RATE_SHOW_RATING_RARE
+                                                                : RATE_SHOW_RATING_NORMAL;
     return Random::Main().Value() < chance;
 }

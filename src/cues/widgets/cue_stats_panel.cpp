@@ -2,7 +2,9 @@
 
 #include "shell/core/game_asset_configs.h"
 
-std::array<float, 4> StatValues(const CueStats& stats) { return {stats.powerStrength, stats.aimLength, stats.spin, stats.time}; }
+std::array<float, 4> StatValues(const CueStats& stats) {
+    return {stats.powerStrength, stats.aimLength, stats.spin, stats.time};
+}
 
 void CueStatsPanel::ParseStats(const CueStats& statsFront, const std::optional<CueStats>& statsBack) {
     for (int stat = 0; stat < front.size(); ++stat) {
@@ -12,8 +14,10 @@ void CueStatsPanel::ParseStats(const CueStats& statsFront, const std::optional<C
 }
 
 void CueStatsPanel::ParseProgress(const CueData& cue) {
-    if (cue.IsMaxLevel()) ParseStats(cue.CurrentStats());
-    else ParseStats(cue.level > 0 ? cue.CurrentStats() : cue.NextStats(), cue.FullStats());
+    if (cue.IsMaxLevel())
+        ParseStats(cue.CurrentStats());
+    else
+        ParseStats(cue.level > 0 ? cue.CurrentStats() : cue.NextStats(), cue.FullStats());
 }
 
 void CueStatUI::ParseLook(const ShopCueConfig& config) {

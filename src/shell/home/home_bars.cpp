@@ -1,5 +1,6 @@
 #include "shell/home/home_bars.h"
 
+#include "cues/box_opening/open_box_v2_dialog.h"
 #include "platform/engine/clock.h"
 #include "player_data/language/language_manager.h"
 #include "services/logging/log_behavior.h"
@@ -109,8 +110,8 @@ void BotMenuUI::OnShowShopBoxV2() {
     // LINK(ShopBoxV2Dialog): open it
 }
 
-void BotMenuUI::OnClickOpenBox([[maybe_unused]] BoosterType box) {
-    // LINK(OpenBoxV2Dialog): open it with `box` as its data, and drop the attribute above
+void BotMenuUI::OnClickOpenBox(BoosterType box) {
+    GameManager::Instance().OnShowDialog<OpenBoxV2Dialog>(box);
 }
 
 void BotMenuUI::LoginGGPlayServiceAndWaitShowRank() {

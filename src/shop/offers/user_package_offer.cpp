@@ -1,12 +1,14 @@
 #include "shop/offers/user_package_offer.h"
 
 #include "cues/collection/cue_manager.h"
+#include "cues/widgets/open_cue_dialog.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_datas.h"
 #include "player_data/save/game_data_manager.h"
 #include "player_data/statistics/user_behavior_datas.h"
 #include "progression/daily_reward/user_daily_reward_data.h"
 #include "services/logging/log_categories.h"
+#include "shell/core/game_manager.h"
 #include "shop/vip/user_vip_data.h"
 
 namespace {
@@ -81,7 +83,7 @@ void UserPackageOffer::Grant(PackageBonusConfig package) {
     profile.AddBooster(LogSource::Package, package.box);
     profile.AddBooster(LogSource::Package, BoosterType::COIN, vip.BoughtCoins(package.coin.value));
     if (package.CueData()) CueManager::Instance().WinCue(package.cueid);
-    // LINK(OpenCueDialog): open the new-cue dialog on package.cueid
+    GameManager::Instance().OnShowDialog<OpenCueDialog>(CueManager::Instance().GetDataById(package.cueid));
     // LINK(PackageBonusDialog): close the package dialog when it is open
     Buy(package.packagename);
 }

@@ -20,9 +20,17 @@ void OpenBoxUntil(Harness& game, BoosterType type, const std::function<bool(cons
 
 }  // namespace
 
-GALLERY(BoxCueCard) { OpenBoxUntil(game, BoosterType::BOX_RARE, [](const auto& dialog) { return dialog.statPanel->goGroupCue->IsActive(); }); }
-GALLERY(BoxCoins) { OpenBoxUntil(game, BoosterType::BOX_NOMAL, [](const auto& dialog) { return dialog.statPanel->goGroupBooster->IsActive(); }); }
-GALLERY(BoxResult) { OpenBoxUntil(game, BoosterType::BOX_OTHER_3, [](const auto& dialog) { return dialog.goBtnClaim->IsActive(); }); }
+GALLERY(BoxCueCard) {
+    OpenBoxUntil(game, BoosterType::BOX_RARE,
+                 [](const auto& dialog) { return dialog.statPanel->goGroupCue->IsActive(); });
+}
+GALLERY(BoxCoins) {
+    OpenBoxUntil(game, BoosterType::BOX_NOMAL,
+                 [](const auto& dialog) { return dialog.statPanel->goGroupBooster->IsActive(); });
+}
+GALLERY(BoxResult) {
+    OpenBoxUntil(game, BoosterType::BOX_OTHER_3, [](const auto& dialog) { return dialog.goBtnClaim->IsActive(); });
+}
 
 GALLERY(BoxNewCue) {
     game.StartPlayer();

@@ -8,7 +8,10 @@ GiftItemV2 {
     face: front
     cardBlank: back
 
-    KitCard { id: back; width: root.width }
+    KitCard {
+        id: back
+        width: root.width
+    }
     GiftItemV2Face {
         id: front
         width: root.width
@@ -19,10 +22,39 @@ GiftItemV2 {
         txtName: name
         txtValue: amount
 
-        KitCard { id: card; width: root.width }
-        Picture { id: icon; anchors.centerIn: parent; anchors.verticalCenterOffset: -6; width: 176; height: 176 }
-        KitLabel { id: name; x: 22; y: 17; width: parent.width - 44; height: 40; fontSize: 24; weight: Font.Black }
-        KitHeading { id: amount; x: 22; y: 253; width: parent.width - 44; height: 50; fontSize: 36 }
-        KitParticles { id: burst; anchors.fill: parent; playOnEnable: false; count: 30 }
+        KitCard {
+            id: card
+            width: root.width
+        }
+        Picture {
+            id: icon
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -6
+            width: 176
+            height: 176
+        }
+        KitLabel {
+            id: name
+            x: 22
+            y: 17
+            width: parent.width - 44
+            height: 40
+            fontSize: 24
+            weight: Font.Black
+        }
+        KitHeading {
+            id: amount
+            x: 22
+            y: 253
+            width: parent.width - 44
+            height: 50
+            fontSize: 36
+        }
+        KitParticles {
+            id: burst
+            anchors.fill: parent
+            playOnEnable: false
+            count: 30
+        }
     }
 }

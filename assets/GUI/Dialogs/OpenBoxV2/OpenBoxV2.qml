@@ -20,7 +20,9 @@ OpenBoxV2Dialog {
         objectName: "boxStep"
         onTapped: root.OnClickStep()
 
-        Backdrop { color: "#4c5a66" }
+        Backdrop {
+            color: "#4c5a66"
+        }
     }
     Node {
         id: stage
@@ -32,8 +34,17 @@ OpenBoxV2Dialog {
             id: opening
             anchors.fill: parent
 
-            Rays { anchors.centerIn: chest; width: 760; height: 760; opacity: chest.opacity }
-            KitGiftBox { id: chest; x: 130; y: 290 }
+            Rays {
+                anchors.centerIn: chest
+                width: 760
+                height: 760
+                opacity: chest.opacity
+            }
+            KitGiftBox {
+                id: chest
+                x: 130
+                y: 290
+            }
             OpenBoxStatsPanel {
                 id: stock
                 x: 830
@@ -59,21 +70,66 @@ OpenBoxV2Dialog {
                     id: cuePart
                     anchors.fill: parent
 
-                    KitHeading { id: cueName; x: 20; y: 12; width: 360; height: 44; align: Text.AlignLeft }
-                    KitLabel { id: rarity; x: 20; y: 58; color: Theme.textSoft }
-                    KitLabel { id: level; x: 380 - width; y: 58; color: Theme.textSoft }
-                    KitBar { id: cards; x: 60; y: 104; width: 320; height: 38; barColor: stock.enough ? Theme.green : Theme.blue }
+                    KitHeading {
+                        id: cueName
+                        x: 20
+                        y: 12
+                        width: 360
+                        height: 44
+                        align: Text.AlignLeft
+                    }
+                    KitLabel {
+                        id: rarity
+                        x: 20
+                        y: 58
+                        color: Theme.textSoft
+                    }
+                    KitLabel {
+                        id: level
+                        x: 380 - width
+                        y: 58
+                        color: Theme.textSoft
+                    }
+                    KitBar {
+                        id: cards
+                        x: 60
+                        y: 104
+                        width: 320
+                        height: 38
+                        barColor: stock.enough ? Theme.green : Theme.blue
+                    }
                     Node {
                         x: 12
                         y: 95
                         width: 56
                         height: 56
 
-                        Picture { id: lock; width: 56; height: 56; sprite: "Art/Icons/lock" }
-                        Picture { id: arrow; anchors.fill: parent; sprite: "Art/Icons/arrow_up"; color: stock.enough ? Theme.textGood : Theme.blue }
-                        KitParticles { id: unlocked; anchors.centerIn: parent; playOnEnable: false }
+                        Picture {
+                            id: lock
+                            width: 56
+                            height: 56
+                            sprite: "Art/Icons/lock"
+                        }
+                        Picture {
+                            id: arrow
+                            anchors.fill: parent
+                            sprite: "Art/Icons/arrow_up"
+                            color: stock.enough ? Theme.textGood : Theme.blue
+                        }
+                        KitParticles {
+                            id: unlocked
+                            anchors.centerIn: parent
+                            playOnEnable: false
+                        }
                     }
-                    KitCueStats { id: stats; x: 20; y: 168; width: 360; height: 138; nameWidth: 84 }
+                    KitCueStats {
+                        id: stats
+                        x: 20
+                        y: 168
+                        width: 360
+                        height: 138
+                        nameWidth: 84
+                    }
                 }
                 KitPanel {
                     id: counter
@@ -81,27 +137,76 @@ OpenBoxV2Dialog {
                     width: parent.width
                     height: 130
 
-                    Picture { id: counterIcon; x: 18; y: 20; width: 90; height: 90 }
-                    KitLabel { id: counterName; x: 124; y: 20; color: Theme.textSoft }
-                    KitHeading { id: count; x: 124; y: 52; width: 260; height: 58; align: Text.AlignLeft; fontSize: 44 }
+                    Picture {
+                        id: counterIcon
+                        x: 18
+                        y: 20
+                        width: 90
+                        height: 90
+                    }
+                    KitLabel {
+                        id: counterName
+                        x: 124
+                        y: 20
+                        color: Theme.textSoft
+                    }
+                    KitHeading {
+                        id: count
+                        x: 124
+                        y: 52
+                        width: 260
+                        height: 58
+                        align: Text.AlignLeft
+                        fontSize: 44
+                    }
                 }
             }
-            Node { id: landing; x: 680; y: 360 }
-            KitLabel { id: hint; y: 640; width: parent.width; fontSize: Theme.fontTitle; term: "Feature/OPENBOX_TAP" }
+            Node {
+                id: landing
+                x: 680
+                y: 360
+            }
+            KitLabel {
+                id: hint
+                y: 640
+                width: parent.width
+                fontSize: Theme.fontTitle
+                term: "Feature/OPENBOX_TAP"
+            }
             KitColumn {
                 id: videoButtons
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 550
 
-                KitButton { objectName: "watchForCard"; width: 320; height: 70; icon: "Art/Icons/video"; term: "Feature/OPENBOX_WATCH"; onClicked: root.OnClickWatchVideo() }
-                KitButton { id: reject; objectName: "refuseCard"; height: 56; tone: Button.Grey; fontSize: Theme.fontBody; term: "Feature/OPENBOX_REJECT"; onClicked: root.OnClickRejectVideo() }
+                KitButton {
+                    objectName: "watchForCard"
+                    width: 320
+                    height: 70
+                    icon: "Art/Icons/video"
+                    term: "Feature/OPENBOX_WATCH"
+                    onClicked: root.OnClickWatchVideo()
+                }
+                KitButton {
+                    id: reject
+                    objectName: "refuseCard"
+                    height: 56
+                    tone: Button.Grey
+                    fontSize: Theme.fontBody
+                    term: "Feature/OPENBOX_REJECT"
+                    onClicked: root.OnClickRejectVideo()
+                }
             }
         }
         Node {
             id: result
             anchors.fill: parent
 
-            KitHeading { y: 26; width: parent.width; fontSize: Theme.fontHuge; term: "Feature/OPENBOX_RESULT" }
+            KitHeading {
+                y: 26
+                width: parent.width
+                fontSize: Theme.fontHuge
+                term: "Feature/OPENBOX_RESULT"
+            }
             KitGrid {
                 id: grid
                 anchors.centerIn: parent
@@ -114,8 +219,24 @@ OpenBoxV2Dialog {
                 y: 622
                 spacing: Theme.margin
 
-                KitButton { id: claim; objectName: "claim"; width: 240; height: 70; tone: twice.visible ? Button.Blue : Button.Green; term: "Feature/LEVELUP_COLLECT"; onClicked: root.OnClickClaim() }
-                KitButton { id: twice; objectName: "doubleCoins"; width: 290; height: 70; icon: "Art/Icons/video"; term: "Feature/LEVELUP_DOUBLE"; onClicked: root.OnClickCoinX2() }
+                KitButton {
+                    id: claim
+                    objectName: "claim"
+                    width: 240
+                    height: 70
+                    tone: twice.visible ? Button.Blue : Button.Green
+                    term: "Feature/LEVELUP_COLLECT"
+                    onClicked: root.OnClickClaim()
+                }
+                KitButton {
+                    id: twice
+                    objectName: "doubleCoins"
+                    width: 290
+                    height: 70
+                    icon: "Art/Icons/video"
+                    term: "Feature/LEVELUP_DOUBLE"
+                    onClicked: root.OnClickCoinX2()
+                }
             }
         }
     }

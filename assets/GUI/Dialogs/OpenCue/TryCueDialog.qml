@@ -6,7 +6,8 @@ TryCueDialog {
     panel: frame
     plate: cue
 
-    Scrim {}
+    Scrim {
+    }
     DialogFrame {
         id: frame
         width: 900
@@ -14,8 +15,25 @@ TryCueDialog {
         titleTerm: "Feature/CUE_TRY_TITLE"
         onCloseClicked: root.ClickCloseDialog()
 
-        KitLabel { width: parent.width; height: 36; term: "Feature/CUE_TRY_DES" }
-        KitCuePlate { id: cue; y: 48; width: parent.width; height: 236 }
-        KitButton { objectName: "tryCue"; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; width: 280; icon: "Art/Icons/video"; term: "Feature/CUE_TRY"; onClicked: root.ClickTryCue() }
+        KitLabel {
+            width: parent.width
+            height: 36
+            term: "Feature/CUE_TRY_DES"
+        }
+        KitCuePlate {
+            id: cue
+            y: 48
+            width: parent.width
+            height: 236
+        }
+        KitButton {
+            objectName: "tryCue"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            width: 280
+            icon: "Art/Icons/video"
+            term: "Feature/CUE_TRY"
+            onClicked: root.ClickTryCue()
+        }
     }
 }

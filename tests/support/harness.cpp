@@ -122,6 +122,15 @@ void Harness::Tap(const QString& name) {
         Log::Error("There is nothing to tap named " + name);
 }
 
+void Harness::TapEach(const QStringList& names) {
+    constexpr float kOpeningSeconds = 0.6f;
+    Wait(kOpeningSeconds);
+    for (const QString& name : names) {
+        Tap(name);
+        Wait(kOpeningSeconds);
+    }
+}
+
 void Harness::Drag(QVector2D from, QVector2D to, int frames) {
     Press(from);
     for (int frame = 1; frame <= frames; ++frame) MoveTo(from + (to - from) * float(frame) / float(frames));

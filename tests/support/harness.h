@@ -73,6 +73,8 @@ public:
     /// At the item's centre; an error when there is no such item.
     void Tap(const QQuickItem* item);
     void Tap(const QString& name);
+    /// Taps each in turn, leaving time before and after for a screen to open.
+    void TapEach(const QStringList& names);
     void Drag(QVector2D from, QVector2D to, int frames = 10);
     void Wheel(QVector2D point, int notches);
     void Type(const QString& text);

@@ -141,5 +141,4 @@ void CueDatas::LinkToCatalogue() {
             linked.insert(cue->id);
         }
     }
-    // LINK(ShopCueCacher): prepare as many shop rows as each tier of ShopCueConfigs::DictTierLists() has cues
 }

@@ -5,6 +5,7 @@
 #include "shell/settings/setting_dialog.h"
 #include "shell/sound/sound_manager.h"
 #include "table/scene/pool_game.h"
+#include "cues/cue_shop/shop_cue_dialog.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void GameMenuDialog::ClickClose() {
 }
 
 void GameMenuDialog::ClickCue() {
-    // LINK(ShopCueDialog): open it with a Signal whose index is 4
+    ShopCueDialog::OpenOwnedCues();
     ClickCloseDialog();
 }
 

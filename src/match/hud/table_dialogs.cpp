@@ -2,9 +2,10 @@
 
 #include "shell/core/game_manager.h"
 #include "shell/settings/setting_dialog.h"
+#include "cues/cue_shop/shop_cue_dialog.h"
 
 void CloseTableDialogs() {
-    // LINK(ShopCueDialog): GameManager::Instance().CloseDialog<ShopCueDialog>()
+    GameManager::Instance().CloseDialog<ShopCueDialog>();
     GameManager::Instance().CloseDialog<SettingDialog>();
     // LINK(ChatDialog): close it likewise
     // LINK(UserInfoIngameDialog): close it likewise

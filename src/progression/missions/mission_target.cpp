@@ -13,6 +13,8 @@
 #include "shell/utilities/game_utils.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
+#include "shell/core/game_manager.h"
+#include "cues/cue_shop/shop_cue_dialog.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ struct MissionPlayFancy : MissionTarget {
 
 struct MissionBuyCue : MissionInShop {
     void DoMisison(const MissionData&) const override {
-        // LINK(ShopCueDialog): open it
+        GameManager::Instance().OnShowDialog<ShopCueDialog>();
     }
 };
 

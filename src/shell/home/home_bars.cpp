@@ -10,6 +10,7 @@
 #include "shell/effects/fx_helper.h"
 #include "shell/settings/setting_dialog.h"
 #include "shell/sound/sound_manager.h"
+#include "cues/cue_shop/shop_cue_dialog.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void BotMenuUI::OnClickDaily() {
 }
 
 void BotMenuUI::OnClickShopCue() {
-    // LINK(ShopCueDialog): open it
+    GameManager::Instance().OnShowDialog<ShopCueDialog>();
     NoteVisit(Screens::SHOPCUE);
 }
 

@@ -13,6 +13,7 @@
 #include "shell/settings/setting_dialog.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
+#include "cues/cue_shop/shop_cue_dialog.h"
 
 namespace {
 
@@ -94,5 +95,5 @@ void LiteHomeScene::ClickFancy() {
 }
 
 void LiteHomeScene::ClickShop() {
-    // LINK(ShopCueDialogLite): open it
+    GameManager::Instance().OnShowDialogAt<ShopCueDialog>(ShopCueDialog::kLitePath);
 }

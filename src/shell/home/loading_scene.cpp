@@ -2,6 +2,7 @@
 
 #include "competition/leaderboard/leaderboard_manager.h"
 #include "cues/boxes/gift_box_configs.h"
+#include "cues/cue_shop/shop_cue_item.h"
 #include "match/entry/join_game_helper.h"
 #include "match/tutorial/tutorial_datas.h"
 #include "platform/device/device.h"
@@ -28,6 +29,7 @@ Routine LoadingScene::OnLoadData() {
         LoadingManager::Instance().ShowLoading(false);
         co_return;
     }
+    ShopCueCacher::Instance().Prepare();
     co_await ReachServers();
     JoinGame();
 }

@@ -5,6 +5,7 @@
 #include "platform/physics/physics_world.h"
 #include "services/logging/log_behavior.h"
 #include "table/scene/pool_game.h"
+#include "cues/cue_shop/shop_cue_dialog.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ PoolBallScene::PoolBallScene() {
 }
 
 void PoolBallScene::ClickBuyCue() {
-    // LINK(ShopCueDialog): opens the cue shop with index 4
+    ShopCueDialog::OpenOwnedCues();
     LogBehavior::LogPush("ShopCue");
 }
 

@@ -1,5 +1,6 @@
 #include "cues/box_opening/open_box_v2_dialog.h"
 #include "cues/collection/cue_manager.h"
+#include "cues/cue_shop/shop_cue_dialog.h"
 #include "cues/widgets/open_cue_dialog.h"
 #include "shell/core/game_manager.h"
 #include "workbench/lab.h"
@@ -18,11 +19,22 @@ void OpenBoxUntil(Harness& game, BoosterType type, const std::function<bool(cons
     }
 }
 
+void OpenCueShop(Harness& game, const QStringList& buttons) {
+    game.StartPlayer({.coins = 250'000});
+    for (const char* id : {"tidal_wave", "maple_leaf"}) CueManager::Instance().WinCue(id);
+    CueManager::Instance().AddCard("tidal_wave", 40);
+    CueManager::Instance().AddCard("kraken", 7);
+    GameManager::Instance().OnShowDialog<ShopCueDialog>();
+    game.TapEach(buttons);
+}
+
 }  // namespace
 
 GALLERY(BoxCueCard) {
-    OpenBoxUntil(game, BoosterType::BOX_RARE,
-                 [](const auto& dialog) { return dialog.statPanel->goGroupCue->IsActive(); });
+    game.options.seed = 3;
+    game.Restart();
+    game.LoadEmptyScene();
+    OpenBoxUntil(game, BoosterType::BOX_LEGENDARY, [](const auto& dialog) { return dialog.statPanel->goGroupCue->IsActive(); });
 }
 GALLERY(BoxCoins) {
     OpenBoxUntil(game, BoosterType::BOX_NOMAL,
@@ -41,4 +53,18 @@ GALLERY(BoxNewCue) {
 GALLERY(BoxTryCue) {
     game.StartPlayer();
     GameManager::Instance().OnShowDialog<TryCueDialog>(*CueManager::Instance().GetDataById("tidal_wave"));
+}
+
+GALLERY(CueShop) { OpenCueShop(game, {"cueTab3"}); }
+GALLERY(CueShopOwned) { OpenCueShop(game, {"cueTab4"}); }
+GALLERY(CueShopHelp) { OpenCueShop(game, {"cueHelp"}); }
+
+GALLERY(CueShopHelpUnlock) {
+    OpenCueShop(game, {"cueHelp", "nextPage"});
+    game.Wait(4);
+}
+
+GALLERY(CueShopUpgrade) {
+    OpenCueShop(game, {"cueTab4", "upgrade"});
+    game.Wait(6);
 }

@@ -10,10 +10,7 @@ namespace {
 void OpenHomeAndTap(Harness& game, const QStringList& buttons) {
     game.StartPlayer({.coins = 48'250, .cash = 36, .level = 8, .exp = 120});
     game.GoHome();
-    for (const QString& button : buttons) {
-        game.Tap(button);
-        game.Wait(0.5f);
-    }
+    game.TapEach(buttons);
 }
 
 }  // namespace

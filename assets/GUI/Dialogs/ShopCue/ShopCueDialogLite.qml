@@ -1,0 +1,4 @@
+import QtQuick
+import "." as Shop
+
+Shop.ShopCueDialog {}

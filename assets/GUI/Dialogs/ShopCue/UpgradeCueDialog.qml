@@ -1,0 +1,23 @@
+import QtQuick
+import Billiards
+
+UpgradeCueDialog {
+    id: root
+    panel: frame
+    show: stage
+    txtName: frame.title
+    btnClose: frame.closeButton
+    btnUse: use
+    txtUse: use.label
+
+    Scrim {}
+    DialogFrame {
+        id: frame
+        width: 840
+        height: 520
+        onCloseClicked: root.ClickCloseDialog()
+
+        UpgradeStage { id: stage; anchors.horizontalCenter: parent.horizontalCenter; y: 8 }
+        KitButton { id: use; objectName: "useCue"; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; width: 240; onClicked: root.OnClickUse() }
+    }
+}

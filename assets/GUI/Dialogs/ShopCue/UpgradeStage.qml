@@ -1,0 +1,82 @@
+import QtQuick
+import Billiards
+
+UpgradeShow {
+    id: root
+
+    property bool mute: false
+
+    component Battery: BatteryChanger {
+        id: battery
+
+        property alias stat: line.stat
+
+        width: 420
+        height: 44
+        mute: root.mute
+        img: line.front
+        cell: falling
+        bang: sparks
+
+        StatLine {
+            id: line
+            anchors.fill: parent
+            nameWidth: 100
+        }
+        Item {
+            x: line.back.x
+            y: line.back.y
+            width: line.back.width
+            height: line.back.height
+
+            Repeater {
+                model: 9
+
+                Rectangle { x: (index + 1) * line.back.width / 10 - 1; width: 2; height: line.back.height; color: Theme.deep }
+            }
+            Node {
+                id: falling
+                width: parent.width / 10
+                height: parent.height
+                opacity: 0
+
+                Rectangle { anchors.fill: parent; radius: 4; color: Theme.textGood }
+            }
+            KitParticles { id: sparks; anchors.centerIn: falling; playOnEnable: false; count: 8; speed: 120 }
+        }
+    }
+
+    width: 740
+    height: 320
+    cardCue: card
+    imgFillUp: pieces
+    txtPieces: pieces.label
+    imgArrowUp: arrow
+    txtLevel: level
+    pnStat: stats
+    batteries: [power, aim, spin, time]
+    goLightFill: fillLight
+    goHeavyLightCard: cardLight
+    goLightText: textLight
+    goLightPanel: panelLight
+
+    Rays { anchors.centerIn: card; width: 400; height: 400 }
+    KitCard { id: card; x: 24; y: 10; width: 214; sprite: "Art/Cards/rare"; texCue: "Art/Cues/tidal_wave" }
+    KitBar { id: pieces; x: 44; y: 254; width: 174; height: 32 }
+    Picture { id: arrow; x: 22; y: 248; width: 44; height: 44; sprite: "Art/Icons/arrow_up"; color: Theme.textGood }
+    KitHeading { id: level; x: 290; width: 420; height: 64; fontSize: Theme.fontHuge }
+    KitColumn {
+        id: stats
+        x: 290
+        y: 84
+
+        Battery { id: power; stat: "power" }
+        Battery { id: aim; stat: "aim" }
+        Battery { id: spin; stat: "spin" }
+        Battery { id: time; stat: "time" }
+    }
+    KitParticles { id: fillLight; anchors.fill: pieces; playOnEnable: false; gravity: -700; speed: 60 }
+    KitParticles { id: cardLight; anchors.centerIn: card; playOnEnable: false; count: 40; speed: 420 }
+    KitParticles { id: textLight; anchors.centerIn: level; playOnEnable: false }
+    KitParticles { id: panelLight; anchors.fill: stats; playOnEnable: false; speed: 80 }
+}

@@ -13,9 +13,33 @@ PageView {
     nextButton: next
     pageSelectionIcons: dots
 
-    KitScroll { id: view; anchors.fill: parent; anchors.leftMargin: 64; anchors.rightMargin: 64; anchors.bottomMargin: 30; horizontal: true }
-    KitIconButton { id: previous; objectName: "previousPage"; anchors.verticalCenter: view.verticalCenter; width: 56; height: 80; icon: "Art/Icons/arrow_left"; iconSize: 34 }
-    KitIconButton { id: next; objectName: "nextPage"; anchors.verticalCenter: view.verticalCenter; anchors.right: parent.right; width: 56; height: 80; icon: "Art/Icons/arrow_right"; iconSize: 34 }
+    KitScroll {
+        id: view
+        anchors.fill: parent
+        anchors.leftMargin: 64
+        anchors.rightMargin: 64
+        anchors.bottomMargin: 30
+        horizontal: true
+    }
+    KitIconButton {
+        id: previous
+        objectName: "previousPage"
+        anchors.verticalCenter: view.verticalCenter
+        width: 56
+        height: 80
+        icon: "Art/Icons/arrow_left"
+        iconSize: 34
+    }
+    KitIconButton {
+        id: next
+        objectName: "nextPage"
+        anchors.verticalCenter: view.verticalCenter
+        anchors.right: parent.right
+        width: 56
+        height: 80
+        icon: "Art/Icons/arrow_right"
+        iconSize: 34
+    }
     KitRow {
         id: dots
         anchors.horizontalCenter: parent.horizontalCenter
@@ -24,7 +48,11 @@ PageView {
         Repeater {
             id: dotMaker
 
-            Picture { width: 20; height: 20; sprite: root.unselectedPage }
+            Picture {
+                width: 20
+                height: 20
+                sprite: root.unselectedPage
+            }
         }
     }
 }

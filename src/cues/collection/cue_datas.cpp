@@ -127,7 +127,8 @@ void CueDatas::ImportNewReleasedCues() {
     const NewCuePack* released = LoaderUtility::GetAsset<NewCuePack>(NewCuePack::kPath);
     if (!released) return;
     for (const QString& id : released->newIds) {
-        if (std::ranges::none_of(listsCue, [&](const ListCueData& list) { return list.CheckContainId(id); })) AddLockedCue(id);
+        if (std::ranges::none_of(listsCue, [&](const ListCueData& list) { return list.CheckContainId(id); }))
+            AddLockedCue(id);
     }
 }
 

@@ -6,7 +6,9 @@ namespace {
 
 constexpr int kPieces = 10;
 
-void ShowPieces(Label* label, float share) { label->SetText(Format("{0}/10", int(share * kPieces))); }
+void ShowPieces(Label* label, float share) {
+    label->SetText(Format("{0}/10", int(share * kPieces)));
+}
 
 /// Counts the pieces on `label` from one share of them to another, in a second.
 Tween CountPieces(Label* label, float from, float to) {
@@ -40,9 +42,14 @@ void CuesBoxInfoTab::OnShowTab() {
 void CuesUpgradeInfoTab::OnShowTab() {
     Tween::Kill(this);
     Sequence(this)
-        .AppendCallback([this] { show->Prepare(1, {6, 5, 6, 6}); })
+        .AppendCallback([this] {
+            show->Prepare(1, {6, 5, 6, 6});
+        })
         .Append(CountPieces(show->txtPieces, 0, 1))
-        .InsertCallback(1.5, [this] { show->Play(2, {7, 6, 7, 7}); })
+        .InsertCallback(1.5,
+                        [this] {
+                            show->Play(2, {7, 6, 7, 7});
+                        })
         .Insert(1.5, CountPieces(show->txtPieces, 1, 0))
         .AppendInterval(UpgradeShow::kLength + 1)
         .Loops(Tween::kForever);

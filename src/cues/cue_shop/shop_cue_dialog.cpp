@@ -20,7 +20,9 @@ constexpr float kSparkFlySeconds = 0.4f;
 
 }  // namespace
 
-void ShopCueDialog::OpenOwnedCues() { GameManager::Instance().OnShowDialog<ShopCueDialog>(Signal{kOwnedTab}); }
+void ShopCueDialog::OpenOwnedCues() {
+    GameManager::Instance().OnShowDialog<ShopCueDialog>(Signal{kOwnedTab});
+}
 
 void ShopCueDialog::OnShow(Callback<> callback) {
     transitionTime = kPanelFlySeconds;
@@ -59,13 +61,18 @@ void ShopCueDialog::AnimateBuyItem(const Node& row) {
 }
 
 void ShopCueDialog::AnimationShow() {
-    Tween::LocalMove(panel, {}, transitionTime).From(kPanelFlyFrom).Ease(QEasingCurve::InOutCubic).OnComplete(this, &ShopCueDialog::OnCompleteShow);
+    Tween::LocalMove(panel, {}, transitionTime)
+        .From(kPanelFlyFrom)
+        .Ease(QEasingCurve::InOutCubic)
+        .OnComplete(this, &ShopCueDialog::OnCompleteShow);
     Tween::Fade(this, 1, transitionTime).From(0).Ease(QEasingCurve::InOutCubic).Id(panel);
     SoundManager::Instance().Play("snd_PanelIn");
 }
 
 void ShopCueDialog::AnimationHide() {
-    Tween::LocalMove(panel, kPanelFlyFrom, transitionTime).Ease(QEasingCurve::InOutCubic).OnComplete(this, &ShopCueDialog::OnCompleteHide);
+    Tween::LocalMove(panel, kPanelFlyFrom, transitionTime)
+        .Ease(QEasingCurve::InOutCubic)
+        .OnComplete(this, &ShopCueDialog::OnCompleteHide);
     Tween::Fade(this, 0, transitionTime).Ease(QEasingCurve::InOutCubic).Id(panel);
 }
 
@@ -103,7 +110,8 @@ void ShopCuesTab::Bind() {
 
 CueList CuesTierTab::ListCues() const {
     using Sort = CueManager::SortType;
-    const CueList locked = CueManager::Instance().GetDatasByTierKind(CueTier(tier), CueKind::NotUnlocked, CueManager::FilterNotHidden);
+    const CueList locked =
+        CueManager::Instance().GetDatasByTierKind(CueTier(tier), CueKind::NotUnlocked, CueManager::FilterNotHidden);
     if (CueTier(tier) == CueTier::Country) return CueManager::SortDataComplex(locked, {Sort::Country});
     return CueManager::SortDataComplex(locked, {Sort::CardsRatioDown, Sort::PriceUp});
 }

@@ -16,7 +16,9 @@
 
 namespace {
 
-bool IsForSale(CueUnlockType type) { return type == CueUnlockType::Coin || type == CueUnlockType::Cash; }
+bool IsForSale(CueUnlockType type) {
+    return type == CueUnlockType::Coin || type == CueUnlockType::Cash;
+}
 
 void OnBuyCueSuccess() {
     MissionDatas::Instance().CheckShowNotify();
@@ -45,14 +47,18 @@ void ShopCueItem::ParseData(const CueData& cue) {
     btnUpgrade->SetActive(upgradable && cue.cards >= cue.RequirementCard());
     btnBuy->SetActive(owned || IsForSale(cue.config->unlockType));
     txtPlayIn->SetActive(!btnBuy->IsActiveSelf() && cue.config->unlockType != CueUnlockType::None);
-    if (owned) ShowUseState(cue, btnBuy, txtBtnBuy);
-    else ShowOffer();
+    if (owned)
+        ShowUseState(cue, btnBuy, txtBtnBuy);
+    else
+        ShowOffer();
 }
 
 void ShopCueItem::OnClickBuyOrUse() {
     SoundManager::Instance().Play("sfx_button");
-    if (data_->kind == CueKind::NotUnlocked) CueManager::Instance().BuyCue(*data_, {this, OnBuyCueSuccess});
-    else CueManager::Instance().ChangeCue(*data_, {this, OnUseCueSuccess});
+    if (data_->kind == CueKind::NotUnlocked)
+        CueManager::Instance().BuyCue(*data_, {this, OnBuyCueSuccess});
+    else
+        CueManager::Instance().ChangeCue(*data_, {this, OnUseCueSuccess});
 }
 
 void ShopCueItem::OnClickUpgrade() {
@@ -68,7 +74,8 @@ void ShopCueItem::OnClickUpgrade() {
 void ShopCueItem::ShowPrice(CueUnlockType currency) {
     imgPrice->SetActive(IsForSale(currency));
     txtPrice->SetActive(IsForSale(currency));
-    imgPrice->SetSprite(GameAssetConfigs::Instance().GetBoosterSprite(currency == CueUnlockType::Cash ? BoosterType::CASH : BoosterType::COIN));
+    imgPrice->SetSprite(GameAssetConfigs::Instance().GetBoosterSprite(
+        currency == CueUnlockType::Cash ? BoosterType::CASH : BoosterType::COIN));
     txtPrice->SetText(GameUtils::FormatMoneyDot(data_->UpgradePrice()));
 }
 
@@ -107,4 +114,6 @@ Routine ShopCueCacher::Preparing() {
     }
 }
 
-ShopCueItem* ShopCueCacher::Build() { return World::Instantiate<ShopCueItem>("GUI/Dialogs/ShopCue/CueRow", this); }
+ShopCueItem* ShopCueCacher::Build() {
+    return World::Instantiate<ShopCueItem>("GUI/Dialogs/ShopCue/CueRow", this);
+}

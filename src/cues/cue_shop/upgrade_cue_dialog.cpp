@@ -10,7 +10,8 @@ namespace {
 
 UpgradeShow::Cells CellsAt(const CueData& cue, int level) {
     UpgradeShow::Cells cells{};
-    std::ranges::transform(StatValues(cue.config->GetLevelStats(level)), cells.begin(), [](float stat) { return int(std::nearbyint(stat)); });
+    std::ranges::transform(StatValues(cue.config->GetLevelStats(level)), cells.begin(),
+                           [](float stat) { return int(std::nearbyint(stat)); });
     return cells;
 }
 
@@ -32,7 +33,8 @@ void UpgradeCueDialog::OnClickUse() {
 
 void UpgradeCueDialog::OnCompleteShow() {
     BaseDialog::OnCompleteShow();
-    SoundManager::Instance().Play(data->config->tier == CueTier::Legendary ? "snd_BoxFlash3" : "sfx_victoryBoxes_upgradeCue");
+    SoundManager::Instance().Play(data->config->tier == CueTier::Legendary ? "snd_BoxFlash3"
+                                                                           : "sfx_victoryBoxes_upgradeCue");
     show->Play(data->level, CellsAt(*data, data->level));
     btnClose->SetInteractable(false);
     Tween::Kill(btnClose);

@@ -33,7 +33,10 @@ Tween BatteryChanger::DropCell(int index) {
         img->SetFillAmount(float(index) / divide);
         bang->Play();
     };
-    return Sequence(this).AppendCallback(lift).Append(Tween::Value(this, 0, 1, kTimeCellFall, fall)).AppendCallback(land);
+    return Sequence(this)
+        .AppendCallback(lift)
+        .Append(Tween::Value(this, 0, 1, kTimeCellFall, fall))
+        .AppendCallback(land);
 }
 
 void UpgradeShow::Prepare(int level, const Cells& cells) {
@@ -77,7 +80,8 @@ Tween UpgradeShow::TurnLevel(int newLevel) {
 
 Tween UpgradeShow::GrowBars(const Cells& cells) {
     const auto fill = [=, this] {
-        for (int stat = 0; stat < batteries.size(); ++stat) batteries[stat]->FillTo(cells[stat], 0.7f + 0.3f * float(stat));
+        for (int stat = 0; stat < batteries.size(); ++stat)
+            batteries[stat]->FillTo(cells[stat], 0.7f + 0.3f * float(stat));
     };
     return Sequence(this)
         .AppendCallback(fill)

@@ -1,11 +1,11 @@
 #include "match/hud/game_menu_dialog.h"
 
+#include "cues/cue_shop/shop_cue_dialog.h"
 #include "platform/engine/tween.h"
 #include "shell/core/game_manager.h"
 #include "shell/settings/setting_dialog.h"
 #include "shell/sound/sound_manager.h"
 #include "table/scene/pool_game.h"
-#include "cues/cue_shop/shop_cue_dialog.h"
 
 namespace {
 

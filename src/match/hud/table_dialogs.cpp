@@ -1,8 +1,8 @@
 #include "match/hud/table_dialogs.h"
 
+#include "cues/cue_shop/shop_cue_dialog.h"
 #include "shell/core/game_manager.h"
 #include "shell/settings/setting_dialog.h"
-#include "cues/cue_shop/shop_cue_dialog.h"
 
 void CloseTableDialogs() {
     GameManager::Instance().CloseDialog<ShopCueDialog>();

@@ -1,11 +1,13 @@
 #include "progression/missions/mission_target.h"
 
+#include "cues/cue_shop/shop_cue_dialog.h"
 #include "match/entry/join_game_helper.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_settings.h"
 #include "progression/missions/mission_datas.h"
 #include "services/logging/log_categories.h"
+#include "shell/core/game_manager.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/dialogs/text_area.h"
 #include "shell/home/tab_home.h"
@@ -13,8 +15,6 @@
 #include "shell/utilities/game_utils.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
-#include "shell/core/game_manager.h"
-#include "cues/cue_shop/shop_cue_dialog.h"
 
 namespace {
 
@@ -55,9 +55,7 @@ struct MissionPlayFancy : MissionTarget {
 };
 
 struct MissionBuyCue : MissionInShop {
-    void DoMisison(const MissionData&) const override {
-        GameManager::Instance().OnShowDialog<ShopCueDialog>();
-    }
+    void DoMisison(const MissionData&) const override { GameManager::Instance().OnShowDialog<ShopCueDialog>(); }
 };
 
 struct MissionUseCard : MissionBuyCue {

@@ -1,6 +1,7 @@
 #include "shell/home/home_bars.h"
 
 #include "cues/box_opening/open_box_v2_dialog.h"
+#include "cues/cue_shop/shop_cue_dialog.h"
 #include "platform/engine/clock.h"
 #include "player_data/language/language_manager.h"
 #include "services/logging/log_behavior.h"
@@ -10,7 +11,6 @@
 #include "shell/effects/fx_helper.h"
 #include "shell/settings/setting_dialog.h"
 #include "shell/sound/sound_manager.h"
-#include "cues/cue_shop/shop_cue_dialog.h"
 
 namespace {
 

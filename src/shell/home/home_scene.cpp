@@ -1,5 +1,6 @@
 #include "shell/home/home_scene.h"
 
+#include "cues/cue_shop/shop_cue_dialog.h"
 #include "match/entry/join_game_helper.h"
 #include "match/players/player_profiles.h"
 #include "platform/device/device.h"
@@ -13,7 +14,6 @@
 #include "shell/settings/setting_dialog.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
-#include "cues/cue_shop/shop_cue_dialog.h"
 
 namespace {
 

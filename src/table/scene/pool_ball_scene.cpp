@@ -1,11 +1,11 @@
 #include "table/scene/pool_ball_scene.h"
 
+#include "cues/cue_shop/shop_cue_dialog.h"
 #include "platform/physics/camera.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "services/logging/log_behavior.h"
 #include "table/scene/pool_game.h"
-#include "cues/cue_shop/shop_cue_dialog.h"
 
 namespace {
 

@@ -34,7 +34,8 @@ GALLERY(BoxCueCard) {
     game.options.seed = 3;
     game.Restart();
     game.LoadEmptyScene();
-    OpenBoxUntil(game, BoosterType::BOX_LEGENDARY, [](const auto& dialog) { return dialog.statPanel->goGroupCue->IsActive(); });
+    OpenBoxUntil(game, BoosterType::BOX_LEGENDARY,
+                 [](const auto& dialog) { return dialog.statPanel->goGroupCue->IsActive(); });
 }
 GALLERY(BoxCoins) {
     OpenBoxUntil(game, BoosterType::BOX_NOMAL,
@@ -55,9 +56,15 @@ GALLERY(BoxTryCue) {
     GameManager::Instance().OnShowDialog<TryCueDialog>(*CueManager::Instance().GetDataById("tidal_wave"));
 }
 
-GALLERY(CueShop) { OpenCueShop(game, {"cueTab3"}); }
-GALLERY(CueShopOwned) { OpenCueShop(game, {"cueTab4"}); }
-GALLERY(CueShopHelp) { OpenCueShop(game, {"cueHelp"}); }
+GALLERY(CueShop) {
+    OpenCueShop(game, {"cueTab3"});
+}
+GALLERY(CueShopOwned) {
+    OpenCueShop(game, {"cueTab4"});
+}
+GALLERY(CueShopHelp) {
+    OpenCueShop(game, {"cueHelp"});
+}
 
 GALLERY(CueShopHelpUnlock) {
     OpenCueShop(game, {"cueHelp", "nextPage"});

@@ -15,7 +15,8 @@ CuesInfoDialog {
         fontSize: Theme.fontLarge
     }
 
-    Scrim {}
+    Scrim {
+    }
     DialogFrame {
         id: frame
         width: 1000
@@ -31,7 +32,9 @@ CuesInfoDialog {
             CueInfoTab {
                 id: statistics
 
-                Caption { term: "Feature/SHOP_INFO_TAB1_Title" }
+                Caption {
+                    term: "Feature/SHOP_INFO_TAB1_Title"
+                }
                 KitColumn {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 84
@@ -43,9 +46,28 @@ CuesInfoDialog {
                             width: 760
                             height: 74
 
-                            Picture { x: 12; y: 9; width: 56; height: 56; sprite: "Art/Icons/" + modelData }
-                            KitHeading { x: 84; width: 150; height: parent.height; align: Text.AlignLeft; fontSize: Theme.fontLarge; term: "Feature/CUE_STAT_" + modelData.toUpperCase() }
-                            KitLabel { x: 244; width: 500; height: parent.height; align: Text.AlignLeft; term: "Feature/CUE_STAT_" + modelData.toUpperCase() + "_DES" }
+                            Picture {
+                                x: 12
+                                y: 9
+                                width: 56
+                                height: 56
+                                sprite: "Art/Icons/" + modelData
+                            }
+                            KitHeading {
+                                x: 84
+                                width: 150
+                                height: parent.height
+                                align: Text.AlignLeft
+                                fontSize: Theme.fontLarge
+                                term: "Feature/CUE_STAT_" + modelData.toUpperCase()
+                            }
+                            KitLabel {
+                                x: 244
+                                width: 500
+                                height: parent.height
+                                align: Text.AlignLeft
+                                term: "Feature/CUE_STAT_" + modelData.toUpperCase() + "_DES"
+                            }
                         }
                     }
                 }
@@ -61,9 +83,22 @@ CuesInfoDialog {
                 parLock: lockSparks
                 parBuy: buySparks
 
-                Caption { term: "Feature/SHOP_INFO_TAB2_Title" }
-                Picture { x: 20; y: 130; width: 220; height: 220; sprite: "Art/Boxes/box_rare" }
-                KitCard { x: 260; y: 100; sprite: "Art/Cards/rare"; texCue: "Art/Cues/tidal_wave" }
+                Caption {
+                    term: "Feature/SHOP_INFO_TAB2_Title"
+                }
+                Picture {
+                    x: 20
+                    y: 130
+                    width: 220
+                    height: 220
+                    sprite: "Art/Boxes/box_rare"
+                }
+                KitCard {
+                    x: 260
+                    y: 100
+                    sprite: "Art/Cards/rare"
+                    texCue: "Art/Cues/tidal_wave"
+                }
                 Node {
                     id: demonstration
                     x: 520
@@ -71,13 +106,29 @@ CuesInfoDialog {
                     width: 280
                     height: 160
 
-                    KitBar { id: pieces; x: 36; y: 10; width: 240; height: 40; barColor: Theme.blue }
+                    KitBar {
+                        id: pieces
+                        x: 36
+                        y: 10
+                        width: 240
+                        height: 40
+                        barColor: Theme.blue
+                    }
                     Item {
                         width: 60
                         height: 60
 
-                        Picture { id: lock; width: 60; height: 60; sprite: "Art/Icons/lock" }
-                        KitParticles { id: lockSparks; anchors.centerIn: parent; playOnEnable: false }
+                        Picture {
+                            id: lock
+                            width: 60
+                            height: 60
+                            sprite: "Art/Icons/lock"
+                        }
+                        KitParticles {
+                            id: lockSparks
+                            anchors.centerIn: parent
+                            playOnEnable: false
+                        }
                     }
                     KitPanel {
                         id: locked
@@ -87,15 +138,25 @@ CuesInfoDialog {
                         height: 60
                         tint: Theme.grey
 
-                        KitLabel { anchors.centerIn: parent; term: "Commons/TITLE_BUY" }
+                        KitLabel {
+                            anchors.centerIn: parent
+                            term: "Commons/TITLE_BUY"
+                        }
                     }
                     KitPanel {
                         id: buy
                         anchors.fill: locked
                         tint: Theme.green
 
-                        KitLabel { anchors.centerIn: parent; term: "Commons/TITLE_BUY" }
-                        KitParticles { id: buySparks; anchors.fill: parent; playOnEnable: false }
+                        KitLabel {
+                            anchors.centerIn: parent
+                            term: "Commons/TITLE_BUY"
+                        }
+                        KitParticles {
+                            id: buySparks
+                            anchors.fill: parent
+                            playOnEnable: false
+                        }
                     }
                 }
             }
@@ -103,8 +164,15 @@ CuesInfoDialog {
                 id: upgrading
                 show: stage
 
-                Caption { term: "Feature/SHOP_INFO_TAB3_Title" }
-                UpgradeStage { id: stage; anchors.horizontalCenter: parent.horizontalCenter; y: 96; mute: true }
+                Caption {
+                    term: "Feature/SHOP_INFO_TAB3_Title"
+                }
+                UpgradeStage {
+                    id: stage
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 96
+                    mute: true
+                }
             }
         }
     }

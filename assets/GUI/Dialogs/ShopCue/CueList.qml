@@ -10,6 +10,14 @@ RecyclerViewUIVertical {
     spacing: 10
     paddingBottom: 16
 
-    KitScroll { id: scroll; anchors.fill: parent }
-    KitHeading { id: note; anchors.centerIn: parent; visible: false; term: "Feature/CUE_TIER_COMPLETE" }
+    KitScroll {
+        id: scroll
+        anchors.fill: parent
+    }
+    KitHeading {
+        id: note
+        anchors.centerIn: parent
+        visible: false
+        term: "Feature/CUE_TIER_COMPLETE"
+    }
 }

@@ -19,15 +19,32 @@ ShopCueItem {
     txtBtnBuy: buy.label
     txtPlayIn: howToWin
 
-    KitPanel { anchors.fill: parent; anchors.rightMargin: 10; tint: Theme.panel }
-    KitCuePlate { id: cue; x: 10; y: 10; width: progress.x - 30; statsBeside: true }
+    KitPanel {
+        anchors.fill: parent
+        anchors.rightMargin: 10
+        tint: Theme.panel
+    }
+    KitCuePlate {
+        id: cue
+        x: 10
+        y: 10
+        width: progress.x - 30
+        statsBeside: true
+    }
     Item {
         id: progress
         x: actions.x - width - 16
         width: 176
         height: parent.height
 
-        KitLabel { id: level; y: 10; width: parent.width; height: 30; color: Theme.goldLight; weight: Font.Black }
+        KitLabel {
+            id: level
+            y: 10
+            width: parent.width
+            height: 30
+            color: Theme.goldLight
+            weight: Font.Black
+        }
         KitBar {
             id: cards
             x: 20
@@ -36,16 +53,34 @@ ShopCueItem {
             height: 28
             barColor: fillAmount === 1 ? Theme.green : Theme.blue
 
-            Picture { id: lock; x: -22; y: -6; width: 40; height: 40; sprite: "Art/Icons/lock" }
-            Picture { id: arrow; anchors.fill: lock; sprite: "Art/Icons/cue_card" }
+            Picture {
+                id: lock
+                x: -22
+                y: -6
+                width: 40
+                height: 40
+                sprite: "Art/Icons/lock"
+            }
+            Picture {
+                id: arrow
+                anchors.fill: lock
+                sprite: "Art/Icons/cue_card"
+            }
         }
         KitRow {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 88
             spacing: 6
 
-            Picture { id: currency; width: 32; height: 32 }
-            KitLabel { id: price; weight: Font.Black }
+            Picture {
+                id: currency
+                width: 32
+                height: 32
+            }
+            KitLabel {
+                id: price
+                weight: Font.Black
+            }
         }
     }
     KitColumn {
@@ -55,8 +90,31 @@ ShopCueItem {
         width: 158
         spacing: 4
 
-        KitButton { id: upgrade; objectName: "upgrade"; width: 158; height: 56; tone: Button.Gold; fontSize: Theme.fontBody; term: "Feature/CUE_UPGRADE"; onClicked: root.OnClickUpgrade() }
-        KitButton { id: buy; objectName: "buyOrUse"; width: 158; height: 56; fontSize: Theme.fontBody; onClicked: root.OnClickBuyOrUse() }
-        KitLabel { id: howToWin; width: 158; height: 100; wrap: true; fontSize: Theme.fontSmall; color: Theme.textSoft }
+        KitButton {
+            id: upgrade
+            objectName: "upgrade"
+            width: 158
+            height: 56
+            tone: Button.Gold
+            fontSize: Theme.fontBody
+            term: "Feature/CUE_UPGRADE"
+            onClicked: root.OnClickUpgrade()
+        }
+        KitButton {
+            id: buy
+            objectName: "buyOrUse"
+            width: 158
+            height: 56
+            fontSize: Theme.fontBody
+            onClicked: root.OnClickBuyOrUse()
+        }
+        KitLabel {
+            id: howToWin
+            width: 158
+            height: 100
+            wrap: true
+            fontSize: Theme.fontSmall
+            color: Theme.textSoft
+        }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
 import "." as Shop
 
-Shop.ShopCueDialog {}
+Shop.ShopCueDialog {
+}

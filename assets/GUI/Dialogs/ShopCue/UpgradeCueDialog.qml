@@ -10,14 +10,26 @@ UpgradeCueDialog {
     btnUse: use
     txtUse: use.label
 
-    Scrim {}
+    Scrim {
+    }
     DialogFrame {
         id: frame
         width: 840
         height: 520
         onCloseClicked: root.ClickCloseDialog()
 
-        UpgradeStage { id: stage; anchors.horizontalCenter: parent.horizontalCenter; y: 8 }
-        KitButton { id: use; objectName: "useCue"; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; width: 240; onClicked: root.OnClickUse() }
+        UpgradeStage {
+            id: stage
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8
+        }
+        KitButton {
+            id: use
+            objectName: "useCue"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            width: 240
+            onClicked: root.OnClickUse()
+        }
     }
 }

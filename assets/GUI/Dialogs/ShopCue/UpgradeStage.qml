@@ -32,7 +32,12 @@ UpgradeShow {
             Repeater {
                 model: 9
 
-                Rectangle { x: (index + 1) * line.back.width / 10 - 1; width: 2; height: line.back.height; color: Theme.deep }
+                Rectangle {
+                    x: (index + 1) * line.back.width / 10 - 1
+                    width: 2
+                    height: line.back.height
+                    color: Theme.deep
+                }
             }
             Node {
                 id: falling
@@ -40,9 +45,19 @@ UpgradeShow {
                 height: parent.height
                 opacity: 0
 
-                Rectangle { anchors.fill: parent; radius: 4; color: Theme.textGood }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 4
+                    color: Theme.textGood
+                }
             }
-            KitParticles { id: sparks; anchors.centerIn: falling; playOnEnable: false; count: 8; speed: 120 }
+            KitParticles {
+                id: sparks
+                anchors.centerIn: falling
+                playOnEnable: false
+                count: 8
+                speed: 120
+            }
         }
     }
 
@@ -60,23 +75,87 @@ UpgradeShow {
     goLightText: textLight
     goLightPanel: panelLight
 
-    Rays { anchors.centerIn: card; width: 400; height: 400 }
-    KitCard { id: card; x: 24; y: 10; width: 214; sprite: "Art/Cards/rare"; texCue: "Art/Cues/tidal_wave" }
-    KitBar { id: pieces; x: 44; y: 254; width: 174; height: 32 }
-    Picture { id: arrow; x: 22; y: 248; width: 44; height: 44; sprite: "Art/Icons/arrow_up"; color: Theme.textGood }
-    KitHeading { id: level; x: 290; width: 420; height: 64; fontSize: Theme.fontHuge }
+    Rays {
+        anchors.centerIn: card
+        width: 400
+        height: 400
+    }
+    KitCard {
+        id: card
+        x: 24
+        y: 10
+        width: 214
+        sprite: "Art/Cards/rare"
+        texCue: "Art/Cues/tidal_wave"
+    }
+    KitBar {
+        id: pieces
+        x: 44
+        y: 254
+        width: 174
+        height: 32
+    }
+    Picture {
+        id: arrow
+        x: 22
+        y: 248
+        width: 44
+        height: 44
+        sprite: "Art/Icons/arrow_up"
+        color: Theme.textGood
+    }
+    KitHeading {
+        id: level
+        x: 290
+        width: 420
+        height: 64
+        fontSize: Theme.fontHuge
+    }
     KitColumn {
         id: stats
         x: 290
         y: 84
 
-        Battery { id: power; stat: "power" }
-        Battery { id: aim; stat: "aim" }
-        Battery { id: spin; stat: "spin" }
-        Battery { id: time; stat: "time" }
+        Battery {
+            id: power
+            stat: "power"
+        }
+        Battery {
+            id: aim
+            stat: "aim"
+        }
+        Battery {
+            id: spin
+            stat: "spin"
+        }
+        Battery {
+            id: time
+            stat: "time"
+        }
     }
-    KitParticles { id: fillLight; anchors.fill: pieces; playOnEnable: false; gravity: -700; speed: 60 }
-    KitParticles { id: cardLight; anchors.centerIn: card; playOnEnable: false; count: 40; speed: 420 }
-    KitParticles { id: textLight; anchors.centerIn: level; playOnEnable: false }
-    KitParticles { id: panelLight; anchors.fill: stats; playOnEnable: false; speed: 80 }
+    KitParticles {
+        id: fillLight
+        anchors.fill: pieces
+        playOnEnable: false
+        gravity: -700
+        speed: 60
+    }
+    KitParticles {
+        id: cardLight
+        anchors.centerIn: card
+        playOnEnable: false
+        count: 40
+        speed: 420
+    }
+    KitParticles {
+        id: textLight
+        anchors.centerIn: level
+        playOnEnable: false
+    }
+    KitParticles {
+        id: panelLight
+        anchors.fill: stats
+        playOnEnable: false
+        speed: 80
+    }
 }

@@ -82,8 +82,8 @@ void UserPackageOffer::Grant(PackageBonusConfig package) {
     vip.AddVP(package.vipPoint);
     profile.AddBooster(LogSource::Package, package.box);
     profile.AddBooster(LogSource::Package, BoosterType::COIN, vip.BoughtCoins(package.coin.value));
-    if (package.CueData()) CueManager::Instance().WinCue(package.cueid);
-    GameManager::Instance().OnShowDialog<OpenCueDialog>(CueManager::Instance().GetDataById(package.cueid));
+    if (package.HasLockedCue()) CueManager::Instance().WinCue(package.cueid);
+    if (const CueData* cue = package.CueData()) GameManager::Instance().OnShowDialog<OpenCueDialog>(cue);
     // LINK(PackageBonusDialog): close the package dialog when it is open
     Buy(package.packagename);
 }

@@ -1,5 +1,6 @@
 #include "shop/ads/ads_manager.h"
 #include "shop/purchases/iap_manager.h"
+#include "support/match_driver.h"
 #include "workbench/lab.h"
 
 GALLERY(PlaceholderVideo) {
@@ -16,7 +17,9 @@ GALLERY(PlaceholderInterstitial) {
 }
 
 GALLERY(PlaceholderBanner) {
+    MatchDriver match(game);
     game.StartPlayer();
+    match.Start();
     AdsManager::Instance().ShowBanner();
 }
 

@@ -19,7 +19,7 @@ layout(binding = 1) uniform sampler2D numeral;
 
 const float kMargin = 1.1;  // the quad is this much larger than the ball, to leave room for its soft edge
 const float kStripeHalfWidth = 0.6;
-const float kSpotRadius = 0.54;
+const float kSpotRadius = 0.5;
 const float kDotRadius = 0.15;
 const vec3 kIvory = vec3(0.99, 0.97, 0.91);
 const vec3 kInk = vec3(0.05, 0.05, 0.07);
@@ -53,7 +53,7 @@ void main() {
     vec3 normal = normalize(vec3(offset.x, sqrt(max(1.0 - dot(offset, offset), 0.0)), -offset.y));
 
     float facing = dot(normal, kToLamp);
-    vec3 lit = markings(unturned(normal)) * (0.36 + 0.72 * max(facing, 0.0));
+    vec3 lit = markings(unturned(normal)) * (0.44 + 0.68 * max(facing, 0.0));
     float sheen = 0.2 * pow(max(dot(normal, normalize(kToLamp + vec3(0.0, 1.0, 0.0))), 0.0), 14.0);
     float bounceFromCloth = 0.2 * pow(1.0 - normal.y, 2.0) * smoothstep(0.3, -0.4, facing);
 

@@ -28,11 +28,11 @@ WorldNode {
         return Qt.vector2d(-point.x, point.y);
     }
 
-    // The liner's corners run round the back of the hole, from the right jaw (0) to the left one (6).
+    // From the right jaw (0) round the back to the left one (3). The liner is square: a fast ball would swirl round a
+    // curved one and shoot out again.
     function linerCorner(index: int): vector2d {
-        const angle = index * Math.PI / 6;
-        const radius = holeRadius + closure.radius;
-        return Qt.vector2d(radius * Math.cos(angle), holeDepth + radius * Math.sin(angle));
+        const reach = holeRadius + closure.radius;
+        return Qt.vector2d(index < 2 ? reach : -reach, holeDepth + (index % 3 === 0 ? 0 : reach));
     }
 
     Wall {
@@ -44,11 +44,11 @@ WorldNode {
     Wall {
         objectName: root.objectName + " left jaw Rail"
         from: root.mirrored(root.nose)
-        to: root.linerCorner(6)
+        to: root.linerCorner(3)
         restitution: 0.6
     }
     Repeater {
-        model: 6
+        model: 3
 
         Wall {
             required property int index

@@ -49,7 +49,9 @@ Pools {
         sprite: "Art/Tables/shadow"
         extent: Qt.vector2d(12.3, 7.24)
     }
-    Tray {}
+    Tray {
+        anchors.fill: parent
+    }
     TableSprite {
         localPosition: centreSpot.localPosition
         sprTable: cloth

@@ -193,7 +193,7 @@ def draw_ball_parts():
 
     glint = Picture(64, 64)
     lamp = glint.radial((0, WHITE, 1), (0.45, WHITE, 0.85), (1, WHITE, 0))
-    glint.add(placed(21, 18, ellipse(0, 0, 9, 6, lamp), turn=-38)).save("Art/Balls/glint")
+    glint.add(placed(18, 15, ellipse(0, 0, 8, 4.5, lamp), turn=-40)).save("Art/Balls/glint")
 
     focus = Picture(64, 64)
     focus.add(circle(32, 32, 32, focus.radial((0.58, WHITE, 0), (0.74, WHITE, 0.35), (1, WHITE, 0))),

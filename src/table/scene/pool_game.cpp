@@ -44,7 +44,7 @@ void PoolGame::AddTopMenuAndRule() {
 template <class ModeRule>
 void PoolGame::Add(const QString& topMenuName) {
     topMenu_ = World::Instantiate<TopMenu>("UI/BattleScene/" + topMenuName, topPanel);
-    baseRule_ = Create<ModeRule>(this);
+    UseRule<ModeRule>();
 }
 
 void PoolGame::SeatPlayers() {

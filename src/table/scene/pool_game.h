@@ -1,13 +1,12 @@
 #pragma once
 
+#include "match/rules/pool_rule.h"
 #include "shell/core/mono_singleton.h"
 #include "table/controls/ball_in_hand.h"
 #include "table/controls/cue_control_rotate.h"
 #include "table/controls/fire_slider.h"
 #include "table/controls/operate_area.h"
 
-enum class GameType;
-class PoolRule;
 class TopMenu;
 struct PoolPlayerModel;
 
@@ -39,6 +38,13 @@ public:
     template <class T = TopMenu>
     T* GetTopMenu() const {
         return dynamic_cast<T*>(topMenu_);
+    }
+    /// Hands the table to a new rule, in place of the present one.
+    template <class ModeRule>
+    ModeRule& UseRule() {
+        auto* rule = Create<ModeRule>(this);
+        if (Node* previous = std::exchange(baseRule_, rule)) previous->Destroy();
+        return *rule;
     }
     GameType GetGameType() const { return gameType_; }
     void SetGameType(GameType type) { gameType_ = type; }

@@ -21,14 +21,38 @@ Pools {
     snookerOrigin: [yellowSpot, greenSpot, brownSpot, centreSpot, pinkSpot, blackSpot]
     otherObjects: extras
 
-    Spot { id: headSpot; at: Qt.vector2d(-10.3, 0) }
-    Spot { id: centreSpot; at: Qt.vector2d(-7.595, 0) }
-    Spot { id: rackSpot; at: Qt.vector2d(-4.5375, 0) }
-    Spot { id: yellowSpot; at: Qt.vector2d(-9.95, -0.85) }
-    Spot { id: greenSpot; at: Qt.vector2d(-9.95, 0.85) }
-    Spot { id: brownSpot; at: Qt.vector2d(-9.95, 0) }
-    Spot { id: pinkSpot; at: Qt.vector2d(-5.4, 0) }
-    Spot { id: blackSpot; at: Qt.vector2d(-3.3, 0) }
+    Spot {
+        id: headSpot
+        at: Qt.vector2d(-10.3, 0)
+    }
+    Spot {
+        id: centreSpot
+        at: Qt.vector2d(-7.595, 0)
+    }
+    Spot {
+        id: rackSpot
+        at: Qt.vector2d(-4.5375, 0)
+    }
+    Spot {
+        id: yellowSpot
+        at: Qt.vector2d(-9.95, -0.85)
+    }
+    Spot {
+        id: greenSpot
+        at: Qt.vector2d(-9.95, 0.85)
+    }
+    Spot {
+        id: brownSpot
+        at: Qt.vector2d(-9.95, 0)
+    }
+    Spot {
+        id: pinkSpot
+        at: Qt.vector2d(-5.4, 0)
+    }
+    Spot {
+        id: blackSpot
+        at: Qt.vector2d(-3.3, 0)
+    }
 
     // The break is played from the head quarter.
     Constraint {

@@ -229,7 +229,8 @@ void TableTrials::PlayWatched(const Stroke& stroke, Faults& faults) {
         std::erase_if(inPlay, [](const PoolBall* ball) { return ball->IsBallDisable(); });
         const double before = std::exchange(energy, EnergyOf(inPlay));
         // A pocket's funnel speeds slow balls up on purpose.
-        if (std::ranges::none_of(inPlay, IsAtAHole)) faults.energyGain = std::max(faults.energyGain, (energy - before) / given);
+        if (std::ranges::none_of(inPlay, IsAtAHole))
+            faults.energyGain = std::max(faults.energyGain, (energy - before) / given);
         escaped |= !std::ranges::all_of(inPlay, IsOnTableOrInPocket, &PoolBall::Position);
         return PracticeTable::IsAtRest();
     });
@@ -241,7 +242,8 @@ void TableTrials::PlayWatched(const Stroke& stroke, Faults& faults) {
 void TableTrials::InspectTable(const std::vector<PoolBall*>& played, Faults& faults) const {
     constexpr float kTolerance = 1e-3f;
     const std::vector<RecordingRule::Pot>& pots = table_.Rule().pots;
-    for (const RecordingRule::Pot& pot : pots) faults.misreported += NearestPocket(pot.position).PocketIndex() != pot.pocket;
+    for (const RecordingRule::Pot& pot : pots)
+        faults.misreported += NearestPocket(pot.position).PocketIndex() != pot.pocket;
 
     for (const PoolBall* ball : played) {
         const int reports = int(std::ranges::count(pots, ball->GetBallID(), &RecordingRule::Pot::ball));

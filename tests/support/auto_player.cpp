@@ -36,7 +36,9 @@ bool AutoPlayer::Start(const QString& mode) {
         R"({"userDatas":{"info":{"isNewUser":false},"statistics":{"totalGamePlayed":37,"totalGameWon":28}}})");
     TutorialDatas::SetTutorialPhase(TutorialDatas::TUT_PHASE_FINAL);
     kEntries.at(mode)(JoinGameHelper::Instance());
-    return MatchDriver(game_).WaitForMatch();
+    if (!MatchDriver(game_).WaitForMatch()) return false;
+    if (mode == "luckyshot") game_.TapEach({"takeShot"});
+    return true;
 }
 
 bool AutoPlayer::PlayToTheEnd(float seconds) {

@@ -68,7 +68,6 @@ void PoolRule::AddPlayer(PoolPlayer* player) {
 }
 
 void PoolRule::StartGame() {
-    allBalls = Pools::Instance().AllBall();
     gameState = GameState::PLAYING;
     turn = 0;
     timePlaying = 0;
@@ -173,6 +172,7 @@ void PoolRule::FireBall(int playerTurn, float power) {
 float PoolRule::GetPowerFire(float power) const { return CurrentPlayer()->GetPowerStrength(power, firstRound()); }
 
 void PoolRule::OnFireBall() {
+    allBalls = Pools::Instance().AllBall();
     state_ = GlobalState::ROLLING;
     if (PoolPlayer* shooter = CurrentPlayer()) shooter->FireBall();
     PoolGame::Instance().ShowControl(false);

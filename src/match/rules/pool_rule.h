@@ -130,6 +130,7 @@ protected:
     float timePlaying = 0;
     std::vector<PoolPlayer*> players;
     int currentPlayerIndex = 0;
+    /// The balls that were in the scene at the latest strike.
     std::vector<PoolBall*> allBalls;
     /// The object balls potted by earlier shots, by number.
     std::map<int, PoolBall*> ballPotteds;

@@ -3,14 +3,14 @@
 namespace {
 
 /// A box for the bull's eye, then coins.
-struct LuckyShotPrizes {
+struct PrizeRow {
     BoosterCommodity box;
     qint64 second;
     qint64 third;
     qint64 fourth;
 };
 
-LuckyShotPrizes PrizesOf(LuckyShotHardLevel hardLevel) {
+PrizeRow PrizesOf(LuckyShotHardLevel hardLevel) {
     switch (hardLevel) {
         case LuckyShotHardLevel::MEDIUM: return {{BoosterType::BOX_RARE, 3}, 5000, 3000, 1000};
         case LuckyShotHardLevel::HARD: return {{BoosterType::BOX_LEGENDARY, 1}, 7000, 4500, 1500};
@@ -22,7 +22,7 @@ LuckyShotPrizes PrizesOf(LuckyShotHardLevel hardLevel) {
 }  // namespace
 
 LuckyShotReward::LuckyShotReward(LuckyShotHardLevel hardLevel) {
-    const LuckyShotPrizes prizes = PrizesOf(hardLevel);
+    const PrizeRow prizes = PrizesOf(hardLevel);
     reward1st = prizes.box;
     reward2nd = {BoosterType::COIN, prizes.second};
     reward3rd = {BoosterType::COIN, prizes.third};

@@ -1,6 +1,7 @@
 #include "table/scene/pool_ball_scene.h"
 
 #include "cues/cue_shop/shop_cue_dialog.h"
+#include "match/hud/top_menu.h"
 #include "platform/physics/camera.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
@@ -28,5 +29,5 @@ void PoolBallScene::ClickBuyCue() {
 }
 
 void PoolBallScene::ClickMenu() {
-    PoolGame::Instance().ClickMenu();
+    if (TopMenu* hud = PoolGame::Instance().GetTopMenu()) hud->ClickMenu();
 }

@@ -3,6 +3,11 @@
 #include "match/entry/join_game_helper.h"
 #include "match/hud/game_menu_dialog.h"
 #include "match/hud/top_menu.h"
+#include "match/snooker/pool_rule_snooker.h"
+#include "match/event_mode/pool_rule_event.h"
+#include "match/lucky_shot/pool_rule_lucky_shoot.h"
+#include "match/quick_fire/pool_rule_quick_fire.h"
+#include "match/nine_ball/pool_rule_nine.h"
 #include "match/players/player_profiles.h"
 #include "match/rules/pool_rule_friend.h"
 #include "match/rules/pool_rule_standard.h"
@@ -30,12 +35,12 @@ void PoolGame::AddTopMenuAndRule() {
         // LINK(PoolRuleAI): AI adds it with "TopMenuMultipleAI", unless it is the guided match
         // LINK(PoolRulesAITutV2): AI adds it with "TopMenuMultipleAI" in tutorial phase 2 (first set to 3) or 3
         // LINK(PoolRulesTutorialV2): Tutorial adds it with "TopMenuTutorialV2"
-        // LINK(PoolRuleQuickFire): QuickFire adds it with "TopMenuQuickFire"
-        // LINK(PoolRuleLuckyShoot): LuckyShoot adds it with "TopMenuLuckyShoot"
+        case GameType::QuickFire: return Add<PoolRuleQuickFire>("TopMenuQuickFire");
+        case GameType::LuckyShoot: return Add<PoolRuleLuckyShoot>("TopMenuLuckyShoot");
         // LINK(PoolRuleTournament): Tounament adds it with "TopMenuTournament"
-        // LINK(PoolRuleNine): Pool9 adds it with "TopMenuPoolNine"
-        // LINK(PoolRuleEvent): Event adds it with "TopMenuEvent"
-        // LINK(PoolRuleSnooker): Snooker adds it with "TopMenuSnooker"
+        case GameType::Pool9: return Add<PoolRuleNine>("TopMenuPoolNine");
+        case GameType::Event: return Add<PoolRuleEvent>("TopMenuEvent");
+        case GameType::Snooker: return Add<PoolRuleSnooker>("TopMenuSnooker");
         // LINK(PoolRuleChampion): Champion adds it with "TopMenuChampion"
         default: return;
     }

@@ -1,0 +1,51 @@
+#include "progression/event_mode/event_prize_bar.h"
+
+#include "platform/engine/tween.h"
+#include "platform/engine/world.h"
+
+namespace {
+
+constexpr float kFullBar = EventModePrizeConfigs::kMaxPoints;
+constexpr float kMiddleBall = 8;
+/// Canvas units by which the count trails its place, and keeps from the bar's start.
+constexpr float kCountLag = 30;
+constexpr float kCountInset = 16;
+constexpr float kCollectScale = 1.2f;
+constexpr float kCollectTime = 0.2f;
+
+}  // namespace
+
+void EventRewardBooster::ParseBooster(const BoosterCommodity& shown) {
+    CoinSpriteBooster::ParseBooster(shown);
+    tranTick->SetActive(false);
+}
+
+void EventRewardBooster::OnCollectReward() {
+    Tween::Scale(imgBooster, kCollectScale, kCollectTime / 2).From(1).Loops(2, Tween::Loop::Yoyo);
+    parCollect->SetActive(true);
+    tranTick->SetActive(true);
+}
+
+float EventPrizeBar::PlaceOf(float points) const { return (points - kMiddleBall) * Size().x() / kFullBar; }
+
+void EventPrizeBar::ParseData(const std::vector<RewardEventData>& rows) {
+    tranRewards->DestroyChildren();
+    markers_.clear();
+    for (const RewardEventData& row : rows) {
+        auto* marker = markers_.emplace_back(World::Instantiate<EventRewardBooster>(EventRewardBooster::kPath, tranRewards));
+        if (!row.rewards.empty()) marker->ParseBooster(row.rewards.front());
+        marker->SetLocalX(PlaceOf(float(row.ballPotted)));
+    }
+    imgFillBar->SetFillAmount(0);
+    txtPoints->SetText({});
+}
+
+void EventPrizeBar::ShowPoints(float points) {
+    imgFillBar->SetFillAmount(points / kFullBar);
+    txtPoints->SetText(QString::number(int(points)));
+    txtPoints->SetLocalX(std::max(PlaceOf(points) - kCountLag, kCountInset - Size().x() / 2));
+}
+
+void EventPrizeBar::CollectReward(size_t row) {
+    if (row < markers_.size()) markers_[row]->OnCollectReward();
+}

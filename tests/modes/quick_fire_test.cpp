@@ -1,0 +1,63 @@
+#include "match/quick_fire/game_result_quick_fire.h"
+#include "match/quick_fire/pool_rule_quick_fire.h"
+#include "mode_test.h"
+
+namespace {
+
+class QuickFireTest : public ModeTest {
+protected:
+    void SetUp() override {
+        ModeTest::SetUp();
+        EnterFromHome("specialTab", "quickFire");
+    }
+
+    QuickFirePlayer& Seat() { return *Find<QuickFirePlayer>(); }
+    void WaitForClock(float seconds) { ASSERT_TRUE(WaitUntil([&] { return match.Rule().TimeInRound() <= seconds; }, 200)); }
+};
+
+TEST_F(QuickFireTest, AFullStripRaisesTheMultiplierAndOnlyADryShotLowersIt) {
+    Pot(Balls(1, 5));
+    Wait(1);
+    Pot({6, 7});
+    EXPECT_EQ(Seat().Data().Score, 800);
+    EXPECT_EQ(Seat().Data().PlayTime, 190);
+
+    const float before = match.Rule().TimeInRound();
+    Pot({0});
+    EXPECT_NEAR(match.Rule().TimeInRound(), before - 31, 1);
+    EXPECT_EQ(Seat().m_Multiplier->Text(), "1.5x");
+
+    Pot({});
+    Pot({});
+    EXPECT_EQ(Seat().m_Multiplier->Text(), "1x");
+    EXPECT_FLOAT_EQ(Seat().Data().HitRate(), 0.4f);
+}
+
+TEST_F(QuickFireTest, PottingTheLastTwoBallsTogetherRacksAgain) {
+    Pot(Balls(1, 13));
+    EXPECT_EQ(Seat().Data().MaxRank, 1);
+    Pot({14, 15});
+    EXPECT_EQ(Seat().Data().MaxRank, 2);
+    EXPECT_EQ(Pools::Instance().GetBalls(1, 15).size(), 15u);
+}
+
+TEST_F(QuickFireTest, NothingCountsAfterTimeUp) {
+    WaitForClock(65.5f);
+    EXPECT_EQ(Seat().m_Time->Text(), "1:05");
+
+    // The clock is made to end between the balls' rest and the verdict.
+    WaitForClock(0.1f);
+    match.Rule().SetState(GlobalState::ROLLING);
+    Wait(0.15f);
+    Drop({1});
+    Wait(1);
+    EXPECT_EQ(match.Rule().TurnIndex(), 1);
+    EXPECT_EQ(Seat().Data().Score, 0);
+    ASSERT_TRUE(Find<GameResultQuickFire>());
+
+    Tap("mainMenu");
+    Answer(MessageBox::Instance().txtNo);
+    EXPECT_TRUE(ComesHome());
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "match/snooker/pool_rule_snooker.h"
+#include "match/snooker/snooker_player.h"
+#include "mode_test.h"
+
+namespace {
+
+class SnookerTest : public ModeTest {
+protected:
+    using Phase = PoolRuleSnooker::TargetBall;
+    static constexpr int kRed = 20;
+
+    void SetUp() override {
+        ModeTest::SetUp();
+        match.Start(GameType::Snooker);
+        breaker = Rule().CurrentPlayerIndex();
+    }
+
+    PoolRuleSnooker& Rule() { return dynamic_cast<PoolRuleSnooker&>(match.Rule()); }
+    std::pair<int, int> Points() { return {Rule().Seat(breaker).Point(), Rule().Seat(1 - breaker).Point()}; }
+
+    void Play(int touched, const std::vector<int>& potted) {
+        const Pools::BallList balls = Pools::Instance().AllBall();
+        Nudge();
+        Rule().WhiteBallHitBall(*std::ranges::find(balls, touched, &PoolBall::GetBallID));
+        Drop(potted);
+        ASSERT_TRUE(match.WaitForVerdict());
+    }
+
+    int breaker = 0;
+};
+
+TEST_F(SnookerTest, RedsAndColoursAlternateAndFoulsPayTheOpponent) {
+    Play(kRed, {kRed});
+    EXPECT_EQ(Rule().Phase(), Phase::Number);
+    Play(8, {8});
+    EXPECT_EQ(Points(), std::pair(8, 0));
+    EXPECT_FALSE(Pools::Instance().GetBall(8)->IsBallDisable());
+
+    Play(kRed + 1, {kRed + 1, 7});
+    EXPECT_EQ(Points(), std::pair(8, 6));
+    Play(6, {});
+    EXPECT_EQ(Points(), std::pair(13, 6));
+    EXPECT_FALSE(Rule().HandleWhiteBall());
+    Play(kRed + 2, {0});
+    EXPECT_EQ(Points(), std::pair(13, 10));
+    EXPECT_TRUE(Rule().HandleWhiteBall());
+}
+
+TEST_F(SnookerTest, TheHigherScoreWinsWhoeverPotsTheBlack) {
+    Play(kRed, Balls(kRed, kRed + 14));
+    Play(8, {8});
+    EXPECT_EQ(Rule().Phase(), Phase::Over);
+    for (const int colour : Balls(3, 7)) Play(colour, {colour});
+    Play(8, {});
+    Play(8, {8});
+
+    EXPECT_EQ(Points(), std::pair(28, 7));
+    EXPECT_EQ(Rule().GetScoreByIndex(breaker), 1);
+}
+
+}  // namespace

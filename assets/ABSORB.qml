@@ -3,8 +3,11 @@ import Billiards
 import "Table"
 
 AbsorbBall {
-objectName: "Absorbing ball " + ballID
-ballType: BallType.ABSORB
+    objectName: "Absorbing ball " + ballID
+    ballType: BallType.ABSORB
 
-BallSkin { color: "#18c7c0"; striped: true }
+    BallSkin {
+        color: "#18c7c0"
+        striped: true
+    }
 }

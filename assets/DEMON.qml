@@ -3,8 +3,11 @@ import Billiards
 import "Table"
 
 DemonBall {
-objectName: "Demon ball " + ballID
-ballType: BallType.DEMON
+    objectName: "Demon ball " + ballID
+    ballType: BallType.DEMON
 
-BallSkin { color: "#3d0a14"; dotted: true }
+    BallSkin {
+        color: "#3d0a14"
+        dotted: true
+    }
 }

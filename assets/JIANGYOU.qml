@@ -3,8 +3,10 @@ import Billiards
 import "Table"
 
 JiangYouBall {
-objectName: "Obstacle ball " + ballID
-ballType: BallType.JIANGYOU
+    objectName: "Obstacle ball " + ballID
+    ballType: BallType.JIANGYOU
 
-BallSkin { color: "#5d6870" }
+    BallSkin {
+        color: "#5d6870"
+    }
 }

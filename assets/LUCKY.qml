@@ -3,8 +3,11 @@ import Billiards
 import "Table"
 
 LuckyBall {
-objectName: "Lucky ball " + ballID
-ballType: BallType.LUCKY
+    objectName: "Lucky ball " + ballID
+    ballType: BallType.LUCKY
 
-BallSkin { color: "#ffc21a"; dotted: true }
+    BallSkin {
+        color: "#ffc21a"
+        dotted: true
+    }
 }

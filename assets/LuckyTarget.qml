@@ -26,13 +26,43 @@ PoolLuckyTarget {
                 border.width: (ring.radius - ring.inner) * ring.unit
                 border.color: Theme.alpha(ring.tint, 0.8)
             }
-            Rectangle { anchors.fill: parent; radius: width / 2; color: "transparent"; border.width: 2; border.color: Theme.goldLight }
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.goldLight
+            }
         }
-        KitParticles { id: burst; anchors.fill: band; visible: false; count: 40 }
+        KitParticles {
+            id: burst
+            anchors.fill: band
+            visible: false
+            count: 40
+        }
     }
 
-    Ring { id: fourth; round: 4; inner: third.radius; tint: Theme.red }
-    Ring { id: third; round: 3; inner: second.radius; tint: Theme.blue }
-    Ring { id: second; round: 2; inner: first.radius; tint: Theme.green }
-    Ring { id: first; round: 1; tint: Theme.gold }
+    Ring {
+        id: fourth
+        round: 4
+        inner: third.radius
+        tint: Theme.red
+    }
+    Ring {
+        id: third
+        round: 3
+        inner: second.radius
+        tint: Theme.blue
+    }
+    Ring {
+        id: second
+        round: 2
+        inner: first.radius
+        tint: Theme.green
+    }
+    Ring {
+        id: first
+        round: 1
+        tint: Theme.gold
+    }
 }

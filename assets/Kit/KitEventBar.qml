@@ -9,7 +9,24 @@ EventPrizeBar {
     tranRewards: prizes
     txtPoints: points
 
-    KitBar { id: fill; y: 54; width: parent.width; height: 24; fillAmount: 0 }
-    Node { id: prizes; width: parent.width; height: 54 }
-    KitLabel { id: points; y: 54; width: 30; height: 24; fontSize: Theme.fontSmall; weight: Font.Black }
+    KitBar {
+        id: fill
+        y: 54
+        width: parent.width
+        height: 24
+        fillAmount: 0
+    }
+    Node {
+        id: prizes
+        width: parent.width
+        height: 54
+    }
+    KitLabel {
+        id: points
+        y: 54
+        width: 30
+        height: 24
+        fontSize: Theme.fontSmall
+        weight: Font.Black
+    }
 }

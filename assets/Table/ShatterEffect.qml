@@ -2,7 +2,11 @@ import QtQuick
 import Billiards
 
 WorldNode {
-z: 200
+    z: 200
 
-KitParticles { color: Theme.purple; count: 18; particleSize: 22 }
+    KitParticles {
+        color: Theme.purple
+        count: 18
+        particleSize: 22
+    }
 }

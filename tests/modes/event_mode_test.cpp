@@ -40,7 +40,8 @@ TEST_F(EventModeTest, ARunWithoutPrizesEndsAtHomeWhereTheNextMustWait) {
     Answer(MessageBox::Instance().txtOk);
     ASSERT_TRUE(ComesHome());
 
-    GoHome();
+    Wait(3);
+    GameManager::Instance().CloseAllDialog();
     TapEach({"miniGamesTab", "eventMode"});
     EXPECT_EQ(World::Current().SceneName(), QString(SceneName::SCENE_HOME));
     SkipTime(UserEventMode::TIME_PLAY);

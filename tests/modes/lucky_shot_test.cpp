@@ -36,7 +36,8 @@ protected:
 };
 
 TEST_F(LuckyShotTest, AnEdgeBelongsToTheInnerRing) {
-    for (const auto& [distance, rank] : std::map<float, int>{{0, 1}, {0.25f, 1}, {0.26f, 2}, {0.9f, 3}, {1.3f, 4}, {1.31f, 0}})
+    for (const auto& [distance, rank] :
+         std::map<float, int>{{0, 1}, {0.25f, 1}, {0.26f, 2}, {0.9f, 3}, {1.3f, 4}, {1.31f, 0}})
         EXPECT_EQ(PoolLuckyTarget::RankAt(distance).value_or(0), rank) << distance;
 }
 
@@ -84,7 +85,8 @@ TEST_F(LuckyShotTest, TheBullseyeOfEveryLayoutCanBeReached) {
             TapEach({"takeShot"});
             const QVector2D start = OnCloth(Lucky());
             const QVector2D wanted = OnCloth(*Find<PoolLuckyTarget>()) - start;
-            ASSERT_TRUE(match.Shoot(start - (wanted.normalized() + correction).normalized() * 2 * PoolBall::kRadius, power));
+            ASSERT_TRUE(
+                match.Shoot(start - (wanted.normalized() + correction).normalized() * 2 * PoolBall::kRadius, power));
             const QVector2D rolled = OnCloth(Lucky()) - start;
             power *= std::clamp(std::sqrt(wanted.length() / rolled.length()), 0.7f, 1.3f);
             correction += wanted.normalized() - rolled.normalized();

@@ -21,7 +21,9 @@ protected:
     }
 
     bool ComesHome() {
-        return WaitUntil([] { return World::Current().SceneName() == SceneName::SCENE_HOME && !GameManager::Instance().IsChangingScene(); });
+        return WaitUntil([] {
+            return World::Current().SceneName() == SceneName::SCENE_HOME && !GameManager::Instance().IsChangingScene();
+        });
     }
 
     void Answer(const Label* button) {
@@ -33,7 +35,7 @@ protected:
     static qint64 Held(BoosterType type) { return UserDatas::Instance().Balance(type); }
 
     /// Sends the cue ball an inch, into nothing.
-    void Nudge() { match.Strike({-7.6f, 2}, 0.03f); }
+    void Nudge() { match.Strike({-13, 0}, 0.03f); }
 
     /// Has the pockets report these balls in the shot under way; 0 is the cue ball.
     void Drop(const std::vector<int>& ids) {

@@ -17,14 +17,13 @@ TEST_F(NineBallTest, ShotsAreJudgedByTheLowestBallAndTheNine) {
         std::vector<int> potted;
         Outcome outcome;
     };
-    for (const Case& shot : std::vector<Case>{
-             {"the target after another ball", {3, 1}, false, {3}, Outcome::Keeps},
-             {"a safety", {1}, true, {}, Outcome::Passes},
-             {"no cushion", {1}, false, {}, Outcome::Foul},
-             {"the target untouched", {3}, true, {3}, Outcome::Foul},
-             {"the target with the cue ball", {1}, true, {1, 0}, Outcome::Foul},
-             {"an early nine", {1}, false, {9}, Outcome::Wins},
-             {"the nine with the cue ball", {1}, false, {9, 0}, Outcome::Loses}}) {
+    for (const Case& shot : std::vector<Case>{{"the target after another ball", {3, 1}, false, {3}, Outcome::Keeps},
+                                              {"a safety", {1}, true, {}, Outcome::Passes},
+                                              {"no cushion", {1}, false, {}, Outcome::Foul},
+                                              {"the target untouched", {3}, true, {3}, Outcome::Foul},
+                                              {"the target with the cue ball", {1}, true, {1, 0}, Outcome::Foul},
+                                              {"an early nine", {1}, false, {9}, Outcome::Wins},
+                                              {"the nine with the cue ball", {1}, false, {9, 0}, Outcome::Loses}}) {
         SCOPED_TRACE(shot.name);
         match.Start(GameType::Pool9);
         PoolRule& rule = match.Rule();
@@ -38,7 +37,8 @@ TEST_F(NineBallTest, ShotsAreJudgedByTheLowestBallAndTheNine) {
 
         Outcome outcome = rule.CurrentPlayerIndex() == shooter ? Outcome::Keeps : Outcome::Passes;
         if (rule.HandleWhiteBall()) outcome = Outcome::Foul;
-        if (const auto* result = Find<GameResultVsFriendDialog>()) outcome = result->WinnerSeat() == shooter ? Outcome::Wins : Outcome::Loses;
+        if (const auto* result = Find<GameResultVsFriendDialog>())
+            outcome = result->WinnerSeat() == shooter ? Outcome::Wins : Outcome::Loses;
         EXPECT_EQ(outcome, shot.outcome);
     }
 }

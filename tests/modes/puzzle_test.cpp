@@ -36,7 +36,8 @@ TEST_F(PuzzleTest, AChapterCountsItsStarsUpToTheFurthestLevel) {
 
 TEST_F(PuzzleTest, TheComboScalesTheScoreAndEndsWithALostShot) {
     LoadEmptyScene();
-    MissionPlayer& seat = *World::Instantiate<TopMenuMission>(TopMenuMission::kPath, World::Current().Scene())->m_Player;
+    MissionPlayer& seat =
+        *World::Instantiate<TopMenuMission>(TopMenuMission::kPath, World::Current().Scene())->m_Player;
     seat.SetCombo(1);
     seat.AddScore(100);
     seat.AddCues(-8);

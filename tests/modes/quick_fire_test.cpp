@@ -12,7 +12,9 @@ protected:
     }
 
     QuickFirePlayer& Seat() { return *Find<QuickFirePlayer>(); }
-    void WaitForClock(float seconds) { ASSERT_TRUE(WaitUntil([&] { return match.Rule().TimeInRound() <= seconds; }, 200)); }
+    void WaitForClock(float seconds) {
+        ASSERT_TRUE(WaitUntil([&] { return match.Rule().TimeInRound() <= seconds; }, 200));
+    }
 };
 
 TEST_F(QuickFireTest, AFullStripRaisesTheMultiplierAndOnlyADryShotLowersIt) {

@@ -10,7 +10,7 @@ protected:
 
     void SetUp() override {
         ModeTest::SetUp();
-        match.Start(GameType::QuickFire);
+        match.Start(GameType::Event);
         match.Lay({{0, {-10, 0}}, {1, {-7, 0}}});
     }
 

@@ -24,19 +24,41 @@ TopMenuLuckyShoot {
             width: look.width
             height: look.height
             panel: look
-txtNickName: look.nameLabel
-imgAvatar: look.avatar
-imgBorder: look.avatarBorder
+            txtNickName: look.nameLabel
+            imgAvatar: look.avatar
+            imgBorder: look.avatarBorder
 
             SoloPanel {
                 id: look
                 onAvatarClicked: seat.ClickPlayer()
 
-                KitLabel { anchors.fill: parent; align: Text.AlignLeft; color: Theme.gold; term: "Feature/MODE_LUCKYSHOT" }
+                KitLabel {
+                    anchors.fill: parent
+                    align: Text.AlignLeft
+                    color: Theme.gold
+                    term: "Feature/MODE_LUCKYSHOT"
+                }
             }
         }
-        KitLuckyPrizes { id: cells; y: 7; cell: Qt.size(168, 84) }
+        KitLuckyPrizes {
+            id: cells
+            y: 7
+            cell: Qt.size(168, 84)
+        }
     }
-    Offer { id: free; objectName: "freeShot"; icon: "Art/Icons/play"; term: "Games/LUCKYSHOT_PLAY_FREE"; onClicked: root.ClickPlayFree() }
-    Offer { id: video; objectName: "anotherShot"; tone: Button.Blue; icon: "Art/Icons/video"; term: "Games/LUCKYSHOT_ANOTHER"; onClicked: root.ClickWatchVideo() }
+    Offer {
+        id: free
+        objectName: "freeShot"
+        icon: "Art/Icons/play"
+        term: "Games/LUCKYSHOT_PLAY_FREE"
+        onClicked: root.ClickPlayFree()
+    }
+    Offer {
+        id: video
+        objectName: "anotherShot"
+        tone: Button.Blue
+        icon: "Art/Icons/video"
+        term: "Games/LUCKYSHOT_ANOTHER"
+        onClicked: root.ClickWatchVideo()
+    }
 }

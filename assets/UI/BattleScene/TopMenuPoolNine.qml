@@ -28,34 +28,52 @@ TopMenuPoolNine {
             width: userLook.width
             height: userLook.height
             panel: userLook
-txtNickName: userLook.nameLabel
-imgAvatar: userLook.avatar
-imgBorder: userLook.avatarBorder
+            txtNickName: userLook.nameLabel
+            imgAvatar: userLook.avatar
+            imgBorder: userLook.avatarBorder
             canvasGroup: userLook
             txtLevel: userLook.levelLabel
             timer: userLook.timer
 
-            NinePanel { id: userLook; onAvatarClicked: user.ClickPlayer() }
+            NinePanel {
+                id: userLook
+                onAvatarClicked: user.ClickPlayer()
+            }
         }
         HudPlaque {
             width: 404
 
-            KitHeading { id: score; y: -2; width: parent.width; height: 32; fontSize: Theme.fontLarge }
-            BallRow { id: rack; anchors.horizontalCenter: parent.horizontalCenter; y: 32; count: 9 }
+            KitHeading {
+                id: score
+                y: -2
+                width: parent.width
+                height: 32
+                fontSize: Theme.fontLarge
+            }
+            BallRow {
+                id: rack
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 32
+                count: 9
+            }
         }
         PoolNinePlayerAI {
             id: bot
             width: botLook.width
             height: botLook.height
             panel: botLook
-txtNickName: botLook.nameLabel
-imgAvatar: botLook.avatar
-imgBorder: botLook.avatarBorder
+            txtNickName: botLook.nameLabel
+            imgAvatar: botLook.avatar
+            imgBorder: botLook.avatarBorder
             canvasGroup: botLook
             txtLevel: botLook.levelLabel
             timer: botLook.timer
 
-            NinePanel { id: botLook; mirrored: true; onAvatarClicked: bot.ClickPlayer() }
+            NinePanel {
+                id: botLook
+                mirrored: true
+                onAvatarClicked: bot.ClickPlayer()
+            }
         }
     }
 }

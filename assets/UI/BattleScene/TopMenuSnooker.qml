@@ -12,9 +12,9 @@ TopMenuSnooker {
         width: look.width
         height: look.height
         panel: look
-txtNickName: look.nameLabel
-imgAvatar: look.avatar
-imgBorder: look.avatarBorder
+        txtNickName: look.nameLabel
+        imgAvatar: look.avatar
+        imgBorder: look.avatarBorder
         canvasGroup: look
         txtLevel: look.levelLabel
         timer: look.timer
@@ -26,13 +26,24 @@ imgBorder: look.avatarBorder
             ballCount: 0
             onAvatarClicked: seat.ClickPlayer()
 
-            KitHeading { id: points; anchors.fill: parent; align: look.mirrored ? Text.AlignLeft : Text.AlignRight }
+            KitHeading {
+                id: points
+                anchors.fill: parent
+                align: look.mirrored ? Text.AlignLeft : Text.AlignRight
+            }
         }
     }
 
     HudRow {
-        SnookerSeat { id: first }
-        ScorePlaque { id: plaque }
-        SnookerSeat { id: second; mirrored: true }
+        SnookerSeat {
+            id: first
+        }
+        ScorePlaque {
+            id: plaque
+        }
+        SnookerSeat {
+            id: second
+            mirrored: true
+        }
     }
 }

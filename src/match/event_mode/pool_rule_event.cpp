@@ -9,7 +9,9 @@
 
 namespace {
 
-TopMenuEvent& EventHud() { return *PoolGame::Instance().GetTopMenu<TopMenuEvent>(); }
+TopMenuEvent& EventHud() {
+    return *PoolGame::Instance().GetTopMenu<TopMenuEvent>();
+}
 
 }  // namespace
 
@@ -33,8 +35,10 @@ void PoolRuleEvent::TurnBegin() {
 }
 
 void PoolRuleEvent::ResetTurn() {
-    if (firstRound()) PoolCue::Instance().ResetCueAngle(Pools::Instance().black8Origin->Position(), 0, kPreAimTime);
-    else PoolRule::ResetTurn();
+    if (firstRound())
+        PoolCue::Instance().ResetCueAngle(Pools::Instance().black8Origin->Position(), 0, kPreAimTime);
+    else
+        PoolRule::ResetTurn();
 }
 
 void PoolRuleEvent::PottedBall(PoolBall* ball, PocketIndexes pocket) {

@@ -22,3 +22,4 @@ private:
     /// Lives left.
     int cueBreak_ = CUE_BREAK;
 };
+

@@ -23,14 +23,18 @@ std::vector<BoosterCommodity> SumByType(const std::vector<RewardEventData>& rows
     std::vector<BoosterCommodity> sums;
     for (const RewardEventData& row : rows) {
         for (const BoosterCommodity& prize : row.rewards) {
-            if (BoosterCommodity* sum = GameUtils::FindBy(sums, &BoosterCommodity::type, prize.type)) sum->Add(prize.value);
-            else sums.push_back(prize);
+            if (BoosterCommodity* sum = GameUtils::FindBy(sums, &BoosterCommodity::type, prize.type))
+                sum->Add(prize.value);
+            else
+                sums.push_back(prize);
         }
     }
     return sums;
 }
 
-void ReturnHome() { GameManager::Instance().OnLoadScene(SceneName::SCENE_HOME); }
+void ReturnHome() {
+    GameManager::Instance().OnLoadScene(SceneName::SCENE_HOME);
+}
 
 }  // namespace
 
@@ -60,7 +64,10 @@ void TopMenuEvent::UpdateTurn(int cueBreak, int ballPotted) {
 void TopMenuEvent::ChangeCueBreak(int cueBreak) {
     cueBreak_ = cueBreak;
     txtCueBreak->SetText(QString::number(cueBreak));
-    Tween::Scale(txtCueBreak, kLivesPunch, kLivesPunchTime / 2).From(1).Loops(2, Tween::Loop::Yoyo).OnComplete(this, [this] { outOfLives_ = cueBreak_ <= 0; });
+    Tween::Scale(txtCueBreak, kLivesPunch, kLivesPunchTime / 2)
+        .From(1)
+        .Loops(2, Tween::Loop::Yoyo)
+        .OnComplete(this, [this] { outOfLives_ = cueBreak_ <= 0; });
     SoundManager::Instance().Play("sfx_ls_fail");
 }
 
@@ -80,7 +87,8 @@ void TopMenuEvent::Update() {
 void TopMenuEvent::CheckReward(int ballPotted) {
     for (size_t row = rewardeds_.size(); row < rewards_.size() && rewards_[row].ballPotted <= ballPotted; ++row) {
         rewardeds_.push_back(rewards_[row]);
-        for (const BoosterCommodity& prize : rewards_[row].rewards) UserProfile::Instance().AddBooster(LogSource::Game_Event, prize);
+        for (const BoosterCommodity& prize : rewards_[row].rewards)
+            UserProfile::Instance().AddBooster(LogSource::Game_Event, prize);
         bar->CollectReward(row);
         SoundManager::Instance().Play("spin_reward");
     }
@@ -95,8 +103,11 @@ void TopMenuEvent::LoseEventMode() {
     closed_ = true;
     if (rewardeds_.empty()) {
         const auto text = [](const QString& key) { return LanguageManager::GetString(key, LanguageCategory::Games); };
-        MessageBox::Instance().ShowMessageBox(text("EVENT_TITLE_LOSE"), text("EVENT_DES_LOSE")).SetEvent({this, ReturnHome});
-    } else if (auto* dialog = GameManager::Instance().OnShowDialog<OpenBoxV2Dialog>(OpenBoxV2Dialog::Pack(SumByType(rewardeds_)))) {
+        MessageBox::Instance()
+            .ShowMessageBox(text("EVENT_TITLE_LOSE"), text("EVENT_DES_LOSE"))
+            .SetEvent({this, ReturnHome});
+    } else if (auto* dialog = GameManager::Instance().OnShowDialog<OpenBoxV2Dialog>(
+                   OpenBoxV2Dialog::Pack(SumByType(rewardeds_)))) {
         dialog->OnClosing.Add(this, ReturnHome);
     }
 }

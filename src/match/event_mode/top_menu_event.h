@@ -45,3 +45,4 @@ private:
     std::vector<RewardEventData> rewards_;
     std::vector<RewardEventData> rewardeds_;
 };
+

@@ -12,7 +12,9 @@ constexpr float kRingFade = 0.2f;
 
 }  // namespace
 
-float LuckyTargetRound::Radius() const { return round >= 1 && round <= std::ssize(kRingRadii) ? kRingRadii[round - 1] : 0; }
+float LuckyTargetRound::Radius() const {
+    return round >= 1 && round <= std::ssize(kRingRadii) ? kRingRadii[round - 1] : 0;
+}
 
 void LuckyTargetRound::Reward(float alpha, Callback<> callback) {
     Tween::Fade(sprCircle, alpha, kRingFade).OnComplete(std::move(callback));

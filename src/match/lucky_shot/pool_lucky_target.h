@@ -32,7 +32,8 @@ public:
 
     WIRED_LIST(LuckyTargetRound, circles)
 
-    /// The rank of a ball that rests this far from the centre; none outside the rings. An edge belongs to the inner ring.
+    /// The rank of a ball that rests this far from the centre; none outside the rings. An edge belongs to the inner
+    /// ring.
     static std::optional<int> RankAt(float distance);
 
     /// Shows the ring of `rank` alone, and then runs `callback`.

@@ -38,9 +38,13 @@ struct NextLayout {
 
 }  // namespace
 
-int& PoolRuleLuckyShoot::lastid() { return World::Local<NextLayout>().id; }
+int& PoolRuleLuckyShoot::lastid() {
+    return World::Local<NextLayout>().id;
+}
 
-TopMenuLuckyShoot& PoolRuleLuckyShoot::Hud() { return *PoolGame::Instance().GetTopMenu<TopMenuLuckyShoot>(); }
+TopMenuLuckyShoot& PoolRuleLuckyShoot::Hud() {
+    return *PoolGame::Instance().GetTopMenu<TopMenuLuckyShoot>();
+}
 
 int PoolRuleLuckyShoot::RandomId() {
     int id = lastid();
@@ -54,7 +58,8 @@ void PoolRuleLuckyShoot::JoinGame() {
     target_ = World::Instantiate<PoolLuckyTarget>(PoolLuckyTarget::kPath, Pools::Instance().otherObjects);
     if (lastid() == kNoLayout) lastid() = RandomId();
     CreateLuckyShoot();
-    if (UserLuckyShot::Instance().isCanSpin()) AdsManager::Instance().ShowInterstitial(AdsInterstitialLocal::LUCKY_SHOT);
+    if (UserLuckyShot::Instance().isCanSpin())
+        AdsManager::Instance().ShowInterstitial(AdsInterstitialLocal::LUCKY_SHOT);
 }
 
 void PoolRuleLuckyShoot::CreateLuckyShoot() {
@@ -97,7 +102,8 @@ void PoolRuleLuckyShoot::ShowPlayGame() {
     // A bullseye has changed the layout, and the dialog must promise the new one's prizes.
     if (turn > 0) CreateLuckyShoot();
     if (auto* dialog = GameManager::Instance().OnShowDialog<LuckyShotDialogs>())
-        dialog->ParseData(rewards_, {this, &PoolRuleLuckyShoot::TurnBegin}, {&Hud(), &TopMenuLuckyShoot::ShowButtonPlay});
+        dialog->ParseData(rewards_, {this, &PoolRuleLuckyShoot::TurnBegin},
+                          {&Hud(), &TopMenuLuckyShoot::ShowButtonPlay});
 }
 
 void PoolRuleLuckyShoot::TurnBegin() {
@@ -113,8 +119,10 @@ void PoolRuleLuckyShoot::TurnBegin() {
 }
 
 void PoolRuleLuckyShoot::ResetTurn() {
-    if (ballLucky_) PoolCue::Instance().ResetCueAngle(ballLucky_->Position(), 0, kPreAimTime);
-    else PoolRule::ResetTurn();
+    if (ballLucky_)
+        PoolCue::Instance().ResetCueAngle(ballLucky_->Position(), 0, kPreAimTime);
+    else
+        PoolRule::ResetTurn();
 }
 
 void PoolRuleLuckyShoot::OnFireBall() {
@@ -141,7 +149,8 @@ std::optional<int> PoolRuleLuckyShoot::RankReached() const {
 }
 
 void PoolRuleLuckyShoot::WinPrize(int rank) {
-    const BoosterCommodity prize = std::array{rewards_.reward1st, rewards_.reward2nd, rewards_.reward3rd, rewards_.reward4th}.at(rank - 1);
+    const BoosterCommodity prize =
+        std::array{rewards_.reward1st, rewards_.reward2nd, rewards_.reward3rd, rewards_.reward4th}.at(rank - 1);
     // Paid before it is shown, because the player may leave at any moment.
     UserProfile::Instance().AddBooster(LogSource::Lucky_Shot, prize);
     if (rank == kBullseye) lastid() = RandomId();
@@ -152,12 +161,14 @@ void PoolRuleLuckyShoot::WinPrize(int rank) {
 Routine PoolRuleLuckyShoot::OnWaitingReward(std::optional<BoosterCommodity> prize) {
     co_await Seconds(kPrizeDelay);
     if (!prize) {
-        OfferNewMatch(LanguageManager::GetString("LUCKYSHOT_TITLEFREE", LanguageCategory::Games), AdsVideoLocal::LUCKY_SHOW_TRY_AFTER_SHOW_FAIL);
+        OfferNewMatch(LanguageManager::GetString("LUCKYSHOT_TITLEFREE", LanguageCategory::Games),
+                      AdsVideoLocal::LUCKY_SHOW_TRY_AFTER_SHOW_FAIL);
         co_return;
     }
     const OpenBoxV2Dialog::Pack pack(std::vector<BoosterCommodity>(1, *prize));
     if (auto* dialog = GameManager::Instance().OnShowDialog<OpenBoxV2Dialog>(pack))
-        dialog->OnClosing.Add(this, [this] { OfferNewMatch("FREE SHOT", AdsVideoLocal::LUCKY_SHOT_TRY_AFTER_SHOT_SUCCESS); });
+        dialog->OnClosing.Add(this,
+                              [this] { OfferNewMatch("FREE SHOT", AdsVideoLocal::LUCKY_SHOT_TRY_AFTER_SHOT_SUCCESS); });
 }
 
 void PoolRuleLuckyShoot::OfferNewMatch(const QString& title, const QString& placement) {
@@ -172,7 +183,9 @@ void PoolRuleLuckyShoot::OfferShotForVideo(const QString& title, const QString& 
         UserLuckyShot::Instance().WatchVideo();
         renewed();
     };
-    const auto watch = [this, placement, onVideoEnded] { AdsManager::Instance().ShowVideoReward(placement, {this, onVideoEnded}); };
+    const auto watch = [this, placement, onVideoEnded] {
+        AdsManager::Instance().ShowVideoReward(placement, {this, onVideoEnded});
+    };
     MessageBox::Instance()
         .ShowMessageBox(title, LanguageManager::GetString("LUCKYSHOT_FREE_DES", LanguageCategory::Games))
         .SetEvent({this, watch}, {})

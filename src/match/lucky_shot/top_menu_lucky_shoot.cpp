@@ -22,11 +22,16 @@ void TopMenuLuckyShoot::ShowButtonPlay() {
     panelWatchVideo->SetActive(!isFree);
 }
 
-void TopMenuLuckyShoot::ClickPlayFree() { PoolGame::Instance().GameRule<PoolRuleLuckyShoot>()->ShowPlayGame(); }
+void TopMenuLuckyShoot::ClickPlayFree() {
+    PoolGame::Instance().GameRule<PoolRuleLuckyShoot>()->ShowPlayGame();
+}
 
 void TopMenuLuckyShoot::ClickWatchVideo() {
     PoolGame::Instance().GameRule<PoolRuleLuckyShoot>()->OfferShotForVideo(
-        LanguageManager::GetString("LUCKYSHOT_TITLEFREE", LanguageCategory::Games), AdsVideoLocal::LUCKY_SHOT_TRY_AGAIN, {this, &TopMenuLuckyShoot::ClickPlayFree});
+        LanguageManager::GetString("LUCKYSHOT_TITLEFREE", LanguageCategory::Games), AdsVideoLocal::LUCKY_SHOT_TRY_AGAIN,
+        {this, &TopMenuLuckyShoot::ClickPlayFree});
 }
 
-void TopMenuLuckyShoot::ClickMenu() { PoolGame::Instance().LeaveGame(); }
+void TopMenuLuckyShoot::ClickMenu() {
+    PoolGame::Instance().LeaveGame();
+}

@@ -23,7 +23,9 @@ void PoolRuleNine::JoinGame() {
     balls_ = Pools::Instance().ResetBallPool9();
 }
 
-float PoolRuleNine::GetMaxTimePerRound() const { return kShotClock; }
+float PoolRuleNine::GetMaxTimePerRound() const {
+    return kShotClock;
+}
 
 void PoolRuleNine::ChangeCue(const CueStats& cueStats) {
     if (PoolPlayer* user = GetPlayerById(UserInfo::Instance().id)) user->ChangeCue(cueStats, !player()->isBot());
@@ -42,8 +44,10 @@ void PoolRuleNine::UpdateTargets() {
 }
 
 void PoolRuleNine::ForbiddenBall(PoolBall* ball) {
-    if (ball == targetBall_) CueAndGuidelines::Instance().Allow();
-    else CueAndGuidelines::Instance().Forbidden();
+    if (ball == targetBall_)
+        CueAndGuidelines::Instance().Allow();
+    else
+        CueAndGuidelines::Instance().Forbidden();
 }
 
 void PoolRuleNine::WhiteBallHitBall(PoolBall* ball) {
@@ -78,10 +82,13 @@ void PoolRuleNine::WinGame(int playerIndex) {
     auto* result = GameManager::Instance().OnShowDialog<GameResultVsFriendDialog>();
     if (!result) return;
     const PlayerModel opponent = *players[1]->Info();
-    result->ParseData(*players[0]->Info(), opponent, playerIndex, {this, [opponent] { JoinGameHelper::Instance().Pool9(opponent); }});
+    result->ParseData(*players[0]->Info(), opponent, playerIndex,
+                      {this, [opponent] { JoinGameHelper::Instance().Pool9(opponent); }});
 }
 
-void PoolRuleNine::LeaveGame() { ConfirmLeave({this, &PoolRuleNine::OnLeaveGame}); }
+void PoolRuleNine::LeaveGame() {
+    ConfirmLeave({this, &PoolRuleNine::OnLeaveGame});
+}
 
 void PoolRuleNine::OnLeaveGame() {
     ClearScore();

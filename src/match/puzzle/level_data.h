@@ -45,7 +45,8 @@ struct LevelData {
     BallData m_CueballData;
     std::vector<BallData> m_BallDatas;
     std::vector<OtherObjectDatas> m_OtherObjectsPosition;
-    RECORD(FileName, m_SpecificPocket, m_BlockPocketList, m_StartPunishmentPocket, m_StartRewardPocket, m_ShotCount, m_DescriptionID, m_CueballData, m_BallDatas, m_OtherObjectsPosition)
+    RECORD(FileName, m_SpecificPocket, m_BlockPocketList, m_StartPunishmentPocket, m_StartRewardPocket, m_ShotCount,
+           m_DescriptionID, m_CueballData, m_BallDatas, m_OtherObjectsPosition)
 
     bool operator==(const LevelData& other) const { return FileName == other.FileName; }
 };

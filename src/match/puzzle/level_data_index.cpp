@@ -4,7 +4,9 @@
 #include "shell/core/loader_utility.h"
 #include "shell/utilities/game_utils.h"
 
-const LevelDataIndex& LevelDataIndex::Instance() { return LoaderUtility::GetConfig<LevelDataIndex>("LevelDatas/LevelDataIndex"); }
+const LevelDataIndex& LevelDataIndex::Instance() {
+    return LoaderUtility::GetConfig<LevelDataIndex>("LevelDatas/LevelDataIndex");
+}
 
 int LevelDataIndex::Comp(const QString& left, const QString& right) {
     if (left.count('-') != 1 || right.count('-') != 1) {
@@ -15,9 +17,13 @@ int LevelDataIndex::Comp(const QString& left, const QString& right) {
     return int(numbers(left) > numbers(right)) - int(numbers(left) < numbers(right));
 }
 
-const LevelData* LevelDataIndex::At(int position) const { return position >= 0 && position < Count() ? &m_Indexes[position] : nullptr; }
+const LevelData* LevelDataIndex::At(int position) const {
+    return position >= 0 && position < Count() ? &m_Indexes[position] : nullptr;
+}
 
-const LevelData* LevelDataIndex::Find(const QString& name) const { return GameUtils::FindBy(m_Indexes, &LevelData::FileName, name); }
+const LevelData* LevelDataIndex::Find(const QString& name) const {
+    return GameUtils::FindBy(m_Indexes, &LevelData::FileName, name);
+}
 
 const LevelData* LevelDataIndex::Next(const LevelData& level) const {
     const auto listed = std::ranges::find(m_Indexes, level);
@@ -33,5 +39,7 @@ std::vector<LevelData> LevelDataIndex::DumpLevelDatasWithChapter(int chapter) co
 void LevelDataIndex::Add(const LevelData& level) {
     if (Find(level.FileName)) return;
     m_Indexes.push_back(level);
-    std::ranges::stable_sort(m_Indexes, [](const QString& left, const QString& right) { return Comp(left, right) < 0; }, &LevelData::FileName);
+    std::ranges::stable_sort(
+        m_Indexes, [](const QString& left, const QString& right) { return Comp(left, right) < 0; },
+        &LevelData::FileName);
 }

@@ -28,3 +28,4 @@ public:
 private:
     std::vector<LevelData> m_Indexes;
 };
+

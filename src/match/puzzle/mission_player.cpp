@@ -10,8 +10,10 @@ constexpr float kComboShare = 0.2f;
 }  // namespace
 
 QString MissionPlayer::PlayerData::ToString() const {
-    return Format("FireCount : {0}\nPotted count : {1}\nHit rate : {2}\nLink : {3}\nMax link : {4}\nShot remain : {5}\nHight score : {6}\nScore : {7}\nStar : {8}",
-                  ShotCount, PottedCount, HitRate, Combo, MaxCombo, ShotsRemain, HighScore, Score, Star);
+    return Format(
+        "FireCount : {0}\nPotted count : {1}\nHit rate : {2}\nLink : {3}\nMax link : {4}\nShot remain : {5}\nHight "
+        "score : {6}\nScore : {7}\nStar : {8}",
+        ShotCount, PottedCount, HitRate, Combo, MaxCombo, ShotsRemain, HighScore, Score, Star);
 }
 
 void MissionPlayer::SetShotsRemain(int shots) {
@@ -41,4 +43,6 @@ void MissionPlayer::AddCues(int shots) {
     if (shots < 0) SetCombo(0);
 }
 
-void MissionPlayer::AddScore(int score) { SetScore(data_.Score + int(float(score * (data_.Combo + kComboBase)) * kComboShare)); }
+void MissionPlayer::AddScore(int score) {
+    SetScore(data_.Score + int(float(score * (data_.Combo + kComboBase)) * kComboShare));
+}

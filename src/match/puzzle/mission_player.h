@@ -52,3 +52,4 @@ public:
 
     WIRED(MissionPlayer, m_Player)
 };
+

@@ -30,7 +30,9 @@ struct LayoutInfoKey {
 
     static LayoutInfoKey GenerateKey(int chapter, int level) { return {chapter, level}; }
     bool operator==(const LayoutInfoKey&) const = default;
-    friend size_t qHash(LayoutInfoKey key, size_t seed = 0) { return qHash(key.Chapter, seed) + qHash(key.Level, seed); }
+    friend size_t qHash(LayoutInfoKey key, size_t seed = 0) {
+        return qHash(key.Chapter, seed) + qHash(key.Level, seed);
+    }
 };
 
 /// What a puzzle level asks of the player.

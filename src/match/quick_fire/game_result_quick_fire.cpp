@@ -15,6 +15,10 @@ void GameResultQuickFire::SetData(const QuickFirePlayer::PlayerData& run) {
     m_Round->SetText(ToText(run.MaxRank));
 }
 
-void GameResultQuickFire::ClickPlayAgain() { JoinGameHelper::Instance().QuickFire(); }
+void GameResultQuickFire::ClickPlayAgain() {
+    JoinGameHelper::Instance().QuickFire();
+}
 
-void GameResultQuickFire::ClickMainMenu() { PoolGame::Instance().LeaveGame(); }
+void GameResultQuickFire::ClickMainMenu() {
+    PoolGame::Instance().LeaveGame();
+}

@@ -17,7 +17,9 @@ constexpr int kPotsInRack = 14;
 
 }  // namespace
 
-QuickFirePlayer* PoolRuleQuickFire::player() const { return qobject_cast<QuickFirePlayer*>(CurrentPlayer()); }
+QuickFirePlayer* PoolRuleQuickFire::player() const {
+    return qobject_cast<QuickFirePlayer*>(CurrentPlayer());
+}
 
 void PoolRuleQuickFire::StartGame() {
     PoolRule::StartGame();
@@ -58,7 +60,8 @@ void PoolRuleQuickFire::PottedBall(PoolBall* ball, PocketIndexes pocket) {
     PoolRule::PottedBall(ball, pocket);
     if (IsOver()) return;
     if (ball->ballType != BallType::WHITE) ScorePot(*ball);
-    for (const int id : {MissionID::PLAY_FANCY, MissionID::POTTED_BALL_IN_FANCY, MissionID::POTTED_BALL}) ReportProgress(id);
+    for (const int id : {MissionID::PLAY_FANCY, MissionID::POTTED_BALL_IN_FANCY, MissionID::POTTED_BALL})
+        ReportProgress(id);
     MissionDatas::Instance().CheckShowNotify();
 }
 
@@ -72,12 +75,18 @@ void PoolRuleQuickFire::ScorePot(const PoolBall& ball) {
 Routine PoolRuleQuickFire::CheckResultAndChangeTurn(float time) {
     co_await Seconds(time);
     if (IsOver()) co_return;
-    if (isWhiteBallPotted) timeInRound -= kSecondsForCueBall;
-    else if (ballPootedThisRound.empty()) player()->ComboBreak();
+    if (isWhiteBallPotted)
+        timeInRound -= kSecondsForCueBall;
+    else if (ballPootedThisRound.empty())
+        player()->ComboBreak();
     RecordPottedBalls();
     TurnBegin();
 }
 
-void PoolRuleQuickFire::ChangeCue(const CueStats& cueStats) { player()->ChangeCue(cueStats, true); }
+void PoolRuleQuickFire::ChangeCue(const CueStats& cueStats) {
+    player()->ChangeCue(cueStats, true);
+}
 
-void PoolRuleQuickFire::LeaveGame() { ConfirmLeave({this, [this] { PoolRule::LeaveGame(); }}); }
+void PoolRuleQuickFire::LeaveGame() {
+    ConfirmLeave({this, [this] { PoolRule::LeaveGame(); }});
+}

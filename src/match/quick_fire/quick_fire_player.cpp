@@ -96,7 +96,9 @@ void QuickFirePlayer::BallIconFadeoff() {
     fade.OnComplete(this, &QuickFirePlayer::ClearBallIcons);
 }
 
-void QuickFirePlayer::ClearBallIcons() { m_BallIcons->Clear(); }
+void QuickFirePlayer::ClearBallIcons() {
+    m_BallIcons->Clear();
+}
 
 void QuickFirePlayer::GameOver() {
     data_.HighScore = std::max(data_.HighScore, data_.Score);

@@ -31,9 +31,13 @@ struct AllMatches {
 
 }  // namespace
 
-Event<>& PoolRule::onFireBall() { return World::Local<AllMatches>().onFireBall; }
+Event<>& PoolRule::onFireBall() {
+    return World::Local<AllMatches>().onFireBall;
+}
 
-Event<int>& PoolRule::onNewRound() { return World::Local<AllMatches>().onNewRound; }
+Event<int>& PoolRule::onNewRound() {
+    return World::Local<AllMatches>().onNewRound;
+}
 
 std::vector<PlayerModel> PoolRule::playerModels() const {
     std::vector<PlayerModel> models;
@@ -50,7 +54,9 @@ PoolPlayer* PoolRule::GetPlayerById(const QString& id) const {
     return found == players.end() ? nullptr : *found;
 }
 
-bool PoolRule::IsNewBie() const { return CurrentPlayer() && !CurrentPlayer()->isBot(); }
+bool PoolRule::IsNewBie() const {
+    return CurrentPlayer() && !CurrentPlayer()->isBot();
+}
 
 void PoolRule::JoinGame() {
     Pools::Instance().JoinGame();
@@ -59,7 +65,9 @@ void PoolRule::JoinGame() {
     cues.OnCueChanged.Add(this, [this, &cues](const CueData& cue) { ChangeCue(cues.StatsByCueData(cue)); });
 }
 
-void PoolRule::OnDisable() { CueManager::Instance().OnCueChanged.Remove(this); }
+void PoolRule::OnDisable() {
+    CueManager::Instance().OnCueChanged.Remove(this);
+}
 
 void PoolRule::AddPlayer(PoolPlayer* player) {
     if (std::ranges::count(players, player) > 0) return;
@@ -88,7 +96,9 @@ void PoolRule::PauseGame(bool isPause) {
     if (gameState != GameState::ENDING) gameState = isPause ? GameState::PAUSING : GameState::PLAYING;
 }
 
-void PoolRule::LeaveGame() { GameManager::Instance().OnLoadScene(SceneName::SCENE_HOME); }
+void PoolRule::LeaveGame() {
+    GameManager::Instance().OnLoadScene(SceneName::SCENE_HOME);
+}
 
 void PoolRule::ConfirmLeave(Callback<> leave, const QString& titleKey, const QString& textKey) {
     const auto text = [](const QString& key) { return LanguageManager::GetString(key, LanguageCategory::Commons); };
@@ -150,9 +160,13 @@ void PoolRule::RotateCue(float angle) {
     if (PoolPlayer* shooter = CurrentPlayer()) shooter->RotateCue(angle);
 }
 
-void PoolRule::ForbiddenBall(PoolBall* /*targetBall*/) { CueAndGuidelines::Instance().Allow(); }
+void PoolRule::ForbiddenBall(PoolBall* /*targetBall*/) {
+    CueAndGuidelines::Instance().Allow();
+}
 
-void PoolRule::BeginDragBall() { CueAndGuidelines::Instance().ShowLine(false); }
+void PoolRule::BeginDragBall() {
+    CueAndGuidelines::Instance().ShowLine(false);
+}
 
 void PoolRule::EndDragBall() {
     PoolCue::Instance().Show();
@@ -160,7 +174,9 @@ void PoolRule::EndDragBall() {
     ResetTurn();
 }
 
-void PoolRule::ResetTurn() { PoolCue::Instance().ResetCueAngle(Pools::Instance().centerOrigin->Position(), 0, kPreAimTime); }
+void PoolRule::ResetTurn() {
+    PoolCue::Instance().ResetCueAngle(Pools::Instance().centerOrigin->Position(), 0, kPreAimTime);
+}
 
 void PoolRule::FireBall(int playerTurn, float power) {
     if (playerTurn != turn) return Log::Error(Format("ERROR TURN: {0} FIRE TURN: {1}", turn, playerTurn));
@@ -169,7 +185,9 @@ void PoolRule::FireBall(int playerTurn, float power) {
     PoolCue::Instance().Fire(GetPowerFire(power));
 }
 
-float PoolRule::GetPowerFire(float power) const { return CurrentPlayer()->GetPowerStrength(power, firstRound()); }
+float PoolRule::GetPowerFire(float power) const {
+    return CurrentPlayer()->GetPowerStrength(power, firstRound());
+}
 
 void PoolRule::OnFireBall() {
     allBalls = Pools::Instance().AllBall();
@@ -179,12 +197,16 @@ void PoolRule::OnFireBall() {
     onFireBall()();
 }
 
-void PoolRule::WhiteBallHitBall(PoolBall* /*ball*/) { isWhiteBallHitBall = true; }
+void PoolRule::WhiteBallHitBall(PoolBall* /*ball*/) {
+    isWhiteBallHitBall = true;
+}
 
 void PoolRule::PottedBall(PoolBall* ball, PocketIndexes pocket) {
     ball->Potted(pocket);
     ball->CloseDrag();
     const BallType type = ball->ballType;
-    if (type == BallType::WHITE) isWhiteBallPotted = true;
-    else if (type != BallType::JIANGYOU && type != BallType::DEMON) ballPootedThisRound.push_back(ball);
+    if (type == BallType::WHITE)
+        isWhiteBallPotted = true;
+    else if (type != BallType::JIANGYOU && type != BallType::DEMON)
+        ballPootedThisRound.push_back(ball);
 }

@@ -120,7 +120,8 @@ protected:
     /// Moves this shot's potted balls to those of the match.
     void RecordPottedBalls();
     /// Asks whether the player really wants to go. The keys are of the category Commons.
-    static void ConfirmLeave(Callback<> leave, const QString& titleKey = "TITLE_LEAVE", const QString& textKey = "DES_LEAVE");
+    static void ConfirmLeave(Callback<> leave, const QString& titleKey = "TITLE_LEAVE",
+                             const QString& textKey = "DES_LEAVE");
 
     int MIN_PLAYER_CAN_START = 2;
     GameState gameState = GameState::WAITING;

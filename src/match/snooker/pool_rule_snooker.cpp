@@ -9,17 +9,27 @@ namespace {
 
 constexpr int kLeastPenalty = 4;
 
-bool IsRed(const PoolBall* ball) { return ball->ballType == BallType::REDCUSTOM; }
+bool IsRed(const PoolBall* ball) {
+    return ball->ballType == BallType::REDCUSTOM;
+}
 
-int ValueOf(const PoolBall* ball) { return IsRed(ball) ? 1 : ball->GetBallID() - 1; }
+int ValueOf(const PoolBall* ball) {
+    return IsRed(ball) ? 1 : ball->GetBallID() - 1;
+}
 
-int HighestValue(const std::vector<PoolBall*>& balls) { return ValueOf(std::ranges::max(balls, {}, ValueOf)); }
+int HighestValue(const std::vector<PoolBall*>& balls) {
+    return ValueOf(std::ranges::max(balls, {}, ValueOf));
+}
 
-bool AreAllDown(const std::vector<PoolBall*>& balls) { return std::ranges::all_of(balls, &PoolBall::IsBallDisable); }
+bool AreAllDown(const std::vector<PoolBall*>& balls) {
+    return std::ranges::all_of(balls, &PoolBall::IsBallDisable);
+}
 
 }  // namespace
 
-SnookerPlayer& PoolRuleSnooker::Seat(int index) const { return *qobject_cast<SnookerPlayer*>(players.at(index)); }
+SnookerPlayer& PoolRuleSnooker::Seat(int index) const {
+    return *qobject_cast<SnookerPlayer*>(players.at(index));
+}
 
 void PoolRuleSnooker::JoinGame() {
     PoolRuleVersus::JoinGame();
@@ -40,8 +50,10 @@ void PoolRuleSnooker::UpdateTargets() {
 
 void PoolRuleSnooker::ForbiddenBall(PoolBall* ball) {
     if (!player()) return;
-    if (std::ranges::count(player()->BallsList(), ball) > 0) CueAndGuidelines::Instance().Allow();
-    else CueAndGuidelines::Instance().Forbidden();
+    if (std::ranges::count(player()->BallsList(), ball) > 0)
+        CueAndGuidelines::Instance().Allow();
+    else
+        CueAndGuidelines::Instance().Forbidden();
 }
 
 void PoolRuleSnooker::WhiteBallHitBall(PoolBall* ball) {
@@ -81,8 +93,10 @@ PoolRuleSnooker::Pot PoolRuleSnooker::JudgePot() const {
 bool PoolRuleSnooker::ScoreShot() {
     const Pot pot = JudgePot();
     const bool scored = pot.isValid && !FindFoul();
-    if (scored) Seat(currentPlayerIndex).AddPoint(ValueOf(firstHit_));
-    else Seat(opponentPlayerIndex()).AddPoint(std::max(FoulPoint(), pot.penalty));
+    if (scored)
+        Seat(currentPlayerIndex).AddPoint(ValueOf(firstHit_));
+    else
+        Seat(opponentPlayerIndex()).AddPoint(std::max(FoulPoint(), pot.penalty));
     return scored;
 }
 
@@ -90,8 +104,10 @@ void PoolRuleSnooker::SettleTurn(bool /*foul*/) {
     isHandleWhiteball = isWhiteBallPotted;
     const bool scored = ScoreShot();
     if (!scored || phase_ != TargetBall::Over) RespotColours();
-    if (scored && phase_ == TargetBall::Red) phase_ = TargetBall::Number;
-    else phase_ = AreAllDown(reds_) ? TargetBall::Over : TargetBall::Red;
+    if (scored && phase_ == TargetBall::Red)
+        phase_ = TargetBall::Number;
+    else
+        phase_ = AreAllDown(reds_) ? TargetBall::Over : TargetBall::Red;
     if (!scored) PassTurn();
 }
 

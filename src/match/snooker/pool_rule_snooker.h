@@ -42,3 +42,4 @@ private:
     std::vector<PoolBall*> reds_;
     PoolBall* firstHit_ = nullptr;
 };
+

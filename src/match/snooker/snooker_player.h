@@ -22,3 +22,4 @@ class TopMenuSnooker : public TopMenuVersus {
     Q_OBJECT
     QML_ELEMENT
 };
+

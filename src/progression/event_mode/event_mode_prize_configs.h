@@ -50,3 +50,4 @@ struct EventModePrizeConfigs {
     EventModePrizeConfig GetEventPrizeContentUpgradeByType(EventsModeType type) const;
     std::vector<RewardEventData> GetFinalEventModeRewardData() const;
 };
+

@@ -14,6 +14,7 @@ void EventModeRuleDialog::OnShow(Callback<> callback) {
     const std::vector<RewardEventData> rows = EventModePrizeConfigs::Instance().GetFinalEventModeRewardData();
     bar->ParseData(rows);
     if (rows.empty()) return;
-    Tween::Value(bar, 0, float(rows.front().ballPotted), kExampleTime, [this](float points) { bar->ShowPoints(points); })
-        .OnComplete(this, [this] { bar->CollectReward(0); });
+    Tween::Value(bar, 0, float(rows.front().ballPotted), kExampleTime, [this](float points) {
+        bar->ShowPoints(points);
+    }).OnComplete(this, [this] { bar->CollectReward(0); });
 }

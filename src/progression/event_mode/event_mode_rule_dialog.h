@@ -14,3 +14,4 @@ public:
 
     void OnShow(Callback<> callback) override;
 };
+

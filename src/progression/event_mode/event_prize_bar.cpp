@@ -26,13 +26,16 @@ void EventRewardBooster::OnCollectReward() {
     tranTick->SetActive(true);
 }
 
-float EventPrizeBar::PlaceOf(float points) const { return (points - kMiddleBall) * Size().x() / kFullBar; }
+float EventPrizeBar::PlaceOf(float points) const {
+    return (points - kMiddleBall) * Size().x() / kFullBar;
+}
 
 void EventPrizeBar::ParseData(const std::vector<RewardEventData>& rows) {
     tranRewards->DestroyChildren();
     markers_.clear();
     for (const RewardEventData& row : rows) {
-        auto* marker = markers_.emplace_back(World::Instantiate<EventRewardBooster>(EventRewardBooster::kPath, tranRewards));
+        auto* marker =
+            markers_.emplace_back(World::Instantiate<EventRewardBooster>(EventRewardBooster::kPath, tranRewards));
         if (!row.rewards.empty()) marker->ParseBooster(row.rewards.front());
         marker->SetLocalX(PlaceOf(float(row.ballPotted)));
     }

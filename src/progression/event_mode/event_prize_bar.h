@@ -37,3 +37,4 @@ private:
 
     std::vector<EventRewardBooster*> markers_;
 };
+

@@ -13,8 +13,10 @@ void IconEventMode::Update() {
     const bool changed = std::exchange(placedAsPlayable_, playable) != playable;
     if (changed || !playable) UpdateTime();
     if (!changed) return;
-    if (playable) SetAsFirstSibling();
-    else SetAsLastSibling();
+    if (playable)
+        SetAsFirstSibling();
+    else
+        SetAsLastSibling();
 }
 
 void IconEventMode::UpdateTime() {

@@ -26,3 +26,4 @@ private:
 
     std::optional<bool> placedAsPlayable_;
 };
+

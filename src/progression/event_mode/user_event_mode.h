@@ -18,3 +18,4 @@ struct UserEventMode {
     bool IsCanPlay() const { return Wait().IsOver(); }
     void Play();
 };
+

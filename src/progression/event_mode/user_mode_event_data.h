@@ -25,3 +25,4 @@ struct UserModeEventData {
     void SubKey(int count);
     void ClearNextDay();
 };
+

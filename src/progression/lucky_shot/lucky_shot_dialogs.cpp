@@ -18,7 +18,8 @@ void LuckyShotDialogs::ClickPlay() {
 }
 
 void LuckyShotDialogs::ClickWatchVideo() {
-    AdsManager::Instance().ShowVideoReward(AdsVideoLocal::LUCKY_SHOT_TRY_AGAIN, {this, &LuckyShotDialogs::OnVideoEnded});
+    AdsManager::Instance().ShowVideoReward(AdsVideoLocal::LUCKY_SHOT_TRY_AGAIN,
+                                           {this, &LuckyShotDialogs::OnVideoEnded});
 }
 
 void LuckyShotDialogs::OnVideoEnded(bool watched) {

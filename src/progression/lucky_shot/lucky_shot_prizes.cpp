@@ -6,7 +6,8 @@
 
 void LuckyShotRewardItem::ParseData(const BoosterCommodity& booster) {
     imgBooster->SetSprite(GameAssetConfigs::Instance().GetBoosterSprite(booster.type));
-    txtText->SetText(booster.type == BoosterType::COIN ? GameUtils::FormatMoneyDot(booster.value) : Format("x{0}", booster.value));
+    txtText->SetText(booster.type == BoosterType::COIN ? GameUtils::FormatMoneyDot(booster.value)
+                                                       : Format("x{0}", booster.value));
 }
 
 void LuckyShotPrizes::ParseData(const LuckyShotReward& reward) {

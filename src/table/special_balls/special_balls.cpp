@@ -21,7 +21,8 @@ struct SpecialBallEvents {
 /// The object ball that `ball` has rolled into; null when `other` is none, or `ball` was at rest.
 PoolBall* Victim(const PoolBall& ball, ColliderNode& other) {
     PoolBall* victim = PoolBall::From(&other);
-    return victim && victim->ballType != BallType::WHITE && ball.BallState() == PoolBall::State::ROLL ? victim : nullptr;
+    return victim && victim->ballType != BallType::WHITE && ball.BallState() == PoolBall::State::ROLL ? victim
+                                                                                                      : nullptr;
 }
 
 Node* ShowEffect(const QString& path, QVector3D position) {
@@ -30,7 +31,9 @@ Node* ShowEffect(const QString& path, QVector3D position) {
     return effect;
 }
 
-bool IsGameOn() { return PoolGame::Rule() && PoolGame::Rule()->State() != GlobalState::GAMEOVER; }
+bool IsGameOn() {
+    return PoolGame::Rule() && PoolGame::Rule()->State() != GlobalState::GAMEOVER;
+}
 
 /// Nothing happens when the game is over already.
 void EndGameWith(const Event<>& reason) {
@@ -49,7 +52,9 @@ void AbsorbBall::OnCollisionEnter(ColliderNode& other) {
     TemporarySlot::Add(*victim);
 }
 
-Event<PoolBall*>& SingularityBall::SingularityBreakBall() { return World::Local<SpecialBallEvents>().shattered; }
+Event<PoolBall*>& SingularityBall::SingularityBreakBall() {
+    return World::Local<SpecialBallEvents>().shattered;
+}
 
 void SingularityBall::OnCollisionEnter(ColliderNode& other) {
     ReportFirstRail(other);
@@ -59,14 +64,18 @@ void SingularityBall::OnCollisionEnter(ColliderNode& other) {
     SingularityBreakBall()(victim);
 }
 
-Event<>& DemonBall::GameOverWithPotted() { return World::Local<SpecialBallEvents>().demonPotted; }
+Event<>& DemonBall::GameOverWithPotted() {
+    return World::Local<SpecialBallEvents>().demonPotted;
+}
 
 void DemonBall::Potted(PocketIndexes pocketIndex) {
     PoolBall::Potted(pocketIndex);
     EndGameWith(GameOverWithPotted());
 }
 
-Event<>& BombBall::GameoverWithBoom() { return World::Local<SpecialBallEvents>().exploded; }
+Event<>& BombBall::GameoverWithBoom() {
+    return World::Local<SpecialBallEvents>().exploded;
+}
 
 void BombBall::Update() {
     if (!IsGameOn() || IsBallDisable()) return;

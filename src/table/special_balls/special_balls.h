@@ -84,3 +84,4 @@ private:
     float timeRemain_ = 10;
     QPointer<Node> explosion_;
 };
+

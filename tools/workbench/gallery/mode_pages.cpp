@@ -27,13 +27,21 @@ void OpenLuckyShot(Harness& game) {
 
 }  // namespace
 
-GALLERY(ModeNineBall) { PlayMode(game, "nine", 40); }
+GALLERY(ModeNineBall) {
+    PlayMode(game, "nine", 40);
+}
 
-GALLERY(ModeQuickFire) { PlayMode(game, "quickfire", 45); }
+GALLERY(ModeQuickFire) {
+    PlayMode(game, "quickfire", 45);
+}
 
-GALLERY(ModeQuickFireResult) { PlayMode(game, "quickfire", 900); }
+GALLERY(ModeQuickFireResult) {
+    PlayMode(game, "quickfire", 900);
+}
 
-GALLERY(ModeLuckyShotIntro) { OpenLuckyShot(game); }
+GALLERY(ModeLuckyShotIntro) {
+    OpenLuckyShot(game);
+}
 
 GALLERY(ModeLuckyShot) {
     OpenLuckyShot(game);
@@ -45,7 +53,9 @@ GALLERY(ModeEventRules) {
     game.Wait(1);
 }
 
-GALLERY(ModeEvent) { PlayMode(game, "event", 45); }
+GALLERY(ModeEvent) {
+    PlayMode(game, "event", 45);
+}
 
 GALLERY(ModeEventWait) {
     game.StartPlayer();
@@ -54,11 +64,14 @@ GALLERY(ModeEventWait) {
     game.TapEach({"miniGamesTab"});
 }
 
-GALLERY(ModeSnooker) { PlayMode(game, "snooker", 40); }
+GALLERY(ModeSnooker) {
+    PlayMode(game, "snooker", 40);
+}
 
 GALLERY(ModePuzzle) {
     game.StartPlayer();
-    MissionPlayer& seat = *World::Instantiate<TopMenuMission>(TopMenuMission::kPath, World::Current().Scene())->m_Player;
+    MissionPlayer& seat =
+        *World::Instantiate<TopMenuMission>(TopMenuMission::kPath, World::Current().Scene())->m_Player;
     seat.JoinGame(GameUtils::GetMainPlayer(), 0);
     seat.m_LevelName->SetText("2-1");
     seat.SetShotsRemain(4);

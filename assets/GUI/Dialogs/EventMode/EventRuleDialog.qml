@@ -12,11 +12,26 @@ EventModeRuleDialog {
         width: 236
         height: 190
 
-        Picture { id: symbol; anchors.horizontalCenter: parent.horizontalCenter; y: 14; width: 72; height: 72 }
-        KitLabel { id: words; x: 12; y: 92; width: parent.width - 24; height: 88; wrap: true; fontSize: 20 }
+        Picture {
+            id: symbol
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            width: 72
+            height: 72
+        }
+        KitLabel {
+            id: words
+            x: 12
+            y: 92
+            width: parent.width - 24
+            height: 88
+            wrap: true
+            fontSize: 20
+        }
     }
 
-    Scrim {}
+    Scrim {
+    }
     DialogFrame {
         id: frame
         width: 780
@@ -27,16 +42,29 @@ EventModeRuleDialog {
         Row {
             spacing: Theme.gap
 
-            Rule { icon: "Art/Icons/ball_8"; term: "Games/EVENT_RULE_POT" }
-            Rule { icon: "Art/Icons/heart"; term: "Games/EVENT_RULE_LIVES" }
-            Rule { icon: "Art/Icons/gift"; term: "Games/EVENT_RULE_PRIZES" }
+            Rule {
+                icon: "Art/Icons/ball_8"
+                term: "Games/EVENT_RULE_POT"
+            }
+            Rule {
+                icon: "Art/Icons/heart"
+                term: "Games/EVENT_RULE_LIVES"
+            }
+            Rule {
+                icon: "Art/Icons/gift"
+                term: "Games/EVENT_RULE_PRIZES"
+            }
         }
         KitWell {
             y: 208
             width: parent.width
             height: 134
 
-            KitEventBar { id: example; anchors.centerIn: parent; scale: 1.25 }
+            KitEventBar {
+                id: example
+                anchors.centerIn: parent
+                scale: 1.25
+            }
         }
         KitButton {
             objectName: "startEvent"

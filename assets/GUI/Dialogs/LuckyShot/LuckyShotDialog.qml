@@ -15,7 +15,8 @@ LuckyShotDialogs {
         height: 70
     }
 
-    Scrim {}
+    Scrim {
+    }
     DialogFrame {
         id: frame
         width: 760
@@ -23,9 +24,31 @@ LuckyShotDialogs {
         titleTerm: "Feature/MODE_LUCKYSHOT"
         onCloseClicked: root.ClickCloseDialog()
 
-        KitLabel { width: parent.width; height: 64; wrap: true; term: "Games/LUCKYSHOT_DES" }
-        KitLuckyPrizes { id: cells; anchors.horizontalCenter: parent.horizontalCenter; y: 80 }
-        Offer { id: free; objectName: "takeShot"; icon: "Art/Icons/play"; term: "Games/LUCKYSHOT_PLAY_FREE"; onClicked: root.ClickPlay() }
-        Offer { id: video; objectName: "watchForShot"; tone: Button.Blue; icon: "Art/Icons/video"; term: "Games/LUCKYSHOT_ANOTHER"; onClicked: root.ClickWatchVideo() }
+        KitLabel {
+            width: parent.width
+            height: 64
+            wrap: true
+            term: "Games/LUCKYSHOT_DES"
+        }
+        KitLuckyPrizes {
+            id: cells
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 80
+        }
+        Offer {
+            id: free
+            objectName: "takeShot"
+            icon: "Art/Icons/play"
+            term: "Games/LUCKYSHOT_PLAY_FREE"
+            onClicked: root.ClickPlay()
+        }
+        Offer {
+            id: video
+            objectName: "watchForShot"
+            tone: Button.Blue
+            icon: "Art/Icons/video"
+            term: "Games/LUCKYSHOT_ANOTHER"
+            onClicked: root.ClickWatchVideo()
+        }
     }
 }

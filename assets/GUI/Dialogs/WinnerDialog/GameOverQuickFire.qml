@@ -20,12 +20,37 @@ GameResultQuickFire {
         width: 236
         height: 80
 
-        Picture { id: symbol; x: 12; y: 14; width: 52; height: 52 }
-        KitLabel { id: caption; x: 76; y: 8; width: 150; height: 24; align: Text.AlignLeft; fontSize: Theme.fontSmall; color: Theme.textSoft }
-        KitLabel { id: value; x: 76; y: 32; width: 150; height: 40; align: Text.AlignLeft; fontSize: Theme.fontTitle; weight: Font.Black }
+        Picture {
+            id: symbol
+            x: 12
+            y: 14
+            width: 52
+            height: 52
+        }
+        KitLabel {
+            id: caption
+            x: 76
+            y: 8
+            width: 150
+            height: 24
+            align: Text.AlignLeft
+            fontSize: Theme.fontSmall
+            color: Theme.textSoft
+        }
+        KitLabel {
+            id: value
+            x: 76
+            y: 32
+            width: 150
+            height: 40
+            align: Text.AlignLeft
+            fontSize: Theme.fontTitle
+            weight: Font.Black
+        }
     }
 
-    Scrim {}
+    Scrim {
+    }
     DialogFrame {
         id: frame
         width: 780
@@ -37,32 +62,109 @@ GameResultQuickFire {
             width: parent.width
             height: 132
 
-            Rays { anchors.centerIn: flame; width: 132; height: 132 }
-            Picture { id: flame; x: 36; y: 18; width: 96; height: 96; sprite: "Art/Icons/flame" }
-            KitLabel { y: 10; width: parent.width; height: 28; color: Theme.textSoft; term: "Games/HUD_SCORE" }
-            KitHeading { id: score; x: 180; y: 38; width: parent.width - 360; height: 84; fontSize: 72 }
-            KitLabel { x: 560; y: 32; width: 150; height: 26; fontSize: Theme.fontSmall; color: Theme.textSoft; term: "Games/QUICKFIRE_HIGH_SCORE" }
-            KitHeading { id: best; x: 560; y: 58; width: 150; height: 42 }
+            Rays {
+                anchors.centerIn: flame
+                width: 132
+                height: 132
+            }
+            Picture {
+                id: flame
+                x: 36
+                y: 18
+                width: 96
+                height: 96
+                sprite: "Art/Icons/flame"
+            }
+            KitLabel {
+                y: 10
+                width: parent.width
+                height: 28
+                color: Theme.textSoft
+                term: "Games/HUD_SCORE"
+            }
+            KitHeading {
+                id: score
+                x: 180
+                y: 38
+                width: parent.width - 360
+                height: 84
+                fontSize: 72
+            }
+            KitLabel {
+                x: 560
+                y: 32
+                width: 150
+                height: 26
+                fontSize: Theme.fontSmall
+                color: Theme.textSoft
+                term: "Games/QUICKFIRE_HIGH_SCORE"
+            }
+            KitHeading {
+                id: best
+                x: 560
+                y: 58
+                width: 150
+                height: 42
+            }
         }
         Grid {
             y: 148
             columns: 3
             spacing: Theme.gap
 
-            Figure { id: shots; icon: "Art/Icons/cue"; term: "Games/QUICKFIRE_SHOTS" }
-            Figure { id: scoring; icon: "Art/Icons/check"; term: "Games/QUICKFIRE_SCORING_SHOTS" }
-            Figure { id: accuracy; icon: "Art/Icons/target"; term: "Games/QUICKFIRE_ACCURACY" }
-            Figure { id: pots; icon: "Art/Icons/ball_8"; term: "Games/QUICKFIRE_POTS" }
-            Figure { id: time; icon: "Art/Icons/clock"; term: "Games/QUICKFIRE_PLAY_TIME" }
-            Figure { id: racks; icon: "Art/Icons/star"; term: "Games/QUICKFIRE_RACKS" }
+            Figure {
+                id: shots
+                icon: "Art/Icons/cue"
+                term: "Games/QUICKFIRE_SHOTS"
+            }
+            Figure {
+                id: scoring
+                icon: "Art/Icons/check"
+                term: "Games/QUICKFIRE_SCORING_SHOTS"
+            }
+            Figure {
+                id: accuracy
+                icon: "Art/Icons/target"
+                term: "Games/QUICKFIRE_ACCURACY"
+            }
+            Figure {
+                id: pots
+                icon: "Art/Icons/ball_8"
+                term: "Games/QUICKFIRE_POTS"
+            }
+            Figure {
+                id: time
+                icon: "Art/Icons/clock"
+                term: "Games/QUICKFIRE_PLAY_TIME"
+            }
+            Figure {
+                id: racks
+                icon: "Art/Icons/star"
+                term: "Games/QUICKFIRE_RACKS"
+            }
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             spacing: Theme.margin
 
-            KitButton { objectName: "mainMenu"; width: 250; height: 68; tone: Button.Blue; icon: "Art/Icons/home"; term: "Games/RESULT_MAIN_MENU"; onClicked: root.ClickMainMenu() }
-            KitButton { objectName: "playAgain"; width: 250; height: 68; icon: "Art/Icons/refresh"; term: "Games/RESULT_PLAY_AGAIN"; onClicked: root.ClickPlayAgain() }
+            KitButton {
+                objectName: "mainMenu"
+                width: 250
+                height: 68
+                tone: Button.Blue
+                icon: "Art/Icons/home"
+                term: "Games/RESULT_MAIN_MENU"
+                onClicked: root.ClickMainMenu()
+            }
+            KitButton {
+                objectName: "playAgain"
+                width: 250
+                height: 68
+                icon: "Art/Icons/refresh"
+                term: "Games/RESULT_PLAY_AGAIN"
+                onClicked: root.ClickPlayAgain()
+            }
         }
     }
 }

@@ -22,8 +22,8 @@ PoolLuckyTarget {
             Rectangle {
                 anchors.fill: parent
                 radius: width / 2
-                color: "transparent"
-                border.width: (ring.radius - ring.inner) * ring.unit
+                color: ring.inner > 0 ? "transparent" : ring.tint
+                border.width: ring.inner > 0 ? (ring.radius - ring.inner) * ring.unit : 0
                 border.color: Theme.alpha(ring.tint, 0.8)
             }
             Rectangle {

@@ -15,7 +15,7 @@ EventRewardBooster {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - 4
         width: 3
-        height: 28
+        height: 8
         color: Theme.alpha(Theme.goldLight, 0.7)
     }
     Picture {

@@ -14,13 +14,37 @@ HomeScene {
         anchors.leftMargin: 110
         anchors.rightMargin: 110
         tabs: [roomsTab, tournamentsTab, specialTab, miniGamesTab]
-        contents: [special, miniGames]
+        contents: [rooms, tournaments, special, miniGames]
 
         Node {
             anchors.fill: parent
             anchors.topMargin: 84
 
-            // LINK(RoomsPage): the rooms (tabIndex 0) and the tournaments (tabIndex 1), also listed in `contents`
+            GameRoomContent {
+                id: rooms
+                width: parent.width
+                height: parent.height
+                visible: false
+                panelRooms: roomShelf.row
+                KitShelf {
+                    id: roomShelf
+                    anchors.fill: parent
+                    wheelScrollsSideways: true
+                }
+            }
+            TournamentRoomContent {
+                id: tournaments
+                tabIndex: 1
+                width: parent.width
+                height: parent.height
+                visible: false
+                panelRooms: tournamentShelf.row
+                KitShelf {
+                    id: tournamentShelf
+                    anchors.fill: parent
+                    wheelScrollsSideways: true
+                }
+            }
             SpecialPage {
                 id: special
                 tabIndex: 2

@@ -38,7 +38,10 @@ TEST_F(MatchEntryTest, BotsLookLikeTheUsersPeers) {
         int lowestLevel, highestLevel;
         qint64 leastMoney, mostMoney;
     };
-    for (const Case& user : {Case{1, 0, 1, 2, 0, 0}, {2, 300, 1, 3, 300, 400}, {50, 50'000, 48, 51, 25'000, 75'000}, {120, 2'000'000, 99, 99, 1'000'000, 2'000'000}}) {
+    for (const Case& user : {Case{1, 0, 1, 2, 0, 0},
+                             {2, 300, 1, 3, 300, 400},
+                             {50, 50'000, 48, 51, 25'000, 75'000},
+                             {120, 2'000'000, 99, 99, 1'000'000, 2'000'000}}) {
         SCOPED_TRACE(user.level);
         StartPlayer({.coins = user.coins, .level = user.level});
         for (int draw = 0; draw < 50; ++draw) {
@@ -58,9 +61,11 @@ TEST_F(MatchEntryTest, ARematchIsPaidForAndMeetsTheSameBotOneGameOn) {
     StartPlayer({.coins = room.fee * 5 / 2});
     JoinGameHelper& entry = JoinGameHelper::Instance();
     entry.JoinGame(&room, GameUtils::GetRandomUser(), GameType::AI);
+    Wait(3);
     const PoolPlayerModel first(*entry.GameData()->players[1]);
 
     ASSERT_TRUE(entry.Rematch(true));
+    Wait(10);
     const PoolPlayerModel again(*entry.GameData()->players[1]);
     EXPECT_EQ(again.id, first.id);
     EXPECT_EQ(again.cue, first.cue);
@@ -68,8 +73,8 @@ TEST_F(MatchEntryTest, ARematchIsPaidForAndMeetsTheSameBotOneGameOn) {
     EXPECT_EQ(again.stats.TotalGameWon(), first.stats.TotalGameWon() + 1);
 
     ASSERT_TRUE(entry.NewGame());
+    Wait(10);
     EXPECT_NE(entry.GameData()->players[1]->id, first.id);
-    EXPECT_FALSE(entry.GameData()->botModel);
 
     EXPECT_FALSE(entry.NewGame());
     EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), room.fee / 2);

@@ -97,3 +97,20 @@ QStringList MatchDriver::TakeToasts() {
     }
     return std::exchange(toasts_, {});
 }
+
+bool MatchDriver::SinkBlack(bool toWin) {
+    const auto pot = [this](int ball, std::map<int, QVector2D> others) {
+        others.insert({{0, {-5.2f, 1.7f}}, {ball, {-3.2f, 1.86f}}, {9, {-7, -1}}});
+        Lay(others);
+        if (ball == kBlackBall) SetGroup(BallType::SOLID);
+        const auto distance = [ball](const PocketTrigger* pocket) {
+            return Pools::PocketDistane(*Pools::Instance().GetBall(ball), *pocket);
+        };
+        return Shoot(AimFor(ball, std::ranges::min(Pools::Instance().PocketTriggers(), {}, distance)->PocketIndex()),
+                     0.15f);
+    };
+    // A black that drops on the break is put back, so the break is spent on an easy pot.
+    if (Rule().firstRound() && !pot(1, {{kBlackBall, {-6, -1}}, {2, {-8, -1}}})) return false;
+    pot(kBlackBall, toWin ? std::map<int, QVector2D>{} : std::map<int, QVector2D>{{2, {-8, -1}}});
+    return Rule().GetGameState() == GameState::ENDING;
+}

@@ -35,6 +35,9 @@ public:
     /// Fouls the break, so that the other seat plays an ordinary turn with ball in hand.
     bool SkipBreak();
 
+    /// Ends an eight-ball match at the user's turn: sinks the black, as the last ball of their group or too early.
+    bool SinkBlack(bool toWin);
+
     /// Waits for the toasts that are due, and returns all shown since the last call.
     QStringList TakeToasts();
 

@@ -18,6 +18,11 @@ StandardPlayer {
     imgBorder: look.avatarBorder
     timer: look.timer
     ballSlots: look.ballRow
+    chatBuble: look.bubble
 
-    SeatPanel { id: look; visible: false; onAvatarClicked: root.ClickPlayer() }
+    SeatPanel {
+        id: look
+        visible: false
+        onAvatarClicked: root.ClickPlayer()
+    }
 }

@@ -14,6 +14,7 @@ Node {
     readonly property alias avatarBorder: frame
     readonly property alias timer: clock
     readonly property alias ballRow: balls
+    readonly property alias bubble: speech
     default property alias content: lower.data
 
     signal avatarClicked
@@ -64,9 +65,23 @@ Node {
         onClicked: root.avatarClicked()
 
         PressScale {
-            Rectangle { anchors.fill: parent; radius: 20; color: Theme.night }
-            AvatarPicture { id: face; anchors.centerIn: parent; width: 74; height: 74 }
-            Picture { id: frame; anchors.centerIn: parent; width: 94; height: 94 }
+            Rectangle {
+                anchors.fill: parent
+                radius: 20
+                color: Theme.night
+            }
+            AvatarPicture {
+                id: face
+                anchors.centerIn: parent
+                width: 74
+                height: 74
+            }
+            Picture {
+                id: frame
+                anchors.centerIn: parent
+                width: 94
+                height: 94
+            }
             ITimer {
                 id: clock
                 anchors.fill: parent
@@ -90,8 +105,26 @@ Node {
                 // Friends who share a device have no level.
                 visible: level.text !== "0"
 
-                KitLabel { id: level; x: 10; y: 13; width: 22; height: 20; fontSize: 16; weight: Font.Black; color: Theme.ink; shadow: false }
+                KitLabel {
+                    id: level
+                    x: 10
+                    y: 13
+                    width: 22
+                    height: 20
+                    fontSize: 16
+                    weight: Font.Black
+                    color: Theme.ink
+                    shadow: false
+                }
             }
         }
+    }
+    // Beside the panel, so that it is not dimmed with it.
+    SpeechBubble {
+        id: speech
+        parent: root.parent
+        y: 112
+        width: parent.width
+        mirrored: root.mirrored
     }
 }

@@ -4,9 +4,9 @@ import Billiards
 // Lies in the strip under the table, between the power slider and the ball tray, where a match has no control.
 KitWell {
     objectName: "adBanner"
-    anchors.horizontalCenter: parent.horizontalCenter
+    anchors.horizontalCenter: parent?.horizontalCenter
     anchors.horizontalCenterOffset: -378
-    anchors.bottom: parent.bottom
+    anchors.bottom: parent?.bottom
     anchors.bottomMargin: 6
     width: 230
     height: 36

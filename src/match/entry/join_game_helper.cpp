@@ -1,5 +1,6 @@
 #include "match/entry/join_game_helper.h"
 
+#include "match/entry/find_player_dialogs.h"
 #include "match/players/player_profiles.h"
 #include "match/rules/match_series.h"
 #include "player_data/profile/user_profile.h"
@@ -14,11 +15,17 @@ namespace {
 constexpr int kFirstRoomId = 0;
 constexpr int kNoSticker = 0;
 
-std::vector<PlayerModel> UserAlone() { return {GameUtils::GetMainPlayer()}; }
+std::vector<PlayerModel> UserAlone() {
+    return {GameUtils::GetMainPlayer()};
+}
 
-std::vector<PlayerModel> UserAgainst(const PlayerModel& other) { return {GameUtils::GetMainPlayer(), other}; }
+std::vector<PlayerModel> UserAgainst(const PlayerModel& other) {
+    return {GameUtils::GetMainPlayer(), other};
+}
 
-std::vector<PlayerModel> TwoLocalPlayers() { return {{"1", "player one", "1", 0, false, 0}, {"2", "player two", "2", 0, false, 0}}; }
+std::vector<PlayerModel> TwoLocalPlayers() {
+    return {{"1", "player one", "1", 0, false, 0}, {"2", "player two", "2", 0, false, 0}};
+}
 
 }  // namespace
 
@@ -30,14 +37,19 @@ void JoinGameHelper::JoinGame(JoinGameData data) {
 }
 
 void JoinGameHelper::JoinGame(const GameRoomConfig* config, const std::vector<PlayerModel>& players, GameType type) {
-    JoinGame({.betmoney = config ? config->fee : 0, .gameType = type, .config = config, .players = {players.begin(), players.end()}, .botModel = {}});
+    JoinGame({.betmoney = config ? config->fee : 0,
+              .gameType = type,
+              .config = config,
+              .players = {players.begin(), players.end()},
+              .botModel = {}});
 }
 
 void JoinGameHelper::JoinGame(const GameRoomConfig* config, const PlayerModel& other, GameType type) {
     JoinGame(config, UserAgainst(other), type);
 }
 
-void JoinGameHelper::JoinMode(GameType type, const QString& roomName, const std::vector<PlayerModel>& players, CallPockets callPocket) {
+void JoinGameHelper::JoinMode(GameType type, const QString& roomName, const std::vector<PlayerModel>& players,
+                              CallPockets callPocket) {
     madeUpRoom_.name = roomName;
     madeUpRoom_.callPocket = callPocket;
     JoinGame(&madeUpRoom_, players, type);
@@ -49,7 +61,9 @@ void JoinGameHelper::JoinFirstGame() {
     maxRoom = gamedata_->VostrelLevelId();
 }
 
-void JoinGameHelper::JoinTutorial() { JoinMode(GameType::Tutorial, "Tutorial", UserAlone()); }
+void JoinGameHelper::JoinTutorial() {
+    JoinMode(GameType::Tutorial, "Tutorial", UserAlone());
+}
 
 void JoinGameHelper::JoinChampion(const PlayerModel& other, CallPockets callPocket) {
     JoinMode(GameType::Champion, "Champion", UserAgainst(other), callPocket);
@@ -60,30 +74,44 @@ void JoinGameHelper::JoinLuckyShot() {
     TableManager::Instance().RandomTableWithType(TableType::LuckyShot, kNoSticker);
 }
 
-void JoinGameHelper::VsFriend() { JoinMode(GameType::VsFriend, "Vs Friend", TwoLocalPlayers()); }
+void JoinGameHelper::VsFriend() {
+    JoinMode(GameType::VsFriend, "Vs Friend", TwoLocalPlayers());
+}
 
 void JoinGameHelper::Pool9() {
     Pool9(GameUtils::GetRandomUser());
     ReportProgress(MissionID::PLAY_9BALL);
 }
 
-void JoinGameHelper::Pool9(const PlayerModel& opponent) { JoinMode(GameType::Pool9, "Pool 9", UserAgainst(opponent)); }
+void JoinGameHelper::Pool9(const PlayerModel& opponent) {
+    JoinMode(GameType::Pool9, "Pool 9", UserAgainst(opponent));
+}
 
-void JoinGameHelper::PoolEvent() { JoinMode(GameType::Event, "Pool Event", UserAlone()); }
+void JoinGameHelper::PoolEvent() {
+    JoinMode(GameType::Event, "Pool Event", UserAlone());
+}
 
-void JoinGameHelper::PoolSnooker() { JoinMode(GameType::Snooker, "Snooker", TwoLocalPlayers()); }
+void JoinGameHelper::PoolSnooker() {
+    JoinMode(GameType::Snooker, "Snooker", TwoLocalPlayers());
+}
 
-void JoinGameHelper::QuickFire() { JoinMode(GameType::QuickFire, "Quick Fire", UserAlone()); }
+void JoinGameHelper::QuickFire() {
+    JoinMode(GameType::QuickFire, "Quick Fire", UserAlone());
+}
 
-void JoinGameHelper::JoinGame(const GameRoomConfig& config) { ShowSearch(NewBotSearch(config, FindJoinSource::TUTORIALCOMPLETE)); }
+void JoinGameHelper::JoinGame(const GameRoomConfig& config) {
+    ShowSearch(NewBotSearch(config, FindJoinSource::TUTORIALCOMPLETE));
+}
 
 void JoinGameHelper::JoinVsBot() {
-    const GameRoomConfig* room = GameRoomConfigs::Instance().GetRoomConfigByMoney(UserDatas::Instance().Balance(BoosterType::COIN));
+    const GameRoomConfig* room =
+        GameRoomConfigs::Instance().GetRoomConfigByMoney(UserDatas::Instance().Balance(BoosterType::COIN));
     if (!room) return;
     OpponentSearch search = NewBotSearch(*room, FindJoinSource::HOME_NEW_GAME);
-    search.callbackJoinGame = {this, [room, enter = search.callbackJoinGame] {
-        if (UserProfile::Instance().UserBooster(LogSink::JoinGame, BoosterType::COIN, room->fee)) enter();
-    }};
+    search.callbackJoinGame = {
+        this, [room, enter = search.callbackJoinGame] {
+            if (UserProfile::Instance().UserBooster(LogSink::JoinGame, BoosterType::COIN, room->fee)) enter();
+        }};
     ShowSearch(search);
 }
 
@@ -102,7 +130,8 @@ bool JoinGameHelper::NewGame() {
 const GameRoomConfig* JoinGameHelper::PayAgain(const QString& sink) {
     const GameRoomConfig* room = GameConfig();
     if (!room) return nullptr;
-    if (room->IsCanJoinGame() && UserProfile::Instance().UserBooster(sink, BoosterType::COIN, room->MinMoneyPlaying())) return room;
+    if (room->IsCanJoinGame() && UserProfile::Instance().UserBooster(sink, BoosterType::COIN, room->MinMoneyPlaying()))
+        return room;
     // LINK(ShopV2Dialog): open it at its coin tab, OnShowTab(1)
     return nullptr;
 }
@@ -117,10 +146,11 @@ OpponentSearch JoinGameHelper::PaidSearch(const GameRoomConfig& room) {
     OpponentSearch search = NewBotSearch(room, FindJoinSource::GAME_NEWGAME);
     // The result dialog has closed by then, so a cancelled search would leave the player at a finished table.
     search.callbackCancel = {this, [&room] {
-        UserProfile::Instance().AddBooster(LogSource::Game, BoosterType::COIN, room.MinMoneyPlaying());
-        MatchSeries::Instance().Clear();
-        GameManager::Instance().OnLoadScene(SceneName::SCENE_HOME);
-    }};
+                                 UserProfile::Instance().AddBooster(LogSource::Game, BoosterType::COIN,
+                                                                    room.MinMoneyPlaying());
+                                 MatchSeries::Instance().Clear();
+                                 GameManager::Instance().OnLoadScene(SceneName::SCENE_HOME);
+                             }};
     return search;
 }
 
@@ -137,6 +167,5 @@ OpponentSearch JoinGameHelper::SameBotSearch(const GameRoomConfig& room, bool bo
 }
 
 void JoinGameHelper::ShowSearch(const OpponentSearch& search) {
-    // LINK(FindPlayerDialogs): show `search` in place of the next line; its cancel button must run callbackCancel once
-    search.callbackJoinGame();
+    GameManager::Instance().OnShowDialog<FindPlayerDialogs>(search);
 }

@@ -2,7 +2,11 @@
 
 #include "match/hud/fx_manager.h"
 #include "match/hud/table_dialogs.h"
+#include "match/rooms/pool_rule_ai.h"
+#include "player_data/cards/user_info_ingame_dialog.h"
+#include "player_data/record/user_datas.h"
 #include "progression/missions/mission_id.h"
+#include "shell/core/game_manager.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/sound/vibration.h"
 #include "table/controls/ball_in_hand.h"
@@ -22,7 +26,7 @@ void StandardPlayer::StartGame() {
 }
 
 void StandardPlayer::BeginTurn(int turnIndex, CallPockets callPocket, float time, float totalTime) {
-    // LINK(PoolRuleAI): under that rule, ShowSwipeTut(true) while its TutPhase + TotalGamePlayed is at most 10
+    if (auto* room = PoolGame::Instance().GameRule<PoolRuleAI>()) room->ShowSwipeTut(true);
     pocketCall = PocketIndexes::None;
     BeginTurn(turnIndex, time, totalTime);
     isCallPocket_ = IsCallPocket(callPocket);
@@ -55,7 +59,8 @@ void StandardPlayer::BallInHand() {
 
 bool StandardPlayer::IsCallPocket(CallPockets callPocket) const {
     if (turn == 1) return false;
-    return callPocket == CallPockets::AllShots || (callPocket == CallPockets::BlackBallOnly && targetBallType == BallType::BLACK);
+    return callPocket == CallPockets::AllShots ||
+           (callPocket == CallPockets::BlackBallOnly && targetBallType == BallType::BLACK);
 }
 
 bool StandardPlayer::CallPocket(PocketIndexes pocket) {
@@ -84,13 +89,16 @@ void StandardPlayer::AddCombo() {
 
 void StandardPlayer::ShowChatData(const ChatItemData& chat) {
     if (!isBot()) ReportProgress(MissionID::CHAT_WITH_AI);
-    // LINK(ChatBubble): show `chat` in this seat's optional bubble, chatBuble
+    if (chatBuble) chatBuble->ShowChatData(chat);
     callbackOppAnserChat_(chat);
 }
 
 void StandardPlayer::ClickPlayer() {
     // LINK(PoolRulesAITutV2): return while that rule's StepGuide is below 4
-    // LINK(UserInfoIngameDialog): open it at imgAvatar with the saved user's data
+    if (auto* card = GameManager::Instance().OnShowDialog<UserInfoIngameDialog>(imgAvatar))
+        card->ParseData(UserDatas::Instance());
 }
 
-void StandardPlayer::HidePopup() { CloseTableDialogs(); }
+void StandardPlayer::HidePopup() {
+    CloseTableDialogs();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/chat/chat_bubble.h"
 #include "match/chat/chat_item_data.h"
 #include "match/players/pool_player.h"
 
@@ -9,6 +10,7 @@ class StandardPlayer : public PoolPlayer {
     QML_ELEMENT
 public:
     WIRED_OPTIONAL(Label, txtLevel)
+    WIRED_OPTIONAL(ChatBubble, chatBuble)
 
     void JoinGame(const PlayerModel& model, int position) override;
     void StartGame() override;

@@ -1,6 +1,7 @@
 #include "player_data/widgets/user_avatar.h"
 
 #include "platform/net/http.h"
+#include "player_data/cards/user_info_dialog.h"
 #include "player_data/profile/common_avatar.h"
 #include "player_data/profile/user_profile.h"
 #include "services/logging/log_behavior.h"
@@ -41,7 +42,8 @@ void UserAvatar::ParseAvatarImage(const QString& avatar) {
 
 void UserAvatar::ParseBorderImage(int id) {
     idBorder = id;
-    if (const Sprite border = BorderConfigs::Instance().GetBorderSpr(id); !border.isEmpty()) imgBorder->SetSprite(border);
+    if (const Sprite border = BorderConfigs::Instance().GetBorderSpr(id); !border.isEmpty())
+        imgBorder->SetSprite(border);
 }
 
 void UserAvatar::ClickAvatar() {
@@ -50,7 +52,7 @@ void UserAvatar::ClickAvatar() {
 }
 
 void UserAvatar::ClickAvatarShowDialog() {
-    // LINK(UserInfoDialog): opens it out of imgAvatar and calls its ParseData(UserDatas::Instance())
+    UserInfoDialog::Open(imgAvatar);
     LogBehavior::LogPush(LogBehavior::LogEvent::USERINFO);
 }
 

@@ -1,9 +1,11 @@
 #include "player_data/widgets/user_nickname.h"
 
+#include "player_data/cards/user_change_nickname.h"
 #include "player_data/profile/user_profile.h"
+#include "shell/core/game_manager.h"
 
 void UserNickname::ClickNickname() {
-    // LINK(UserChangeNickname): opens "GUI/Dialogs/Users/UserChangeNicknames"
+    GameManager::Instance().OnShowDialog<UserChangeNickname>();
 }
 
 void UserNickname::OnEnable() {
@@ -11,4 +13,6 @@ void UserNickname::OnEnable() {
     UserProfile::Instance().AddCallbackInfo(UserProfile::UserTypeInfo::NICKNAME, {this, show});
 }
 
-void UserNickname::OnDisable() { UserProfile::Instance().RemoveCallbackInfo(UserProfile::UserTypeInfo::NICKNAME, this); }
+void UserNickname::OnDisable() {
+    UserProfile::Instance().RemoveCallbackInfo(UserProfile::UserTypeInfo::NICKNAME, this);
+}

@@ -2,6 +2,7 @@
 
 #include "cues/cue_shop/shop_cue_dialog.h"
 #include "match/entry/join_game_helper.h"
+#include "player_data/cards/user_info_dialog.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_settings.h"
@@ -106,9 +107,7 @@ struct MissionChangeAvatar : MissionTarget {
 };
 
 struct MissionChangeUserName : MissionTarget {
-    void DoMisison(const MissionData&) const override {
-        // LINK(UserInfoDialog): open it with the player's own record
-    }
+    void DoMisison(const MissionData&) const override { UserInfoDialog::Open(); }
 };
 
 struct MissionComingSoon : MissionTarget {

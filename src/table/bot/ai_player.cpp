@@ -1,7 +1,9 @@
 #include "table/bot/ai_player.h"
 
 #include "platform/engine/random.h"
+#include "player_data/cards/user_info_ingame_dialog.h"
 #include "player_data/record/user_settings.h"
+#include "shell/core/game_manager.h"
 #include "table/bot/chat_ai_manager.h"
 #include "table/scene/pool_game.h"
 #include "table/scene/pools.h"
@@ -89,8 +91,7 @@ void AIPlayer::AddCombo() {
 }
 
 void AIPlayer::ClickPlayer() {
-    // LINK(UserInfoIngameDialog): open it at imgAvatar with the bot's model, its statistics and one COIN commodity of
-    // its money
+    if (auto* card = GameManager::Instance().OnShowDialog<UserInfoIngameDialog>(imgAvatar)) card->ParseData(*player());
 }
 
 void AIPlayer::RandomShowChat(ChatType type) {

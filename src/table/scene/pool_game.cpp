@@ -8,6 +8,7 @@
 #include "match/nine_ball/pool_rule_nine.h"
 #include "match/players/player_profiles.h"
 #include "match/quick_fire/pool_rule_quick_fire.h"
+#include "match/rooms/pool_rule_ai.h"
 #include "match/rules/pool_rule_friend.h"
 #include "match/rules/pool_rule_standard.h"
 #include "match/snooker/pool_rule_snooker.h"
@@ -32,7 +33,7 @@ void PoolGame::AddTopMenuAndRule() {
         case GameType::Standard: return Add<PoolRuleStandard>("TopMenuStandard");
         case GameType::TEST: return Add<PoolRuleStandard>("TopMenuTest");
         case GameType::VsFriend: return Add<PoolRuleFriend>("TopMenuVsFriend");
-        // LINK(PoolRuleAI): AI adds it with "TopMenuMultipleAI", unless it is the guided match
+        case GameType::AI: return Add<PoolRuleAI>("TopMenuMultipleAI");
         // LINK(PoolRulesAITutV2): AI adds it with "TopMenuMultipleAI" in tutorial phase 2 (first set to 3) or 3
         // LINK(PoolRulesTutorialV2): Tutorial adds it with "TopMenuTutorialV2"
         case GameType::QuickFire: return Add<PoolRuleQuickFire>("TopMenuQuickFire");

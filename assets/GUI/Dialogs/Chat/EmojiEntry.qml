@@ -1,0 +1,25 @@
+import QtQuick
+import Billiards
+
+ChatEmojiItem {
+    id: root
+    width: 89
+    height: 89
+    imgEmoji: emoji
+    Button {
+        objectName: "chatEmoji"
+        anchors.fill: parent
+        onClicked: root.OnClick()
+        PressScale {
+            KitWell {
+                anchors.fill: parent
+            }
+            Picture {
+                id: emoji
+                anchors.centerIn: parent
+                width: 70
+                height: 70
+            }
+        }
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Billiards
+
+// A row of cards that scrolls sideways. Code adds the cards to `row`.
+KitScroll {
+    id: root
+    readonly property alias row: cards
+    default property alias cards: cards.data
+    horizontal: true
+    KitRow {
+        id: cards
+        x: Math.max(0, (root.width - width) / 2)
+        y: (root.height - height) / 2
+        spacing: 16
+    }
+}

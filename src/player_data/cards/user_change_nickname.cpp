@@ -1,0 +1,37 @@
+#include "player_data/cards/user_change_nickname.h"
+
+#include "platform/engine/tween.h"
+#include "player_data/profile/user_profile.h"
+
+namespace {
+
+constexpr float kShownY = 180;
+constexpr float kHiddenY = 500;
+
+}  // namespace
+
+void UserChangeNickname::OnShow(Callback<> callback) {
+    BaseDialog::OnShow(std::move(callback));
+    inputNickname->SetText({});
+    inputNickname->Focus();
+}
+
+void UserChangeNickname::ClickChangenNickname() {
+    if (!inputNickname->Text().isEmpty()) UserProfile::Instance().ChangeNickname(inputNickname->Text());
+    ClickCloseDialog();
+}
+
+void UserChangeNickname::AnimationShow() {
+    Tween::LocalMoveY(panel, kShownY, transitionTime)
+        .From(kHiddenY)
+        .Ease(QEasingCurve::OutBack)
+        .OnComplete(this, &UserChangeNickname::OnCompleteShow);
+    Tween::Fade(this, 1, transitionTime).From(0).Id(panel);
+}
+
+void UserChangeNickname::AnimationHide() {
+    Tween::LocalMoveY(panel, kHiddenY, transitionTime)
+        .Ease(QEasingCurve::Linear)
+        .OnComplete(this, &UserChangeNickname::OnCompleteHide);
+    Tween::Fade(this, 0, transitionTime).Id(panel);
+}

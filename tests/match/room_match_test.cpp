@@ -1,0 +1,107 @@
+#include "match/chat/chat_bubble.h"
+#include "match/entry/find_player_dialogs.h"
+#include "match/entry/join_game_helper.h"
+#include "match/players/standard_player.h"
+#include "match/rooms/pool_rule_ai.h"
+#include "player_data/record/user_datas.h"
+#include "shell/core/game_manager.h"
+#include "shop/vip/user_vip_data.h"
+#include "support/game_test.h"
+#include "support/match_driver.h"
+#include "support/stand_in_play.h"
+
+namespace {
+
+class RoomMatchTest : public GameTest {
+protected:
+    static constexpr qint64 kPurse = 10'000;
+
+    void SetUp() override {
+        StartPlayer({.coins = kPurse, .level = 8});
+        GoHome();
+    }
+
+    /// Taps a button that starts a search, and waits for the match that follows.
+    void Enter(const QString& button) {
+        TapEach({button});
+        ASSERT_TRUE(WaitUntil([] { return GameManager::Instance().IsChangingScene(); }));
+        ASSERT_TRUE(match.WaitForMatch());
+    }
+
+    void PlayRoom(bool toWin) {
+        Enter("room0");
+        ASSERT_TRUE(match.SinkBlack(toWin));
+        Wait(5);
+    }
+
+    static qint64 Held(BoosterType type = BoosterType::COIN) { return UserDatas::Instance().Balance(type); }
+
+    const GameRoomConfig& Room() const { return *GameRoomConfigs::Instance().GetRoomConfigById(0); }
+
+    MatchDriver match{*this};
+};
+
+TEST_F(RoomMatchTest, AWinPaysThePotTheBoxAndTheExperienceAndAVideoTheStakeOnceMore) {
+    const qint64 boxes = Held(Room().box.type);
+    PlayRoom(true);
+    EXPECT_EQ(Held(), kPurse + Room().fee);
+    EXPECT_EQ(Held(Room().box.type), boxes + 1);
+    EXPECT_EQ(UserLevelData::Instance().currentExp, Room().expGift);
+
+    Tap("doubleReward");
+    WatchVideo(*this);
+    Wait(1);
+    EXPECT_EQ(Find("doubleReward"), nullptr);
+
+    Restart();
+    LoadGame();
+    EXPECT_EQ(Held(), kPurse + 2 * Room().fee);
+    EXPECT_EQ(UserStatistics::Instance().TotalGameWon(), 1);
+}
+
+TEST_F(RoomMatchTest, ALossCostsTheFeeAndARematchMeetsTheSameBot) {
+    PlayRoom(false);
+    EXPECT_EQ(Held(), kPurse - Room().fee);
+    EXPECT_EQ(UserLevelData::Instance().currentExp, Room().expGift / 2);
+    EXPECT_EQ(Find("doubleReward"), nullptr);
+
+    const QString bot = match.Rule().Players()[PoolRuleAI::kBotSeat]->PlayerId();
+    Enter("rematch");
+    EXPECT_EQ(match.Rule().Players()[PoolRuleAI::kBotSeat]->PlayerId(), bot);
+    EXPECT_EQ(dynamic_cast<PoolRuleAI&>(match.Rule()).GetScoreByIndex(PoolRuleAI::kBotSeat), 1);
+    EXPECT_EQ(Held(), kPurse - 2 * Room().fee);
+}
+
+TEST_F(RoomMatchTest, ACancelledSearchCostsNothing) {
+    TapEach({"room0", "cancelSearch"});
+    Wait(8);
+    EXPECT_EQ(Held(), kPurse);
+
+    PlayRoom(false);
+    TapEach({"newGame", "cancelSearch"});
+    Wait(8);
+    EXPECT_EQ(Held(), kPurse - Room().fee);
+    EXPECT_EQ(GameManager::Instance().GetCurrentScene(), SceneName::SCENE_HOME);
+}
+
+TEST_F(RoomMatchTest, TheBotAnswersTheChatUnlessItIsMuted) {
+    Enter("room0");
+    const auto* bubble = qobject_cast<StandardPlayer*>(match.Rule().Players()[PoolRuleAI::kBotSeat])->chatBuble;
+    const auto botSpeaks = [bubble] { return bubble->canContent->Alpha() + bubble->canEmoji->Alpha() > 0; };
+    Wait(6);  // for its greeting to pass
+
+    TapEach({"chat", "muteChat", "chatLine"});
+    EXPECT_FALSE(WaitUntil(botSpeaks, 4));
+    TapEach({"chat", "muteChat", "chatLine"});
+    EXPECT_TRUE(WaitUntil(botSpeaks, 4));
+}
+
+TEST_F(RoomMatchTest, TheProfileChangesTheNickname) {
+    TapEach({"profile", "changeNickname", "nicknameField"});
+    Type("Ada");
+    TapEach({"saveNickname"});
+    EXPECT_EQ(UserInfo::Instance().nickname, "Ada");
+    EXPECT_TRUE(Shows("Ada"));
+}
+
+}  // namespace

@@ -32,6 +32,13 @@ SpecialTabContent {
             descriptionTerm: "Feature/MODE_FRIEND_DES"
             onClicked: root.ClickVsFriend()
         }
-        // LINK(ChampionManager): the ModeCard that opens the champion ladder
+        ModeCard {
+            objectName: "champion"
+            tint: Qt.darker(Theme.purple, 1.2)
+            icon: "Art/Icons/crown"
+            term: "Feature/MODE_CHAMPION"
+            descriptionTerm: "Feature/MODE_CHAMPION_DES"
+            onClicked: root.ClickChampion()
+        }
     }
 }

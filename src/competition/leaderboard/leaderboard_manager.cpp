@@ -1,5 +1,6 @@
 #include "competition/leaderboard/leaderboard_manager.h"
 
+#include "competition/champion/champion_manager.h"
 #include "competition/leaderboard/user_event_datas.h"
 #include "platform/device/device.h"
 #include "platform/engine/text.h"
@@ -7,6 +8,7 @@
 #include "services/game_api/api_constant.h"
 #include "services/game_api/game_manager_server.h"
 #include "services/maker_api/brelin_network_helper.h"
+#include "shell/utilities/game_utils.h"
 #include "shop/vip/user_vip_data.h"
 
 namespace {
@@ -155,6 +157,14 @@ std::optional<LeaderboardInfoData> LeaderboardManager::FindActive(const QString&
     return found == boards.end() ? std::nullopt : std::optional(*found);
 }
 
+bool LeaderboardManager::IsListOutOfDate() const {
+    const auto hasEnded = [](const LeaderboardInfoData& board) {
+        return board.timeType != LeaderboardTime::Forever && board.end < GameUtils::GetCurrentUnixTimeSeconds();
+    };
+    const Boards boards = LeaderBoardActive();
+    return boards.empty() || std::ranges::any_of(boards, hasEnded);
+}
+
 void LeaderboardManager::AllLeadeboardResponse(const QString& reply) {
     std::optional<Boards> boards = LeaderboardInfosDataResponse::DataOf(reply);
     if (!boards) return;
@@ -167,12 +177,12 @@ void LeaderboardManager::AllLeadeboardResponse(const QString& reply) {
             StartEventOf(board);
         }
     }
-    // LINK(ChampionManager): StartChampion(ChampionLeaderboard())
+    ChampionManager::Instance().StartChampion(ChampionLeaderboard());
 }
 
 Routine LeaderboardManager::OnWaitingUpdateLeaderboard() {
     co_await EndOfFrame();
-    if (LeaderBoardActive().empty()) GetAllLeaderboard();
+    if (IsListOutOfDate()) GetAllLeaderboard();
     co_await Seconds(kSecondsBeforePosting);
 
     co_await PostStandings({});

@@ -45,6 +45,7 @@ private:
     Boards WithStatus(LeaderboardStatus status) const;
     Boards ActiveOfKind(Leaderboard kind) const;
     std::optional<LeaderboardInfoData> FindActive(const QString& leaderboardID) const;
+    bool IsListOutOfDate() const;
     void AllLeadeboardResponse(const QString& reply);
     Routine OnWaitingUpdateLeaderboard();
     Routine PostStandings(QString region);

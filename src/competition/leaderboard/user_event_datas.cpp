@@ -67,6 +67,12 @@ UserEventDatas::List UserEventDatas::GetAllLeaderboardFinishAndNotReward() const
     return EventsWhere(events, [](const UserEventData& event) { return !event.IsEnd() && !event.isReward; });
 }
 
+UserEventDatas::List UserEventDatas::GetAllLeaderboardFinishAndNotReward(Leaderboard l) const {
+    List finished = GetAllLeaderboardFinishAndNotReward();
+    std::erase_if(finished, [l](const UserEventData* event) { return event->leaderboard != l; });
+    return finished;
+}
+
 bool UserEventDatas::StartEvent(const UserEventData& eventData) {
     if (IsHaveEvent(eventData.eventid)) return false;
     events.push_back(std::make_shared<UserEventData>(eventData));

@@ -55,6 +55,8 @@ struct UserEventDatas {
     /// The running records of one kind.
     List GetLeaderboardByType(Leaderboard l) const;
     List GetAllLeaderboardFinishAndNotReward() const;
+    /// Those of one kind.
+    List GetAllLeaderboardFinishAndNotReward(Leaderboard l) const;
 
     /// False when a record with that id exists; it is kept as it is.
     bool StartEvent(const UserEventData& eventData);

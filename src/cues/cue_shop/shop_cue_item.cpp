@@ -94,26 +94,3 @@ void ShopCueItem::DisplayCards(bool isOn) {
     txtCardCount->SetText(required ? Format("{0}/{1}", data_->cards, required) : QString());
     imgCardFill->SetFillAmount(required ? float(data_->cards) / float(required) : 1);
 }
-
-ShopCueItem* ShopCueCacher::RequestItem() {
-    const std::vector<ShopCueItem*> ready = Children<ShopCueItem>();
-    return ready.empty() ? Build() : ready.back();
-}
-
-void ShopCueCacher::ReturnItem(Node* row) {
-    row->SetActive(false);
-    row->SetParent(this);
-}
-
-Routine ShopCueCacher::Preparing() {
-    constexpr size_t kScreenful = 8;
-    co_await Seconds(0.5f);
-    while (Children().size() < kScreenful) {
-        ReturnItem(Build());
-        co_await NextFrame();
-    }
-}
-
-ShopCueItem* ShopCueCacher::Build() {
-    return World::Instantiate<ShopCueItem>("GUI/Dialogs/ShopCue/CueRow", this);
-}

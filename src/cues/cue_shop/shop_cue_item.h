@@ -2,13 +2,15 @@
 
 #include "cues/widgets/cue_stats_panel.h"
 #include "platform/ui/button.h"
-#include "shell/core/mono_singleton.h"
+#include "shell/widgets/row_cacher.h"
 
 /// One row of the cue shop: a cue, how far it has come, and the buttons that buy, use and upgrade it.
 class ShopCueItem : public Node {
     Q_OBJECT
     QML_ELEMENT
 public:
+    static constexpr auto kTemplate = "GUI/Dialogs/ShopCue/CueRow";
+
     WIRED(CueStatUI, plate)
     WIRED(Label, txtLevel)
     /// The card panel.
@@ -41,14 +43,7 @@ private:
 };
 
 /// Keeps the shop's rows between its pages and across scenes, so that a page opens without building any.
-class ShopCueCacher : public MonoSingleton<ShopCueCacher> {
+class ShopCueCacher : public RowCacher<ShopCueCacher, ShopCueItem, 1> {
 public:
-    /// Builds a screenful of rows, one a frame.
-    void Prepare() { StartRoutine(Preparing()); }
-    ShopCueItem* RequestItem();
-    void ReturnItem(Node* row);
-
-private:
-    Routine Preparing();
-    ShopCueItem* Build();
+    static constexpr int kScreenful = 8;
 };

@@ -46,6 +46,8 @@ protected:
     virtual void WinGame(int playerIndex);
     virtual void AddComboCurrent();
 
+    /// Ends the match with this seat as its winner.
+    void FinishMatch(int winner);
     /// Hands the table to the other seat, with a toast that says whose turn it is unless `announce` is off.
     void PassTurn(bool announce = true);
     /// Starts the shooter's turn on its seat.
@@ -63,7 +65,6 @@ protected:
 private:
     void BeginSeries();
     void BeginBreak();
-    void FinishMatch(int winner);
 
     CallPockets callPocket_ = CallPockets::None;
     bool isCountdown_ = false;

@@ -27,6 +27,12 @@ void AvatarPicture::ShowAvatar(const QString& avatar) {
     }
 }
 
+void AvatarPicture::ReplaceAvatar(const QString& avatar) {
+    wanted_.clear();
+    SetSprite(CommonAvatar::Instance().GetAvatarById(0));
+    ShowAvatar(avatar);
+}
+
 void AvatarPicture::OnDownloaded(const QString& address, const QImage& image) {
     if (image.isNull() || address != wanted_) return;
     Sprite& cached = SprAvatar()[address];

@@ -15,6 +15,8 @@ public:
     /// `avatar` is a built-in id or a web address. The picture stays as it is until a download has succeeded, and for
     /// any other text.
     void ShowAvatar(const QString& avatar);
+    /// The same for a picture that passes from one player to another: the last one's face never stays.
+    void ReplaceAvatar(const QString& avatar);
 
 private:
     void OnDownloaded(const QString& address, const QImage& image);

@@ -1,5 +1,8 @@
 #include "shell/home/game_analytics_manager.h"
 
+#include "competition/boards/leaderboard_result_dialog.h"
+#include "competition/champion/champion_manager.h"
+#include "competition/champion/champion_result_dialog.h"
 #include "match/entry/join_game_helper.h"
 #include "match/tutorial/tutorial_datas.h"
 #include "platform/engine/random.h"
@@ -50,13 +53,12 @@ bool GameAnalyticsManager::ShowLevelUp() {
 }
 
 bool GameAnalyticsManager::ShowChampionResult() {
-    // LINK(ChampionResultDialog): request the top 3 of each finished ladder; true only when a request was sent
-    return false;
+    return ChampionResultDialog::RequestResults(ChampionManager::GetFinishChampionData(), ChampionResultDialog::kPath);
 }
 
 bool GameAnalyticsManager::ShowResultLeaderboard() {
-    // LINK(LeaderboardResultDialog): request the top 3 of each finished gold board; true only when a request was sent
-    return false;
+    const auto finished = UserEventDatas::Instance().GetAllLeaderboardFinishAndNotReward(Leaderboard::gold);
+    return LeaderboardResultDialog::RequestResults(finished, LeaderboardResultDialog::kPath);
 }
 
 bool GameAnalyticsManager::ShowRating() {

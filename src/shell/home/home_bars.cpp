@@ -1,5 +1,7 @@
 #include "shell/home/home_bars.h"
 
+#include "competition/boards/leader_board_dialog.h"
+#include "competition/ranks/rank_dialogs.h"
 #include "cues/box_opening/open_box_v2_dialog.h"
 #include "cues/cue_shop/shop_cue_dialog.h"
 #include "platform/engine/clock.h"
@@ -99,7 +101,7 @@ void BotMenuUI::OnClickNews() {
 }
 
 void BotMenuUI::OnClickRank() {
-    // LINK(LeaderBoardDialog): open it
+    GameManager::Instance().OnShowDialog<LeaderBoardDialog>();
     NoteVisit(Screens::LEADERBOARD);
 }
 
@@ -137,5 +139,5 @@ Routine BotMenuUI::WaitShowRank() {
         LanguageManager::ShowCommonError(LanguageManager::GetString("RANK_CANNOTFETCH", LanguageCategory::Feature));
         co_return;
     }
-    // LINK(RankDialogs): open it
+    GameManager::Instance().OnShowDialog<RankDialogs>();
 }

@@ -29,7 +29,7 @@ Routine LoadingScene::OnLoadData() {
         LoadingManager::Instance().ShowLoading(false);
         co_return;
     }
-    ShopCueCacher::Instance().Prepare();
+    ShopCueCacher::Instance().Prepare(ShopCueCacher::kScreenful);
     co_await ReachServers();
     JoinGame();
 }

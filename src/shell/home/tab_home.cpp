@@ -1,5 +1,6 @@
 #include "shell/home/tab_home.h"
 
+#include "competition/champion/champion_manager.h"
 #include "match/entry/join_game_helper.h"
 #include "platform/engine/tween.h"
 #include "progression/lucky_shot/user_lucky_shot.h"
@@ -49,6 +50,10 @@ void SpecialTabContent::ClickVsFriend() {
 void SpecialTabContent::ClickLuckyShot() {
     JoinGameHelper::Instance().JoinLuckyShot();
     LogBehavior::LogPush("LuckyShot");
+}
+
+void SpecialTabContent::ClickChampion() {
+    ChampionManager::Instance().ShowChampionDetail();
 }
 
 void SpecialTabContent::ClickPool9() {

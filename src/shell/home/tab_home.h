@@ -36,6 +36,7 @@ public:
     Q_INVOKABLE void ClickVsFriend();
     Q_INVOKABLE void ClickLuckyShot();
     Q_INVOKABLE void ClickPool9();
+    Q_INVOKABLE void ClickChampion();
     Q_INVOKABLE void ClickEventMode();
 };
 

@@ -1,5 +1,6 @@
 #include "table/scene/pool_game.h"
 
+#include "competition/champion/pool_rule_champion.h"
 #include "match/entry/join_game_helper.h"
 #include "match/event_mode/pool_rule_event.h"
 #include "match/hud/game_menu_dialog.h"
@@ -42,7 +43,7 @@ void PoolGame::AddTopMenuAndRule() {
         case GameType::Pool9: return Add<PoolRuleNine>("TopMenuPoolNine");
         case GameType::Event: return Add<PoolRuleEvent>("TopMenuEvent");
         case GameType::Snooker: return Add<PoolRuleSnooker>("TopMenuSnooker");
-        // LINK(PoolRuleChampion): Champion adds it with "TopMenuChampion"
+        case GameType::Champion: return Add<PoolRuleChampion>("TopMenuChampion");
         default: return;
     }
 }

@@ -1,0 +1,98 @@
+import QtQuick
+import Billiards
+
+// The first three of a board that has ended, over the player's own entry.
+Item {
+    readonly property alias first: first.entry
+    readonly property alias second: second.entry
+    readonly property alias third: third.entry
+    readonly property alias own: own
+
+    width: 660
+    height: 440
+
+    Rays {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -22
+        width: 230
+        height: 230
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 8
+
+        PodiumPlace {
+            id: second
+            stepHeight: 138
+            tint: "#71869a"
+            medal: "Art/Icons/medal_silver"
+        }
+        PodiumPlace {
+            id: first
+            stepHeight: 166
+            tint: Theme.brass
+            medal: "Art/Icons/medal_gold"
+        }
+        PodiumPlace {
+            id: third
+            stepHeight: 112
+            tint: "#9a5f38"
+            medal: "Art/Icons/medal_bronze"
+        }
+    }
+    LeaderboardResultItem {
+        id: own
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 72
+        txtNickname: name
+        imgAvatar: avatar.picture
+        imgFlag: flag
+        txtPoints: points
+        txtRank: rank
+
+        KitPanel {
+            anchors.fill: parent
+            tint: Qt.darker(Theme.green, 1.7)
+            highlighted: true
+        }
+        KitHeading {
+            id: rank
+            x: 10
+            width: 96
+            height: parent.height
+        }
+        KitAvatar {
+            id: avatar
+            x: 112
+            y: 5
+            width: 62
+            followsProfile: false
+        }
+        Picture {
+            id: flag
+            x: 186
+            y: 16
+            width: 44
+            height: 40
+        }
+        KitLabel {
+            id: name
+            x: 242
+            width: 220
+            height: parent.height
+            align: Text.AlignLeft
+            fontSize: Theme.fontLarge
+            clip: true
+        }
+        KitLabel {
+            id: points
+            x: 470
+            width: 168
+            height: parent.height
+            align: Text.AlignRight
+            fontSize: 28
+            weight: Font.Black
+        }
+    }
+}

@@ -1,0 +1,149 @@
+#include "competition/boards/leader_board_dialog.h"
+
+#include "competition/boards/leaderboard_result_dialog.h"
+#include "competition/leaderboard/leaderboard_manager.h"
+#include "platform/device/device.h"
+#include "player_data/record/user_info.h"
+#include "shell/core/game_manager.h"
+#include "shell/home/game_analytics_manager.h"
+#include "support/crowded_boards.h"
+#include "support/online_test.h"
+#include "support/test_http_server.h"
+
+namespace {
+
+constexpr auto kPageError = "CAN NOT GET LEADER BOARD DATA";
+
+class BoardsDialogTest : public OnlineTest {
+protected:
+    void SetUp() override {
+        server.handler = CrowdedBoards;
+        RestartWith({{"gameApi", server.Url()}});
+        StartPlayer();
+        GoHome();
+        ASSERT_TRUE(WaitForNetwork([] { return LeaderboardManager::Instance().TopCoinLeaderboard().has_value(); }));
+    }
+
+    void Open() {
+        Tap("ranks");
+        dialog = Find<LeaderBoardDialog>();
+        ASSERT_TRUE(dialog);
+        AwaitPage();
+        Wait(0.6f);
+    }
+
+    void AwaitPage() {
+        ASSERT_TRUE(WaitForNetwork([this] { return !dialog->gLoadingPanel->IsActive(); }));
+    }
+
+    void Choose(const QString& tab) {
+        Tap(tab);
+        AwaitPage();
+    }
+
+    void ScrollToEnd() {
+        List().SetNormalizedPosition(0);
+        AwaitPage();
+    }
+
+    ScrollView& List() const { return *dialog->tabBase->recyclerView->scrollRect; }
+    int Entries() const { return dialog->tabBase->GetCount(); }
+
+    TestHttpServer server;
+    LeaderBoardDialog* dialog = nullptr;
+};
+
+TEST_F(BoardsDialogTest, PagesALongBoardWithAFixedNumberOfRows) {
+    Open();
+    const std::vector<LeaderBoardV2Item*> rows = List().content->Children<LeaderBoardV2Item>();
+    EXPECT_TRUE(rows.at(2)->txtUserName->StyledText().contains("&lt;b")) << "markup in a nickname shows as typed";
+    EXPECT_TRUE(Shows("R.4"));
+
+    for (int page = 2; page <= 30; ++page) {
+        ScrollToEnd();
+        ASSERT_EQ(Entries(), page * 20);
+    }
+    EXPECT_TRUE(Shows("R.580"));
+    EXPECT_EQ(List().content->Children().size(), rows.size());
+}
+
+TEST_F(BoardsDialogTest, EachTabIsFetchedOnceAnOpening) {
+    UserInfo::Instance().SetCountryCode("PT");
+    Open();
+    ScrollToEnd();
+    for (const char* tab : {"vipBoard", "localRange", "worldRange", "coinBoard"}) Choose(tab);
+
+    EXPECT_EQ(Entries(), 40);
+    EXPECT_EQ(List().Offset(), 0);
+    EXPECT_EQ(server.requests.filter("/top/").size(), 4);
+    EXPECT_TRUE(server.requests.contains("GET leaderboard/vippoint/top/1?pageSize=20&region=PT"));
+}
+
+TEST_F(BoardsDialogTest, AFailedPageEndsTheWaitAndIsAskedForAgain) {
+    Open();
+    for (const int status : {200, 500}) {
+        server.Reply("leaderboard/vippoint/top/1", "garbage", status);
+        Choose("vipBoard");
+        ExpectError(kPageError);
+        EXPECT_EQ(Entries(), 0);
+        Choose("coinBoard");
+    }
+    EXPECT_EQ(server.requests.filter("vippoint/top/1").size(), 2);
+
+    Device::Instance().overrides.networkReachable = false;
+    Choose("cueBoard");
+    ExpectError(kPageError);
+    EXPECT_TRUE(Shows("could not be loaded"));
+}
+
+TEST_F(BoardsDialogTest, AnAnswerToAnEarlierOpeningIsDiscarded) {
+    GameManager::Instance().OnShowDialog<LeaderBoardDialog>()->OnCloseDialog();
+    dialog = GameManager::Instance().OnShowDialog<LeaderBoardDialog>();
+    AwaitPage();
+    WaitForNetwork([] { return false; }, 0.2f);
+    EXPECT_EQ(Entries(), 20);
+}
+
+TEST_F(BoardsDialogTest, TurnsToTheRewardsAndBack) {
+    Open();
+    Tap("boardInfo");
+    Wait(0.5f);
+    for (const char* range : {"Rank 1", "Ranks 4-10", "Rank 51+"}) EXPECT_TRUE(Shows(range)) << range;
+    Tap("boardInfo");
+    Wait(0.5f);
+    EXPECT_TRUE(Shows("R.4"));
+
+    const auto& tiers = LeaderBoardRewardConfigs::Instance();
+    EXPECT_EQ(tiers.GetWorldRewardByRank(10), tiers.worldConfigs[3].reward);
+    EXPECT_EQ(tiers.GetLocalRewardByRank(500), tiers.localConfigs.back().reward);
+}
+
+using BoardResultTest = GameTest;
+
+TEST_F(BoardResultTest, AnEndedCoinBoardShowsOnceAndTheNextBegins) {
+    StartPlayer();
+    GoHome();
+    LeaderboardManager& boards = LeaderboardManager::Instance();
+    const QString ended = boards.TopCoin();
+    boards.UpdateLeaderboardWinCoin(1200);
+    SkipTime(7 * 24 * 3600);
+
+    Device::Instance().overrides.networkReachable = false;
+    EXPECT_FALSE(GameAnalyticsManager::Instance().ShowResultLeaderboard());
+    Device::Instance().overrides.networkReachable = true;
+    EXPECT_FALSE(GameAnalyticsManager::Instance().ShowChampionResult()) << "the ladder ended without points";
+
+    LoadEmptyScene();
+    Step();
+    World::Current().LoadScene(SceneName::SCENE_HOME);
+    Wait(1);
+    const auto* result = Find<LeaderboardResultDialog>();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->myRank->txtRank->Text(), "#1");
+    EXPECT_FALSE(result->top2->IsActive());
+    Tap("claimResult");
+    EXPECT_FALSE(GameAnalyticsManager::Instance().ShowResultLeaderboard());
+    EXPECT_NE(boards.TopCoin(), ended);
+}
+
+}  // namespace

@@ -115,7 +115,51 @@ HomeScene {
         x: 10
         y: Theme.headerHeight + 28
 
-        // LINK(MissionDialogs): the icons of the missions, the achievements and the challenge, each holding a HomeIcon
+        IconMission {
+            id: missions
+            width: missionsIcon.width
+            height: missionsIcon.height
+            noti: missionsIcon.badge
+            txtValue: missionsIcon.badge.label
+
+            HomeIcon {
+                id: missionsIcon
+                objectName: "missions"
+                icon: "Art/Icons/mission"
+                term: "Feature/HOME_MISSIONS"
+                onClicked: missions.OnClickIcon()
+            }
+        }
+        IconAchievement {
+            id: achievements
+            width: achievementsIcon.width
+            height: achievementsIcon.height
+            noti: achievementsIcon.badge
+            txtValue: achievementsIcon.badge.label
+
+            HomeIcon {
+                id: achievementsIcon
+                objectName: "achievements"
+                icon: "Art/Icons/achievement"
+                term: "Feature/ACHIEVEMENT_TITLE"
+                onClicked: achievements.OnClickIcon()
+            }
+        }
+        IconChallenge {
+            id: challenge
+            width: challengeIcon.width
+            height: challengeIcon.height
+            panel: challengeIcon
+            txtTimer: challengeIcon.label
+
+            HomeIcon {
+                id: challengeIcon
+                objectName: "challenge"
+                icon: "Art/Icons/flame"
+
+                onClicked: challenge.OnClickIcon()
+            }
+        }
     }
     KitColumn {
         x: parent.width - width - 10

@@ -42,12 +42,19 @@ BotMenuUI {
             term: "Feature/HOME_CUES"
             onClicked: root.OnClickShopCue()
         }
-        // LINK(IconDailyReward): the calendar's icon with its dot, in place of the next one
-        HomeIcon {
-            objectName: "daily"
-            icon: "Art/Icons/calendar"
-            term: "Feature/HOME_DAILY"
-            onClicked: root.OnClickDaily()
+        IconDailyReward {
+            id: daily
+            width: dailyIcon.width
+            height: dailyIcon.height
+            noti: dailyIcon.badge
+
+            HomeIcon {
+                id: dailyIcon
+                objectName: "daily"
+                icon: "Art/Icons/calendar"
+                term: "Feature/HOME_DAILY"
+                onClicked: daily.OnClickIcon()
+            }
         }
         HomeIcon {
             objectName: "ranks"

@@ -8,8 +8,50 @@ SpecialTabContent {
         anchors.centerIn: parent
         spacing: 20
 
-        // LINK(WheelDialog): the wheel's ModeCard
-        // LINK(Game777): the slot machine's ModeCard
+        IconLuckyWheel {
+            id: wheel
+            width: wheelCard.width
+            height: wheelCard.height
+            noti: wheelCard.badge
+            txtTimer: wheelTimer.label
+
+            ModeCard {
+                id: wheelCard
+                objectName: "wheel"
+                tint: Qt.darker(Theme.purple, 1.4)
+                icon: "Art/Icons/wheel"
+                term: "Feature/LUCKYSPIN_TITLE"
+                onClicked: wheel.OnClickIcon()
+
+                KitChip {
+                    id: wheelTimer
+                    anchors.centerIn: parent
+                    icon: "Art/Icons/clock"
+                }
+            }
+        }
+        IconGame777 {
+            id: slot
+            width: slotCard.width
+            height: slotCard.height
+            noti: slotCard.badge
+            txtTimer: slotTimer.label
+
+            ModeCard {
+                id: slotCard
+                objectName: "slot"
+                tint: Qt.darker(Theme.red, 1.4)
+                icon: "Art/Icons/slot"
+                term: "Feature/SLOT_TITLE"
+                onClicked: slot.OnClickIcon()
+
+                KitChip {
+                    id: slotTimer
+                    anchors.centerIn: parent
+                    icon: "Art/Icons/clock"
+                }
+            }
+        }
         ModeCard {
             objectName: "luckyShot"
             tint: Qt.darker(Theme.green, 1.5)

@@ -2,13 +2,15 @@
 
 #include "player_data/profile/user_profile.h"
 #include "player_data/save/game_datas.h"
+#include "progression/achievements/achievement_item.h"
 #include "services/logging/log_categories.h"
 #include "shop/cosmetics/user_border_data.h"
 
 namespace {
 
 /// These are counted but never listed.
-constexpr int kHiddenAchievements[] = {MissionID::PLAY_LUCKY_SHOT, MissionID::CLAIM_DAILY_REWARD, MissionID::PLAY_CHANGELLENG, MissionID::PLAY_CHAMPIONSHIP};
+constexpr int kHiddenAchievements[] = {MissionID::PLAY_LUCKY_SHOT, MissionID::CLAIM_DAILY_REWARD,
+                                       MissionID::PLAY_CHANGELLENG, MissionID::PLAY_CHAMPIONSHIP};
 
 }  // namespace
 
@@ -29,8 +31,10 @@ bool AchievementData::CompleteMission() {
 }
 
 void AchievementData::PayStep(const AchievementConfig& config) const {
-    if (IsRewardBorder()) UserBorderData::Instance().AddBorder(config.GetBorderWithIndex(index));
-    else UserProfile::Instance().AddBooster(LogSource::Achievement, config.GetReward(index));
+    if (IsRewardBorder())
+        UserBorderData::Instance().AddBorder(config.GetBorderWithIndex(index));
+    else
+        UserProfile::Instance().AddBooster(LogSource::Achievement, config.GetReward(index));
 }
 
 void AchievementData::MoveToStep(const AchievementConfig& config, int stepIndex) {
@@ -44,8 +48,10 @@ void AchievementData::ValidateProgress() {
     // A streak's count falls with every loss: going by it would reopen steps that have been paid.
     if (!config || id == MissionID::WIN_GAME_IN_A_ROW) return;
 
-    const auto firstUnreached = std::ranges::find_if(config->steps, [this](const MissionStep& rung) { return step < rung.step; });
-    const int current = firstUnreached == config->steps.end() ? index : std::min(index, int(firstUnreached - config->steps.begin()));
+    const auto firstUnreached =
+        std::ranges::find_if(config->steps, [this](const MissionStep& rung) { return step < rung.step; });
+    const int current =
+        firstUnreached == config->steps.end() ? index : std::min(index, int(firstUnreached - config->steps.begin()));
     if (config->HasStep(current)) MoveToStep(*config, current);
 }
 
@@ -72,7 +78,8 @@ void AchievementDatas::OpenGame() {
     for (const AchievementConfig& config : AchievementConfigs::Instance().configs) {
         if (!IsHasMission(config.id)) missions.push_back(std::make_shared<AchievementData>(config));
     }
-    // LINK(AchievementCacher): Prepare(7)
+    constexpr int kRowsInView = 7;
+    AchievementCacher::Instance().Prepare(kRowsInView);
     SaveProgress();
 }
 

@@ -58,7 +58,9 @@ void DailyRewardData::InitDailyV2(BoosterType type, int dayIndex, qint64 lastWee
 }
 
 void DailyRewardData::SetCueRewarDailiID(const QStringList& idCues) {
-    const auto draw = [](CueKind kinds) { return CueManager::Instance().GetRandomCardId(CueTier::Standard, kinds, false); };
+    const auto draw = [](CueKind kinds) {
+        return CueManager::Instance().GetRandomCardId(CueTier::Standard, kinds, false);
+    };
     idCue = draw(CueKind::NotUnlocked);
     if (idCue.isEmpty()) {
         idCue = draw(CueKind::All);
@@ -69,8 +71,10 @@ void DailyRewardData::SetCueRewarDailiID(const QStringList& idCues) {
 
 void DailyRewardData::OnReward(bool x2) {
     if (std::exchange(rewarded, true)) return;
-    if (reward.type == BoosterType::CUE) PayCue();
-    else PayCommodity(x2);
+    if (reward.type == BoosterType::CUE)
+        PayCue();
+    else
+        UserProfile::Instance().AddBooster(LogSource::Daily, {reward.type, AmountPaid(x2)});
     SaveProgress();
 }
 
@@ -88,8 +92,7 @@ void DailyRewardData::PayCue() {
     }
 }
 
-void DailyRewardData::PayCommodity(bool x2) const {
+qint64 DailyRewardData::AmountPaid(bool x2) const {
     const float amount = UserVIPData::Instance().Multiple_DailyReward() * float(reward.value) * (x2 ? 2.0f : 1.0f);
-    const qint64 paid = reward.type == BoosterType::COIN ? GameUtils::RoundUpValue(qint64(amount), 2) : qint64(std::ceil(amount));
-    UserProfile::Instance().AddBooster(LogSource::Daily, {reward.type, paid});
+    return reward.type == BoosterType::COIN ? GameUtils::RoundUpValue(qint64(amount), 2) : qint64(std::ceil(amount));
 }

@@ -23,11 +23,12 @@ public:
     void InitDailyV2(BoosterType type, int dayIndex, qint64 lastWeekCoin, const QStringList& idCues);
     /// Pays the reward, with the VIP bonus, unless it has been paid.
     void OnReward(bool x2);
+    /// What a claim of coins, cash or boxes comes to with the VIP bonus.
+    qint64 AmountPaid(bool x2) const;
     /// From 1 to 7.
     int DayOfWeek() const { return day % kDaysInWeek + 1; }
 
 private:
     void SetCueRewarDailiID(const QStringList& idCues);
     void PayCue();
-    void PayCommodity(bool x2) const;
 };

@@ -6,7 +6,11 @@
 #include "player_data/language/language_manager.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_settings.h"
+#include "progression/common/feature_text.h"
+#include "progression/daily_reward/daily_reward_dialog.h"
 #include "progression/missions/mission_datas.h"
+#include "progression/missions/mission_dialogs.h"
+#include "progression/wheel/wheel_dialog.h"
 #include "services/logging/log_categories.h"
 #include "shell/core/game_manager.h"
 #include "shell/dialogs/message_box.h"
@@ -18,10 +22,6 @@
 #include "shop/ads/ads_placements.h"
 
 namespace {
-
-QString FeatureText(const QString& key) {
-    return LanguageManager::GetString(key, LanguageCategory::Feature);
-}
 
 /// The base of the missions that are done in a shop.
 struct MissionInShop : MissionTarget {
@@ -43,7 +43,7 @@ struct MissionTournament : MissionTarget {
 struct MissionEarnLuckyWheel : MissionTarget {
     void DoMisison(const MissionData&) const override {
         if (TabHome* home = TabHome::Instance()) home->OpenTabMiniGame();
-        // LINK(WheelDialog): open it
+        GameManager::Instance().OnShowDialog<WheelDialog>();
     }
 };
 
@@ -75,13 +75,14 @@ struct MissionTakeFreeCard : MissionInShop {
 
 struct MissionOpenBox : MissionTarget {
     void DoMisison(const MissionData&) const override {
-        // LINK(MissionDialogs): close it, which uncovers the boxes on the home screen
+        // That uncovers the boxes on the home screen.
+        GameManager::Instance().CloseDialog<MissionDialogs>();
     }
 };
 
 struct MissionPurchase : MissionTarget {
     void DoMisison(const MissionData&) const override {
-        // LINK(MissionDialogs): close it
+        GameManager::Instance().CloseDialog<MissionDialogs>();
         // LINK(ShopV2Dialog): open it on the coin tab (1)
     }
 };
@@ -95,7 +96,7 @@ struct MissionWatchShop : MissionTarget {
 
 struct MissionClaimDaily : MissionTarget {
     void DoMisison(const MissionData&) const override {
-        // LINK(DailyRewardDialog): open it
+        GameManager::Instance().OnShowDialog<DailyRewardDialog>();
         SoundManager::Instance().PlayButtonClick();
     }
 };
@@ -135,7 +136,7 @@ struct MissionWatchVideo : MissionTarget {
         bonus.RewardBonus();
         MissionDatas::Instance().DoStep(missionId, 1);
         MessageBox::Instance().ShowMessageBox(FeatureText("MISSION_VIDEO_TITLE"),
-                                              Format(FeatureText("MISSION_VIDEO_REWARD"), coins));
+                                              FeatureText("MISSION_VIDEO_REWARD", coins));
     }
 };
 

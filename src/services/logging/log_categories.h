@@ -12,6 +12,7 @@ struct LogSource {
     static constexpr auto Tournament = "Tournament";
     static constexpr auto Tournament_Double = "Tournament_Double";
     static constexpr auto Wheel = "Lucky_Wheel";
+    static constexpr auto Slot = "Slot_777";
     static constexpr auto Game = "Game";
     static constexpr auto Game_Double = "Game_Double";
     static constexpr auto Game_Event = "Game_Event";

@@ -9,9 +9,11 @@
 #include "player_data/level/user_level_data.h"
 #include "player_data/record/user_settings.h"
 #include "player_data/statistics/user_statistics.h"
+#include "progression/daily_reward/daily_reward_dialog.h"
 #include "progression/daily_reward/user_daily_reward_data.h"
 #include "progression/missions/mission_datas.h"
 #include "progression/wheel/user_wheel_lucky.h"
+#include "progression/wheel/wheel_dialog.h"
 #include "services/logging/log_behavior.h"
 #include "shell/core/game_manager.h"
 #include "shell/core/loading_manager.h"
@@ -77,14 +79,14 @@ bool GameAnalyticsManager::ShowRating() {
 
 bool GameAnalyticsManager::ShowDailyReward() {
     if (!UserDailyRewardData::Instance().IsNotRewardedToday()) return false;
-    // LINK(DailyRewardDialog): open it
+    GameManager::Instance().OnShowDialog<DailyRewardDialog>();
     LogBehavior::LogPush("Auto-DailyReward");
     return true;
 }
 
 bool GameAnalyticsManager::ShowLuckySpin() {
     if (!UserWheelLucky::Instance().isCanSpin()) return false;
-    // LINK(WheelDialog): open it
+    GameManager::Instance().OnShowDialog<WheelDialog>();
     LogBehavior::LogPush("Auto-Wheel");
     return true;
 }

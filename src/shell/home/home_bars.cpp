@@ -86,11 +86,6 @@ void TopMenuUI::OnClickNews() {
     OpenNews();
 }
 
-void BotMenuUI::OnClickDaily() {
-    // LINK(DailyRewardDialog): open it
-    NoteVisit(Screens::DAILYREWARD);
-}
-
 void BotMenuUI::OnClickShopCue() {
     GameManager::Instance().OnShowDialog<ShopCueDialog>();
     NoteVisit(Screens::SHOPCUE);

@@ -38,7 +38,6 @@ public:
     /// Seconds to wait for the games service's scores.
     TUNED(float, timeWaitForRank, 10)
 
-    Q_INVOKABLE void OnClickDaily();
     Q_INVOKABLE void OnClickShopCue();
     Q_INVOKABLE void OnClickNews();
     Q_INVOKABLE void OnClickRank();

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "progression/achievements/achievement_datas.h"
+#include "progression/missions/mission_item.h"
+#include "shell/core/mono_singleton.h"
+
+/// What one step of a ladder pays: a commodity or an avatar border.
+class AchievementRewardBubbleItem : public Node {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    WIRED(Picture, imgBorder)
+    WIRED(IBooster, booster)
+    /// Whether this is the step being worked on.
+    OBSERVED(bool, current, Current, false)
+
+    void ParseStep(const AchievementConfig& config, int step);
+};
+
+/// Lists the rewards of an achievement's steps while its prize is pressed.
+class AchievementRewardBubble : public Node {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    void ParseData(const AchievementData& achievement);
+    void OnShowBubble() { FadeTo(1); }
+    void OnHideBubble() { FadeTo(0); }
+
+protected:
+    void OnEnable() override { SetAlpha(0); }
+
+private:
+    void FadeTo(float alpha);
+};
+
+/// One achievement's row: a mission's, with its ladder as stars.
+class AchievementItem : public MissionItem {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    /// Holds one frame for each possible step, and each frame its lit star.
+    WIRED(Node, tranStars)
+    WIRED(Node, tranPrize)
+    WIRED(Picture, imgBorder)
+
+    Callback<AchievementItem*> callbackShowBubble;
+    Callback<AchievementItem*> callbackHideBubble;
+
+    void ParseData(const AchievementData& achievement);
+    /// Lights the star of the step just paid, then turns over to show the next.
+    void FlipToNextStep(const AchievementData& achievement);
+
+    Q_INVOKABLE void OnShowBubble() { callbackShowBubble(this); }
+    Q_INVOKABLE void OnHideBubble() { callbackHideBubble(this); }
+
+private:
+    /// Null beyond the ladder.
+    Node* LitStar(int step) const;
+};
+
+/// A stock of rows, built ahead so that the dialog opens at once.
+class AchievementCacher : public MonoSingleton<AchievementCacher> {
+public:
+    void Prepare(int count) { StartRoutine(Fill(count)); }
+    AchievementItem* RequestItem();
+    void ReturnItem(Node* item);
+
+private:
+    Routine Fill(int count);
+    AchievementItem* Build();
+};

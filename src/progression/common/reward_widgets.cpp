@@ -1,0 +1,68 @@
+#include "progression/common/reward_widgets.h"
+
+#include <numbers>
+
+#include "shell/sound/sound_manager.h"
+#include "shop/ads/ads_manager.h"
+
+namespace {
+
+constexpr float kBannerSeconds = 0.2f;
+constexpr float kBannerHiddenY = -200;
+
+}  // namespace
+
+Tween PunchScale(Node* node, float strength, float seconds) {
+    constexpr float kSwings = 3;
+    const auto wobble = [node, strength](float t) {
+        node->SetLocalScale(1 + strength * (1 - t) * std::sin(t * kSwings * std::numbers::pi_v<float>));
+    };
+    return Tween::Value(node, 0, 1, seconds, wobble).Ease(QEasingCurve::Linear);
+}
+
+void AfterVideo(const QString& placement, const Callback<>& onWatched) {
+    const auto onEnded = [onWatched](bool watched) {
+        if (watched) onWatched();
+    };
+    AdsManager::Instance().ShowVideoReward(placement, {onWatched.Owner(), onEnded});
+}
+
+void PendingPrize::Hold(Callback<> grant) {
+    grant_ = std::move(grant);
+    if (!std::exchange(watchesQuit_, true)) World::Current().onQuit.Add(grant_.Owner(), [this] { Settle(); });
+}
+
+void CollectPanel::Open(const BoosterCommodity& prize, Callback<> callback) {
+    callBack_ = std::move(callback);
+    SetActive(true);
+    Rest();
+    booster->ParseBooster(prize);
+    Tween::Kill(txtValue);
+    txtValue->ParseData(0);
+    Tween::LocalMoveY(banner, 0, kBannerSeconds).From(kBannerHiddenY);
+}
+
+void CollectPanel::OfferCollect() {
+    btCollect->SetInteractable(true);
+    fxCollect->SetActive(true);
+    SoundManager::Instance().Play("spin_reward");
+}
+
+void CollectPanel::OnClickCollect() {
+    Rest();
+    Tween::LocalMoveY(banner, kBannerHiddenY, kBannerSeconds).OnComplete(this, [this] { SetActive(false); });
+    SoundManager::Instance().Play("rewards");
+    callBack_.RunOnce();
+}
+
+void CollectPanel::Rest() {
+    Tween::Kill(banner);
+    btCollect->SetInteractable(false);
+    fxMutiple->SetActive(false);
+    fxCollect->SetActive(false);
+}
+
+void CountingIcon::OnChangeValue(int count) {
+    txtValue->SetText(QString::number(count));
+    OnNoti(count > 0);
+}

@@ -1,0 +1,92 @@
+#include "progression/wheel/wheel_circle.h"
+
+#include "progression/common/feature_text.h"
+#include "progression/common/reward_widgets.h"
+#include "shell/core/game_asset_configs.h"
+#include "shell/sound/sound_manager.h"
+
+namespace {
+
+constexpr int kFullTurn = 360;
+constexpr int kSlotDegrees = kFullTurn / WheelConfigs::kSlots;
+
+float SmootherStep(float t) {
+    return t * t * t * (10 + t * (6 * t - 15));
+}
+
+QString BoxCaption(const BoosterCommodity& box) {
+    return Format("<size=24>{0}\nX{1}</size>", FeatureText("LUCKYSPIN_" + NameOf(box.type)), box.value);
+}
+
+}  // namespace
+
+void WheelItem::ParseData(const WheelItemData& slot) {
+    slot_ = slot;
+    tranBlack->SetActive(false);
+    Tween::Kill(booster, true);
+    if (slot.type == WheelType::MULTILIER) {
+        booster->imgIcon->SetSprite(GameAssetConfigs::Instance().GetNumberSpr(slot.amountPack));
+        booster->txtValue->SetText("x");
+    } else if (slot.type == WheelType::NONE || slot.booster.type == BoosterType::NONE) {
+        booster->imgIcon->SetSprite({});
+        booster->txtValue->SetText(FeatureText("LUCKYSPIN_MISS"));
+    } else {
+        ShowPrize(slot.Prize());
+    }
+}
+
+void WheelItem::ShowPrize(const BoosterCommodity& prize) {
+    const GameAssetConfigs& pictures = GameAssetConfigs::Instance();
+    booster->imgIcon->SetSprite(prize.type == BoosterType::COIN ? pictures.GetCoinSprite(prize.value)
+                                                                : pictures.GetBoosterSprite(prize.type));
+    if (IsBox(prize.type))
+        booster->txtValue->SetText(BoxCaption(prize));
+    else
+        booster->AddValueAnimtion(booster->Value(), prize.value, 0.5f);
+}
+
+void WheelItem::UpgradeData(const WheelItemData& slot) {
+    constexpr float kBeat = 0.1f;
+    tranBlack->SetActive(false);
+    Sequence(this)
+        .Append(Tween::ScaleY(booster, 0.9f, kBeat))
+        .Append(Tween::ScaleY(booster, 1.3f, kBeat).Ease(QEasingCurve::Linear))
+        .AppendCallback([this, slot] { ParseData(slot); })
+        .Append(Tween::ScaleY(booster, 1, kBeat))
+        .AppendCallback([] { SoundManager::Instance().Play("find"); });
+}
+
+void WheelItem::AnimReward() {
+    tranBlack->SetActive(false);
+    PunchScale(booster, 0.5f, 0.4f);
+}
+
+void WheelCircle::ParseWheelData(const UserWheelLucky::Slots& shown) {
+    for (size_t index = 0; index < std::min(shown.size(), wheelItems_.size()); ++index)
+        wheelItems_[index]->ParseData(shown[index]);
+}
+
+Routine WheelCircle::UpgradeData(UserWheelLucky::Slots shown) {
+    for (size_t index = std::min(shown.size(), wheelItems_.size()); index-- > 0;) {
+        wheelItems_[index]->UpgradeData(shown[index]);
+        co_await Seconds(0.1f);
+    }
+}
+
+void WheelCircle::OnSpin(const std::function<bool(const WheelItemData&)>& wanted, int turns) {
+    const auto position = std::ranges::find_if(wheelItems_, wanted, &WheelItem::Slot) - wheelItems_.begin();
+    const float startAngle = std::fmod(Rotation(), float(kFullTurn));
+    const auto finalAngle = float(turns * kFullTurn - position * kSlotDegrees);
+    const auto turn = [=, this](float t) { SetRotation(std::lerp(startAngle, finalAngle, SmootherStep(t))); };
+    Tween::Kill(this);
+    Tween::Value(this, 0, 1, kTurnSeconds, turn).Ease(QEasingCurve::Linear);
+}
+
+void WheelCircle::DarkenLosers() {
+    for (WheelItem* item : wheelItems_) item->tranBlack->SetActive(item != &Winner());
+}
+
+WheelItem& WheelCircle::Winner() const {
+    const int count = int(wheelItems_.size());
+    return *wheelItems_[(qRound(-Rotation() / kSlotDegrees) % count + count) % count];
+}

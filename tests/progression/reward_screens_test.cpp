@@ -1,0 +1,204 @@
+#include "cues/collection/cue_manager.h"
+#include "cues/widgets/open_cue_dialog.h"
+#include "player_data/statistics/user_behavior_datas.h"
+#include "progression/achievements/achievement_dialog.h"
+#include "progression/challenges/challenge_dialogs.h"
+#include "progression/daily_reward/daily_reward_dialog.h"
+#include "progression/daily_reward/user_daily_reward_data.h"
+#include "progression/missions/mission_datas.h"
+#include "progression/missions/mission_dialogs.h"
+#include "progression/progression_test.h"
+#include "progression/slot/game777.h"
+#include "progression/wheel/wheel_dialog.h"
+#include "shell/dialogs/message_box.h"
+#include "support/stand_in_play.h"
+
+namespace {
+
+class RewardScreensTest : public ProgressionTest {
+protected:
+    void SetUp() override { StartPlayer({.level = 8}); }
+
+    void Open(const QStringList& buttons) {
+        GoHome();
+        TapEach(buttons);
+        Wait(0.5f);
+    }
+
+    void TapTwice(const QQuickItem* button) {
+        ASSERT_TRUE(button);
+        const QVector2D point = CentreOf(button);
+        Tap(point);
+        Tap(point);
+    }
+
+    bool WaitForButton(const QString& name) {
+        return WaitUntil([&] { return Find<Button>(name) && Find<Button>(name)->Interactable(); }, 12);
+    }
+
+    void Collect() {
+        ASSERT_TRUE(WaitForButton("collect"));
+        TapTwice(Find("collect"));
+        Wait(1);
+    }
+
+    void Answer(Button* MessageBox::*button) {
+        Wait(0.5f);
+        ASSERT_TRUE(MessageBox::Instance().IsOpen());
+        Tap(MessageBox::Instance().*button);
+        Wait(0.5f);
+    }
+
+    void CollectWhatTheWheelsShow() {
+        ASSERT_TRUE(WaitForButton("collect"));
+        const auto* dialog = Find<WheelDialog>();
+        const BoosterCommodity prize = dialog->circle->Winner().Slot().Prize();
+        const qint64 expected = Held(prize.type) + prize.value * dialog->xCircle->Winner().Slot().amountPack;
+        Collect();
+        EXPECT_EQ(Held(prize.type), expected);
+        ASSERT_TRUE(WaitForButton("spin"));
+    }
+};
+
+TEST_F(RewardScreensTest, DoubledDayIsPaidOnceAndKeepsItsStoredValue) {
+    const BoosterCommodity reward = UserDailyRewardData::Instance().GetDailyRewardToday()->reward;
+    const qint64 before = Coins();
+    Open({"daily", "double"});
+    EXPECT_TRUE(Find<IconDailyReward>()->noti->IsActive());
+    WatchVideo(*this);
+    Collect();
+
+    EXPECT_EQ(Coins(), before + 2 * reward.value);
+    EXPECT_EQ(UserDailyRewardData::Instance().GetDailyRewardToday()->reward, reward);
+    EXPECT_FALSE(Find<IconDailyReward>()->noti->IsActive());
+    TapEach({"dailyOk"});
+    EXPECT_FALSE(Find<DailyRewardDialog>());
+}
+
+TEST_F(RewardScreensTest, MissedDayIsCaughtUpByVideoAfterTheWait) {
+    UserDailyRewardData::Instance().TakeReward(0, false);
+    ReturnAfterDays(2);
+    Open({"daily"});
+    Answer(&MessageBox::btnOk);
+    TapEach({"claim"});
+    Collect();
+    EXPECT_FALSE(Find<Button>("catchUp")->Interactable());
+
+    SkipTime(UserDailyRewardData::TIME_SPIN);
+    TapEach({"catchUp"});
+    WatchVideo(*this);
+    Collect();
+    EXPECT_TRUE(UserDailyRewardData::Instance().GetDailyRewardData(1)->rewarded);
+    EXPECT_FALSE(UserDailyRewardData::Instance().CanRewardAnyDaily());
+}
+
+TEST_F(RewardScreensTest, WheelPaysWhatItStopsOnInAllThreeWays) {
+    Open({"miniGamesTab", "wheel"});
+    TapTwice(Find("spin"));
+    CollectWhatTheWheelsShow();
+
+    Tap("spin");
+    Answer(&MessageBox::btnRight);
+    WatchVideo(*this);
+    CollectWhatTheWheelsShow();
+
+    TapEach({"spin"});
+    CancelPurchase(*this);
+    EXPECT_FALSE(UserBehaviorDatas::Instance().IsPurchaseUser());
+    TapEach({"spin"});
+    ConfirmPurchase(*this);
+    CollectWhatTheWheelsShow();
+    EXPECT_TRUE(UserBehaviorDatas::Instance().IsPurchaseUser());
+    EXPECT_EQ(UserWheelLucky::Instance().currentSpinTime, 3);
+}
+
+TEST_F(RewardScreensTest, QuittingInMidSpinPaysAndCountsIt) {
+    const qint64 boxes = Held(BoosterType::BOX_NOMAL);
+    Open({"miniGamesTab", "wheel", "spin"});
+    ReturnAfterDays(0);
+    EXPECT_GT(Held(BoosterType::BOX_NOMAL), boxes);
+    EXPECT_EQ(UserWheelLucky::Instance().currentSpinTime, 1);
+}
+
+TEST_F(RewardScreensTest, LastMissionPaysTheDayGiftOnceEvenIfClosedAtOnce) {
+    MissionDatas& today = MissionDatas::Instance();
+    today.GetAllDailyMisson();
+    today.dayGift = {BoosterType::CASH, 1000};
+    for (const auto& mission : today.missions) {
+        mission->status = Status::COMPLETE;
+        mission->step = mission->totalStep;
+        mission->booster = {BoosterType::CASH, 1};
+    }
+    const qint64 expected = Held(BoosterType::CASH) + 1000 + std::ssize(today.missions);
+    Open({"missions"});
+    EXPECT_TRUE(Find<IconMission>()->noti->IsActive());
+    for (size_t claim = 0; claim < today.missions.size(); ++claim) {
+        Wait(0.6f);
+        TapTwice(Find<MissionDialogs>()->panelMission->Children<MissionItem>().front()->panelReward);
+    }
+    Tap("close");
+    TapEach({"missions"});
+    Wait(3);
+
+    EXPECT_EQ(Held(BoosterType::CASH), expected);
+    EXPECT_EQ(Find<MissionDialogs>()->congratPanel->Alpha(), 1);
+    EXPECT_FALSE(Find<IconMission>()->noti->IsActive());
+}
+
+TEST_F(RewardScreensTest, MissionIsExchangedForAVideo) {
+    Open({"missions"});
+    const auto rows = Find<MissionDialogs>()->panelMission->Children<MissionItem>();
+    const auto row = std::ranges::find_if(rows, [](MissionItem* item) { return item->panelChangeMission->IsActive(); });
+    ASSERT_NE(row, rows.end());
+    const int oldId = (*row)->MissionId();
+    Tap((*row)->panelChangeMission);
+    Answer(&MessageBox::btnRight);
+    WatchVideo(*this);
+    Wait(1);
+    EXPECT_FALSE(MissionDatas::Instance().IsHasMission(oldId));
+    EXPECT_TRUE(MissionDatas::Instance().IsHasMission((*row)->MissionId()));
+}
+
+TEST_F(RewardScreensTest, ClaimableAchievementComesFirstAndPaysOneStepATap) {
+    const AchievementData* achievement = AchievementDatas::Instance().DoStep(MissionID::WIN_GAME, 1'000'000);
+    Open({"achievements"});
+    const auto rows = FindAll<AchievementItem>(Find<AchievementDialog>());
+    AchievementItem* row = *std::ranges::find(rows, MissionID::WIN_GAME, &AchievementItem::MissionId);
+    TapTwice(row->panelReward);
+    EXPECT_EQ(achievement->index, 1);
+    Wait(1.1f);
+    Tap(row->panelReward);
+    EXPECT_EQ(achievement->index, 2);
+    EXPECT_TRUE(Shows(Format("2/{0}", AchievementConfigs::Instance().GetCountMissions())));
+}
+
+TEST_F(RewardScreensTest, SlotPaysWhatTheReelsShowOnceAnHour) {
+    EXPECT_EQ(Game777::GetWinMoney({9, 9, 9}), 9999);
+    EXPECT_EQ(Game777::GetWinMoney({9, 9, 8}), 998);
+
+    const qint64 before = Coins();
+    Open({"miniGamesTab", "slot"});
+    TapTwice(Find("spin"));
+    Wait(3);
+    const auto& reels = Find<Game777>()->reels;
+    EXPECT_EQ(Coins() - before, Game777::GetWinMoney({reels[0]->Digit(), reels[1]->Digit(), reels[2]->Digit()}));
+
+    Tap("spin");
+    Answer(&MessageBox::btnOk);
+    SkipTime(3600);
+    Step();
+    EXPECT_EQ(Find<Game777>()->progress->txtMessage->Text(), "Ready");
+}
+
+TEST_F(RewardScreensTest, FinishedChallengeGivesItsCue) {
+    ChallengeData* challenge = ChallengeDatas::Instance().GetChallengeActive();
+    for (const Challenge& goal : challenge->config.challenges) challenge->DoChallenge(goal.id, goal.total);
+    Open({"challenge"});
+    EXPECT_EQ(Find<IconChallenge>()->txtTimer->Text(), "Reward");
+    TapEach({"claim"});
+    EXPECT_TRUE(Find<OpenCueDialog>());
+    EXPECT_GT(CueManager::Instance().GetDataById(challenge->config.reward.cues.id)->level, 0);
+    EXPECT_EQ(Find<IconChallenge>()->txtTimer->Text(), "Rewarded");
+}
+
+}  // namespace

@@ -3,8 +3,10 @@
 #include "cues/box_opening/open_box_v2_dialog.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/tween.h"
+#include "player_data/cards/user_info_ingame_dialog.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/profile/user_profile.h"
+#include "player_data/record/user_datas.h"
 #include "progression/event_mode/user_event_mode.h"
 #include "services/logging/log_categories.h"
 #include "shell/core/game_manager.h"
@@ -45,7 +47,8 @@ void EventPlayer::BallInHand() {
 }
 
 void EventPlayer::ClickPlayer() {
-    // LINK(UserInfoIngameDialog): open it at imgAvatar with the saved user's data
+    if (auto* card = GameManager::Instance().OnShowDialog<UserInfoIngameDialog>(imgAvatar))
+        card->ParseData(UserDatas::Instance());
 }
 
 void TopMenuEvent::StartGame(int cueBreak) {

@@ -34,6 +34,7 @@ TopMenuPoolNine {
             canvasGroup: userLook
             txtLevel: userLook.levelLabel
             timer: userLook.timer
+            chatBuble: userLook.bubble
 
             NinePanel {
                 id: userLook
@@ -68,6 +69,7 @@ TopMenuPoolNine {
             canvasGroup: botLook
             txtLevel: botLook.levelLabel
             timer: botLook.timer
+            chatBuble: botLook.bubble
 
             NinePanel {
                 id: botLook
@@ -75,5 +77,8 @@ TopMenuPoolNine {
                 onAvatarClicked: bot.ClickPlayer()
             }
         }
+    }
+    SeatChatButton {
+        player: user
     }
 }

@@ -1,8 +1,12 @@
 #include "competition/boards/leader_board_dialog.h"
 
+#include <QTcpServer>
+
 #include "competition/boards/leaderboard_result_dialog.h"
 #include "competition/leaderboard/leaderboard_manager.h"
 #include "platform/device/device.h"
+#include "platform/engine/text.h"
+#include "player_data/cards/user_info_ingame_dialog.h"
 #include "player_data/record/user_info.h"
 #include "shell/core/game_manager.h"
 #include "shell/home/game_analytics_manager.h"
@@ -102,6 +106,28 @@ TEST_F(BoardsDialogTest, AnAnswerToAnEarlierOpeningIsDiscarded) {
     AwaitPage();
     WaitForNetwork([] { return false; }, 0.2f);
     EXPECT_EQ(Entries(), 20);
+}
+
+TEST_F(BoardsDialogTest, ARowOpensItsPlayersProfile) {
+    Open();
+    server.Reply("users/101", R"({"success":true,"data":{"id":101,"nickname":"Marta"}})");
+    Tap(List().content->Children().front());
+    ASSERT_TRUE(WaitForNetwork([this] { return Find<UserInfoIngameDialog>() != nullptr; }));
+    EXPECT_EQ(Find<UserInfoIngameDialog>()->playerName->Text(), "Marta");
+    EXPECT_FALSE(dialog->gLoadingPanel->IsActive());
+}
+
+TEST_F(BoardsDialogTest, ASilentServerLeavesNoSpinner) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    RestartWith({{"gameApi", Format("http://127.0.0.1:{0}/", silent.serverPort())}, {"httpTimeoutMs", 300}});
+    LoadGame();
+    LoadEmptyScene();
+    dialog = GameManager::Instance().OnShowDialog<LeaderBoardDialog>();
+    AwaitPage();
+    ASSERT_TRUE(WaitForLog("LOGIN FAIL"));
+    ExpectError("LOGIN FAIL");
+    ExpectError(kPageError);
 }
 
 TEST_F(BoardsDialogTest, TurnsToTheRewardsAndBack) {

@@ -66,24 +66,3 @@ Node* AchievementItem::LitStar(int step) const {
     const std::vector<Node*> frames = tranStars->Children();
     return step >= 0 && step < std::ssize(frames) ? frames[step]->Children().front() : nullptr;
 }
-
-AchievementItem* AchievementCacher::RequestItem() {
-    const auto idle = Children<AchievementItem>();
-    return idle.empty() ? Build() : idle.back();
-}
-
-void AchievementCacher::ReturnItem(Node* item) {
-    item->SetActive(false);
-    item->SetParent(this);
-}
-
-Routine AchievementCacher::Fill(int count) {
-    co_await Seconds(0.5f);
-    while (std::ssize(Children()) < count && Build()) co_await NextFrame();
-}
-
-AchievementItem* AchievementCacher::Build() {
-    auto* item = World::Instantiate<AchievementItem>("GUI/Dialogs/Achievement/AchievementItem", this);
-    if (item) item->SetActive(false);
-    return item;
-}

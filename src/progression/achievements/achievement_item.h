@@ -2,7 +2,7 @@
 
 #include "progression/achievements/achievement_datas.h"
 #include "progression/missions/mission_item.h"
-#include "shell/core/mono_singleton.h"
+#include "shell/widgets/row_cacher.h"
 
 /// What one step of a ladder pays: a commodity or an avatar border.
 class AchievementRewardBubbleItem : public Node {
@@ -38,6 +38,8 @@ class AchievementItem : public MissionItem {
     Q_OBJECT
     QML_ELEMENT
 public:
+    static constexpr auto kTemplate = "GUI/Dialogs/Achievement/AchievementItem";
+
     /// Holds one frame for each possible step, and each frame its lit star.
     WIRED(Node, tranStars)
     WIRED(Node, tranPrize)
@@ -59,13 +61,4 @@ private:
 };
 
 /// A stock of rows, built ahead so that the dialog opens at once.
-class AchievementCacher : public MonoSingleton<AchievementCacher> {
-public:
-    void Prepare(int count) { StartRoutine(Fill(count)); }
-    AchievementItem* RequestItem();
-    void ReturnItem(Node* item);
-
-private:
-    Routine Fill(int count);
-    AchievementItem* Build();
-};
+class AchievementCacher : public RowCacher<AchievementCacher, AchievementItem> {};

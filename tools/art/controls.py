@@ -116,8 +116,8 @@ def move_arrows():
     return Picture(128, 128).add(circle(64, 64, 36, "none", stroke=WHITE, stroke_width=3, opacity=0.7), *heads)
 
 
-def ringed(colour, shape):
-    return Picture(64, 64).add(stroke(shape, INK, 8.5, opacity=0.6), stroke(shape, colour, 4.5))
+def ringed(shape, colour, width, edge):
+    return Picture(64, 64).add(stroke(shape, edge, width + 4, opacity=0.7), stroke(shape, colour, width))
 
 
 def pocket_ring():
@@ -137,8 +137,8 @@ def dot():
 PICTURES = {
     "power_housing": lambda: housing(76, 372, 36),
     "wheel_housing": lambda: housing(68, 252, 36),
-    "ghost_ball": lambda: ringed(WHITE, disc(32, 32, 26)),
-    "forbidden": lambda: ringed("#ff4a3d", disc(32, 32, 26) + "M14 14L50 50"),
+    "ghost_ball": lambda: ringed(disc(32, 32, 26), WHITE, 4.5, INK),
+    "forbidden": lambda: ringed(disc(32, 32, 26) + "M14 14L50 50", "#f5231a", 7.5, WHITE),
     "chevron_edge": lambda: chevron(19),
     "chevron": lambda: chevron(11),
     **{draw.__name__: draw for draw in (power_scale, power_grip, house_cue, wheel_shading, turn_arrow, spin_ball, spin_dot,

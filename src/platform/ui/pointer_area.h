@@ -41,6 +41,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    /// Left unaccepted, it would cancel the second of two quick taps.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
     void mouseUngrabEvent() override;
 
 private:

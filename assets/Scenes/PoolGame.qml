@@ -15,6 +15,7 @@ PoolBallScene {
         panelMask: controls.panelMask
         topPanel: hud
         buttonCues: cues
+        buttonMenu: menu
     }
 
     Picture {
@@ -34,8 +35,13 @@ PoolBallScene {
         anchors.fill: parent
     }
     KitIconButton {
+        id: menu
         objectName: "menu"
-        anchors { left: parent.left; top: parent.top; margins: 14 }
+        anchors {
+            left: parent.left
+            top: parent.top
+            margins: 14
+        }
         width: 64
         height: 64
         icon: "Art/Icons/menu"
@@ -44,7 +50,11 @@ PoolBallScene {
     KitIconButton {
         id: cues
         objectName: "cues"
-        anchors { right: parent.right; top: parent.top; margins: 14 }
+        anchors {
+            right: parent.right
+            top: parent.top
+            margins: 14
+        }
         width: 64
         height: 64
         icon: "Art/Icons/cue"

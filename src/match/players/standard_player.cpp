@@ -3,6 +3,8 @@
 #include "match/hud/fx_manager.h"
 #include "match/hud/table_dialogs.h"
 #include "match/rooms/pool_rule_ai.h"
+#include "match/tutorial/pool_rules_ai_tut_v2.h"
+#include "match/tutorial/tutorial_dialogs.h"
 #include "player_data/cards/user_info_ingame_dialog.h"
 #include "player_data/record/user_datas.h"
 #include "progression/missions/mission_id.h"
@@ -43,7 +45,9 @@ void StandardPlayer::OpenControls(bool mayStrike) {
 void StandardPlayer::EndTurn() {
     PoolPlayer::EndTurn();
     PoolGame::Instance().ShowControl(false);
-    // LINK(PoolRuleAI): under that rule, ShowSwipeTut(false) and close TutorialContentDialog
+    if (auto* room = PoolGame::Instance().GameRule<PoolRuleAI>()) room->ShowSwipeTut(false);
+    // A lesson holds the match, and only its own tap lets it go on.
+    if (PoolGame::Rule()->isPlaying()) TutorialContentDialog::Dismiss();
 }
 
 void StandardPlayer::NextTurnBegin() {
@@ -94,7 +98,8 @@ void StandardPlayer::ShowChatData(const ChatItemData& chat) {
 }
 
 void StandardPlayer::ClickPlayer() {
-    // LINK(PoolRulesAITutV2): return while that rule's StepGuide is below 4
+    if (const auto* guide = PoolGame::Instance().GameRule<PoolRulesAITutV2>(); guide && guide->IsTeachingBreak())
+        return;
     if (auto* card = GameManager::Instance().OnShowDialog<UserInfoIngameDialog>(imgAvatar))
         card->ParseData(UserDatas::Instance());
 }

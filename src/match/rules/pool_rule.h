@@ -74,7 +74,6 @@ public:
     /// Strikes with the slider's `power`, unless `playerTurn`, the turn in which the shot was begun, is over.
     virtual void FireBall(int playerTurn, float power);
     /// Whether the power slider should refuse a weak break, to teach a newcomer.
-    // LINK(PoolRulesAITutV2): override this to be always true, and StopPausingGameTutoral below
     virtual bool AsksForFullBreak() const { return false; }
     /// The power slider has accepted the strike that a lesson was waiting for.
     virtual void StopPausingGameTutoral() {}

@@ -5,6 +5,7 @@
 #include "competition/champion/champion_result_dialog.h"
 #include "match/entry/join_game_helper.h"
 #include "match/tutorial/tutorial_datas.h"
+#include "match/tutorial/tutorial_step_manager.h"
 #include "platform/engine/random.h"
 #include "player_data/level/user_level_data.h"
 #include "player_data/record/user_settings.h"
@@ -35,8 +36,7 @@ bool DrawsAbove(int threshold) {
 
 void GameAnalyticsManager::AnalyticsHomeScene() {
     if (!TutorialDatas::IsTutorialCompleted()) return;
-    // LINK(TutorialStepManager): run the next line only when CheckNoOtherTutorial()
-    ShowFirstPopUp();
+    if (TutorialStepManager::CheckNoOtherTutorial()) ShowFirstPopUp();
     MissionDatas::Instance().CheckShowNotify();
 }
 

@@ -3,6 +3,7 @@
 #include "cues/cue_shop/shop_cue_dialog.h"
 #include "match/entry/join_game_helper.h"
 #include "match/players/player_profiles.h"
+#include "match/tutorial/tutorial_step_manager.h"
 #include "platform/device/device.h"
 #include "player_data/language/language_manager.h"
 #include "services/analytics/fire_base_manager.h"
@@ -48,7 +49,7 @@ bool HomeScene::RegisterCallbackFirstJoin(Callback<> handler) {
 void HomeScene::OnParseData() {
     if (QString storeLink; FireBaseManager::IsForceUpdate(storeLink) && !storeLink.isEmpty())
         return AskToUpdate(storeLink);
-    // LINK(TutorialStepManager): CheckAppendTutorial()
+    TutorialStepManager::CheckAppendTutorial();
     GameAnalyticsManager::Instance().AnalyticsHomeScene();
     FirstJoin<HomeScene>::Get().Raise();
     GameManagerServer::Instance().Login();

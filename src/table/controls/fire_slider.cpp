@@ -2,6 +2,7 @@
 
 #include "match/rules/pool_rule.h"
 #include "match/tutorial/tutorial_datas.h"
+#include "match/tutorial/tutorial_dialogs.h"
 #include "table/cue/cue_and_guidelines.h"
 #include "table/scene/pool_game.h"
 
@@ -23,7 +24,9 @@ struct SliderEvents {
 
 }  // namespace
 
-Event<float>& FireSlider::OnSliderValueChange() { return World::Local<SliderEvents>().onValueChange; }
+Event<float>& FireSlider::OnSliderValueChange() {
+    return World::Local<SliderEvents>().onValueChange;
+}
 
 void FireSlider::Show(bool isShow) {
     dragTurn_ = -1;
@@ -33,9 +36,13 @@ void FireSlider::Show(bool isShow) {
     FadeOutLine();
 }
 
-void FireSlider::OnTutorial(bool isOn) { panelTutorial->SetActive(isOn); }
+void FireSlider::OnTutorial(bool isOn) {
+    panelTutorial->SetActive(isOn);
+}
 
-float FireSlider::Travel() const { return sliderButton->Size().y() - kTravelMargin; }
+float FireSlider::Travel() const {
+    return sliderButton->Size().y() - kTravelMargin;
+}
 
 void FireSlider::SetValue(float value) {
     if (value == value_) return;
@@ -81,19 +88,21 @@ void FireSlider::HandleDragEndOtherTutorial() {
     Tween::Fade(imgLine, 1, kBlinkSeconds).From(0.f).Loops(Tween::kForever, Tween::Loop::Yoyo);
 }
 
-void FireSlider::AskForMorePower([[maybe_unused]] const QString& key) {
-    // LINK(TutorialContentDialog): show the Tutorial text `key`, not blocking, at WorldPosition() * kWorldUnit + (320, -210)
+void FireSlider::AskForMorePower(const QString& key) {
+    TutorialContentDialog::Say(key, WorldPosition() * kWorldUnit + QVector2D(360, -210));
 }
 
 void FireSlider::AcceptTaughtStrike() {
     PoolGame::Rule()->StopPausingGameTutoral();
-    // LINK(TutorialContentDialog): close the text that AskForMorePower opened, as its close button would
+    TutorialContentDialog::Dismiss();
     isCheckedFullForce_ = true;
     FadeOutLine();
     Strike();
 }
 
-void FireSlider::Strike() { CueAnimationFire(std::exchange(value_, 0.f), dragTurn_); }
+void FireSlider::Strike() {
+    CueAnimationFire(std::exchange(value_, 0.f), dragTurn_);
+}
 
 void FireSlider::CueAnimationFire(float strength, int turn) {
     CueAndGuidelines::Instance().Fire(kStrikeSeconds);

@@ -13,6 +13,8 @@
 #include "match/rules/pool_rule_friend.h"
 #include "match/rules/pool_rule_standard.h"
 #include "match/snooker/pool_rule_snooker.h"
+#include "match/tutorial/pool_rules_ai_tut_v2.h"
+#include "match/tutorial/pool_rules_tutorial_v2.h"
 #include "match/tutorial/tutorial_datas.h"
 #include "shell/core/game_manager.h"
 
@@ -34,9 +36,8 @@ void PoolGame::AddTopMenuAndRule() {
         case GameType::Standard: return Add<PoolRuleStandard>("TopMenuStandard");
         case GameType::TEST: return Add<PoolRuleStandard>("TopMenuTest");
         case GameType::VsFriend: return Add<PoolRuleFriend>("TopMenuVsFriend");
-        case GameType::AI: return Add<PoolRuleAI>("TopMenuMultipleAI");
-        // LINK(PoolRulesAITutV2): AI adds it with "TopMenuMultipleAI" in tutorial phase 2 (first set to 3) or 3
-        // LINK(PoolRulesTutorialV2): Tutorial adds it with "TopMenuTutorialV2"
+        case GameType::AI: return AddRoomMatch();
+        case GameType::Tutorial: return Add<PoolRulesTutorialV2>("TopMenuTutorialV2");
         case GameType::QuickFire: return Add<PoolRuleQuickFire>("TopMenuQuickFire");
         case GameType::LuckyShoot: return Add<PoolRuleLuckyShoot>("TopMenuLuckyShoot");
         // LINK(PoolRuleTournament): Tounament adds it with "TopMenuTournament"
@@ -46,6 +47,13 @@ void PoolGame::AddTopMenuAndRule() {
         case GameType::Champion: return Add<PoolRuleChampion>("TopMenuChampion");
         default: return;
     }
+}
+
+void PoolGame::AddRoomMatch() {
+    using namespace TutorialDatas;
+    if (TUTORIAL_PHASE() == TUT_PHASE_MATCH_DUE) SetTutorialPhase(TUT_PHASE_MATCH);
+    if (TUTORIAL_PHASE() == TUT_PHASE_MATCH) return Add<PoolRulesAITutV2>("TopMenuMultipleAI");
+    Add<PoolRuleAI>("TopMenuMultipleAI");
 }
 
 template <class ModeRule>

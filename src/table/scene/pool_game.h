@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/rules/pool_rule.h"
+#include "platform/ui/button.h"
 #include "shell/core/mono_singleton.h"
 #include "table/controls/ball_in_hand.h"
 #include "table/controls/cue_control_rotate.h"
@@ -26,6 +27,7 @@ public:
     WIRED(Node, panelMask)
     /// The button of the cue shop, which the tutorial takes away.
     WIRED(Node, buttonCues)
+    WIRED(Button, buttonMenu)
     TUNED(int, targetFrameRate, 300)
 
     /// The rule of the match under way; null outside a match and before it is set up.
@@ -68,6 +70,8 @@ protected:
 private:
     void JoinGame();
     void AddTopMenuAndRule();
+    /// The guided match while the tutorial calls for it, else the ordinary one.
+    void AddRoomMatch();
     template <class ModeRule>
     void Add(const QString& topMenuName);
     void SeatPlayers();

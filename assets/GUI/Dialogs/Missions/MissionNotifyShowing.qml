@@ -2,7 +2,7 @@ import QtQuick
 import Billiards
 
 NotifyPopupManager {
-    width: parent.width
+    width: parent?.width ?? 0
     height: 130
     z: Theme.layerEffects
     notifier: [mission, levelUp]

@@ -1,0 +1,65 @@
+import QtQuick
+import Billiards
+
+// The look of both text bubbles.
+TutorialContentDialog {
+    id: root
+    // The face of whoever speaks; none by default.
+    property alias speaker: face.sprite
+    z: 100
+    panel: bubble
+    txtContent: words
+    txtTime: countdown
+    canContinue: prompt
+    tranTap: catcher
+    Blocker {
+        id: catcher
+        objectName: "continueLesson"
+        anchors.fill: parent
+        onTapped: root.OnClickTap()
+    }
+    KitPanel {
+        id: bubble
+        width: 580
+        height: prompt.visible ? 170 : 136
+        radius: 22
+        tint: Theme.panel
+        highlighted: true
+        Picture {
+            id: face
+            x: 18
+            y: 18
+            width: sprite ? 100 : 0
+            height: 100
+            Picture {
+                anchors.centerIn: parent
+                width: 128
+                height: 128
+                sprite: "Art/Borders/plain"
+                visible: face.width > 0
+            }
+        }
+        KitLabel {
+            id: words
+            x: face.width + 34
+            y: 14
+            width: parent.width - x - 30
+            height: 108
+            wrap: true
+            fontSize: 24
+        }
+        KitRow {
+            id: prompt
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 126
+            KitLabel {
+                term: "Tutorial/TAP_TO_CONTINUE"
+                color: Theme.gold
+            }
+            KitLabel {
+                id: countdown
+                color: Theme.gold
+            }
+        }
+    }
+}

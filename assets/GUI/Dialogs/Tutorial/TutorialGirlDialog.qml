@@ -1,0 +1,6 @@
+import QtQuick
+import Billiards
+
+SpokenBubble {
+    speaker: "Art/Avatars/2"
+}

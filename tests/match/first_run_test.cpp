@@ -1,0 +1,106 @@
+#include "match/entry/game_room_configs.h"
+#include "match/entry/join_game_helper.h"
+#include "match/tutorial/pool_rules_ai_tut_v2.h"
+#include "match/tutorial/pool_rules_tutorial_v2.h"
+#include "match/tutorial/tutorial_datas.h"
+#include "player_data/record/user_datas.h"
+#include "shell/core/game_manager.h"
+#include "support/game_test.h"
+#include "support/newcomer.h"
+#include "table/scene/pool_game.h"
+
+namespace {
+
+using namespace TutorialDatas;
+
+class FirstRunTest : public GameTest {
+protected:
+    static qint64 Held(BoosterType type) { return UserDatas::Instance().Balance(type); }
+
+    /// Plays the match under way to its end, and checks what it pays.
+    void PlayOutAndGoHome() {
+        const GameRoomConfig& room = *GameRoomConfigs::Instance().GetRoomConfigById(0);
+        const auto experience = [] {
+            const UserLevelData& level = UserLevelData::Instance();
+            return CommonLevel::Instance().getTotalExpToReachLevel(level.currentLevel) + level.currentExp;
+        };
+        const qint64 coins = Held(BoosterType::COIN), boxes = Held(room.box.type), exp = experience();
+        ASSERT_TRUE(player.PlayUntil([] { return false; }));
+        const bool won = JoinGameHelper::Instance().isWin == JoinGameHelper::kRoomWon;
+        EXPECT_EQ(Held(BoosterType::COIN), coins + (won ? 2 * room.fee : 0));
+        EXPECT_EQ(Held(room.box.type), boxes + (won ? 1 : 0));
+        EXPECT_EQ(experience(), exp + room.expGift / (won ? 1 : 2));
+        Wait(6);
+        Tap("goHome");
+        Wait(3);
+        ASSERT_EQ(World::Current().SceneName(), SceneName::SCENE_HOME);
+    }
+
+    Newcomer player{*this};
+};
+
+class FirstRunJourneyTest : public FirstRunTest, public testing::WithParamInterface<QSize> {};
+
+TEST_P(FirstRunJourneyTest, LeadsFromAnEmptyFolderThroughTheFirstRoom) {
+    options.windowSize = GetParam();
+    Restart();
+    ASSERT_TRUE(player.Launch());
+    const qint64 purse = Held(BoosterType::COIN);
+    ASSERT_TRUE(player.ReadWelcome());
+    ASSERT_TRUE(player.AimAtBlueBall());
+    ASSERT_TRUE(player.PotBlueBall());
+    ASSERT_TRUE(player.EnterGuidedMatch());
+
+    player.Pull(150);
+    Wait(1);
+    EXPECT_EQ(PoolGame::Rule()->GetGameState(), GameState::PAUSING) << "a weak break is refused";
+    ASSERT_TRUE(player.PlayUntilGroupLesson());
+    Wait(4);
+    TapEach({"continueLesson"});
+    EXPECT_EQ(TUTORIAL_PHASE(), TUT_PHASE_BOX);
+    EXPECT_EQ(Held(BoosterType::COIN), purse) << "the guided match is free";
+    ASSERT_NO_FATAL_FAILURE(PlayOutAndGoHome());
+    EXPECT_EQ(UserStatistics::Instance().TotalGamePlayed(), 0);
+
+    ASSERT_TRUE(player.OpenFirstBox());
+    Tap("nicknameField");
+    Type("Ada");
+    TapEach({"saveNickname", "highlight"});
+    EXPECT_TRUE(IsTutorialCompleted());
+    Wait(10);
+    ASSERT_NO_FATAL_FAILURE(PlayOutAndGoHome());
+
+    const qint64 coins = Held(BoosterType::COIN);
+    Restart();
+    LoadGame();
+    EXPECT_EQ(Held(BoosterType::COIN), coins);
+    EXPECT_EQ(UserInfo::Instance().nickname, "Ada");
+    EXPECT_EQ(UserStatistics::Instance().TotalGamePlayed(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FirstRunJourneyTest, testing::Values(QSize(1024, 768), QSize(2400, 1080)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+TEST_F(FirstRunTest, ANewStartGoesOnAtThePhaseReached) {
+    const auto restartAt = [this](int phase) {
+        SetTutorialPhase(phase);
+        Restart();
+        EXPECT_TRUE(player.Launch());
+    };
+    ASSERT_TRUE(player.Launch());
+    restartAt(TUT_PHASE_TABLE);
+    EXPECT_TRUE(Find<PoolRulesTutorialV2>());
+    for (const int phase : {TUT_PHASE_MATCH_DUE, TUT_PHASE_MATCH}) {
+        restartAt(phase);
+        EXPECT_TRUE(Find<PoolRulesAITutV2>());
+    }
+    for (const auto& [phase, target] : {std::pair{TUT_PHASE_BOX, "normalBox"}, {TUT_PHASE_ROOM, "room0"}}) {
+        restartAt(phase);
+        ASSERT_TRUE(Find("highlight"));
+        EXPECT_LT((CentreOf(Find("highlight")) - CentreOf(Find(target))).length(), 1);
+    }
+}
+
+}  // namespace

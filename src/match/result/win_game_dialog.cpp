@@ -57,15 +57,23 @@ void WinGameDialog::OnCompleteShow() {
 
 void WinGameDialog::Show() {
     SoundManager::Instance().Play("sfx_win");
-    const auto winner = std::ranges::find_if(
-        listCommon, [this](const PlayerCommon* side) { return side->Info() && side->Info()->id == winnerID; });
-    if (winner == listCommon.end()) return Log::Error("Invalid Index Winner");
-    IndexWinner = int(winner - listCommon.begin());
-
-    if ((*winner)->Info()->isbot) doubleRewardPanel->SetActive(false);
-    (*winner)->Win({this, &WinGameDialog::ShowCoinEffect});
+    WinGamePlayerCommon* winner = FindWinner();
+    if (!winner) return;
+    winner->Win({this, &WinGameDialog::ShowCoinEffect});
     if (IndexWinner == 0) AddWinnings();
     AddExperience();
+}
+
+WinGamePlayerCommon* WinGameDialog::FindWinner() {
+    const auto winner = std::ranges::find_if(
+        listCommon, [this](const PlayerCommon* side) { return side->Info() && side->Info()->id == winnerID; });
+    if (winner == listCommon.end()) {
+        Log::Error("Invalid Index Winner");
+        return nullptr;
+    }
+    IndexWinner = int(winner - listCommon.begin());
+    if ((*winner)->Info()->isbot) doubleRewardPanel->SetActive(false);
+    return *winner;
 }
 
 void WinGameDialog::AddWinnings() {
@@ -126,13 +134,19 @@ void WinGameDialog::ClickRematch() {
 }
 
 void WinGameDialog::ClickDoubleReward() {
-    AdsManager::Instance().ShowVideoReward(AdsVideoLocal::GAME_DOUBLE_REWARD, {this, &WinGameDialog::PayDoubleReward});
+    OfferDoubleReward(AdsVideoLocal::GAME_DOUBLE_REWARD, LogSource::Game_Double);
 }
 
-void WinGameDialog::PayDoubleReward(bool watched) {
-    if (!watched) return;
+void WinGameDialog::OfferDoubleReward(const QString& placement, const QString& source) {
+    const auto onVideoEnded = [this, source](bool watched) {
+        if (watched) PayDoubleReward(source);
+    };
+    AdsManager::Instance().ShowVideoReward(placement, {this, onVideoEnded});
+}
+
+void WinGameDialog::PayDoubleReward(const QString& source) {
     doubleRewardPanel->SetActive(false);
-    UserProfile::Instance().AddBooster(LogSource::Game_Double, BoosterType::COIN, betAmount / 2);
+    UserProfile::Instance().AddBooster(source, BoosterType::COIN, betAmount / 2);
     FlyCoinsToWinner();
     LogBehavior::LogPush("DoubleReward");
 }

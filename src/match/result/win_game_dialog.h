@@ -41,6 +41,11 @@ protected:
     virtual void ShowCoinEffect();
     virtual void ShowButtonPanel(float timePer);
 
+    /// Finds the panel of `winnerID`, and withdraws the double reward when a bot has won. Null, with an error, when
+    /// there is no such panel.
+    WinGamePlayerCommon* FindWinner();
+    /// Offers half of the pot once more for a video at `placement`, booked under `source`.
+    void OfferDoubleReward(const QString& placement, const QString& source);
     void AddWinnings();
     void AddExperience();
     void FlyCoinsToWinner(Callback<> callback = {});
@@ -53,5 +58,5 @@ protected:
     Callback<> callbackDoneAnni;
 
 private:
-    void PayDoubleReward(bool watched);
+    void PayDoubleReward(const QString& source);
 };

@@ -1,5 +1,6 @@
 #include "match/rooms/game_room_item.h"
 
+#include "competition/tournament/tournament_manager_v2.h"
 #include "match/entry/find_player_dialogs.h"
 #include "match/entry/join_game_helper.h"
 #include "match/players/player_profiles.h"
@@ -77,6 +78,6 @@ void TournamentRoomItem::ParseData(const GameRoomConfig& room) {
 
 void TournamentRoomItem::ClickJoinRoom() {
     if (!IsCanJoinGame()) return OpenCoinShop();
-    // LINK(TournamentManagerV2): JoinTour with this room and GameUtils::GetMainPlayer()
+    TournamentManagerV2::Instance().JoinTour(dynamic_cast<const TournamentRoomConfig&>(*config), GameUtils::GetMainPlayer());
     LogBehavior::LogPush(Format("PlayTournament-{0}", config->fee));
 }

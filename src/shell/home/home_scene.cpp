@@ -1,5 +1,6 @@
 #include "shell/home/home_scene.h"
 
+#include "competition/tournament/tournament_manager_v2.h"
 #include "cues/cue_shop/shop_cue_dialog.h"
 #include "match/entry/join_game_helper.h"
 #include "match/players/player_profiles.h"
@@ -85,7 +86,7 @@ void LiteHomeScene::ClickVsBot() {
 }
 
 void LiteHomeScene::ClickVsTournament() {
-    // LINK(TournamentManagerV2): JoinTourLite with GameUtils::GetMainPlayer() and round 3
+    TournamentManagerV2::Instance().JoinTourLite(GameUtils::GetMainPlayer());
 }
 
 void LiteHomeScene::ClickVsFriend() {

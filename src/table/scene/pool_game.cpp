@@ -1,6 +1,7 @@
 #include "table/scene/pool_game.h"
 
 #include "competition/champion/pool_rule_champion.h"
+#include "competition/tournament/pool_rule_tournament.h"
 #include "match/entry/join_game_helper.h"
 #include "match/event_mode/pool_rule_event.h"
 #include "match/hud/game_menu_dialog.h"
@@ -40,7 +41,7 @@ void PoolGame::AddTopMenuAndRule() {
         case GameType::Tutorial: return Add<PoolRulesTutorialV2>("TopMenuTutorialV2");
         case GameType::QuickFire: return Add<PoolRuleQuickFire>("TopMenuQuickFire");
         case GameType::LuckyShoot: return Add<PoolRuleLuckyShoot>("TopMenuLuckyShoot");
-        // LINK(PoolRuleTournament): Tounament adds it with "TopMenuTournament"
+        case GameType::Tounament: return Add<PoolRuleTournament>("TopMenuTournament");
         case GameType::Pool9: return Add<PoolRuleNine>("TopMenuPoolNine");
         case GameType::Event: return Add<PoolRuleEvent>("TopMenuEvent");
         case GameType::Snooker: return Add<PoolRuleSnooker>("TopMenuSnooker");

@@ -1,0 +1,181 @@
+#include "competition/tournament/find_tour_dialog.h"
+#include "competition/tournament/tournament_bracket_dialog_v2.h"
+#include "competition/tournament/tournament_manager_v2.h"
+#include "competition/tournament_v1/tournament_bracket_dialog.h"
+#include "competition/tournament_v1/tournament_manager.h"
+#include "match/entry/join_game_helper.h"
+#include "match/players/player_profiles.h"
+#include "match/players/pool_player.h"
+#include "player_data/profile/user_profile.h"
+#include "player_data/record/user_datas.h"
+#include "shell/core/game_manager.h"
+#include "support/game_test.h"
+#include "support/match_driver.h"
+#include "support/stand_in_play.h"
+
+namespace {
+
+class TournamentTest : public GameTest {
+protected:
+    static constexpr qint64 kPurse = 30'000;
+
+    void SetUp() override {
+        StartPlayer({.coins = kPurse, .level = 20});
+        GoHome();
+    }
+
+    void TapCard() { TapEach({"tournamentsTab", "tournament0"}); }
+
+    /// Waits for the bracket to send the user to the table.
+    bool ReachMatch() {
+        if (!WaitUntil([] { return GameManager::Instance().IsChangingScene(); }, 15) || !match.WaitForMatch()) return false;
+        if (Find("closeAd")) CloseAd(*this);
+        return true;
+    }
+
+    bool WinRounds(int rounds) {
+        while (rounds-- > 0) {
+            if (!ReachMatch() || !match.SinkBlack(true)) return false;
+        }
+        return true;
+    }
+
+    void ExpectRunLostAndGoHome() {
+        ASSERT_TRUE(WaitUntil([this] { return Shows("You lost the tournament"); }));
+        EXPECT_FALSE(WaitUntil([] { return GameManager::Instance().IsChangingScene(); }, 6));
+        EXPECT_EQ(UserStatistics::Instance().TournamentWon(), 0);
+        Tap("tourHome");
+        EXPECT_TRUE(WaitUntil([] { return GameManager::Instance().GetCurrentScene() == SceneName::SCENE_HOME; }));
+    }
+
+    static qint64 Held(BoosterType type = BoosterType::COIN) { return UserDatas::Instance().Balance(type); }
+    static const TournamentRoomConfig& Room() { return *TournamentRoomConfigs::Instance().GetRoomConfigById(0); }
+
+    MatchDriver match{*this};
+};
+
+TEST_F(TournamentTest, ThreeWinsPayThePrizeOnceAndAVideoHalfOfItAgain) {
+    const qint64 boxes = Held(Room().box.type);
+    TapCard();
+    QSet<QString> opponents;
+    for (const QString round : {"Quarter-final", "Semi-final", "Final"}) {
+        ASSERT_TRUE(ReachMatch());
+        EXPECT_TRUE(Shows(round));
+        EXPECT_EQ(Held(), kPurse - Room().fee);
+        opponents.insert(match.Rule().Players()[1]->PlayerId());
+        ASSERT_TRUE(match.SinkBlack(true));
+    }
+    EXPECT_EQ(opponents.size(), 3);
+
+    Wait(8);
+    EXPECT_TRUE(Shows("You are the champion!"));
+    EXPECT_EQ(Find<TournamentBracketDialogV2>(), nullptr);
+    EXPECT_EQ(Held(), kPurse + 4 * Room().fee);
+    EXPECT_EQ(JoinGameHelper::Instance().isWin, JoinGameHelper::kTournamentWon);
+    Tap("doubleReward");
+    WatchVideo(*this);
+    Wait(1);
+    EXPECT_EQ(Find("doubleReward"), nullptr);
+    Tap("goHome");
+    EXPECT_TRUE(WaitUntil([] { return GameManager::Instance().GetCurrentScene() == SceneName::SCENE_HOME; }));
+
+    Restart();
+    LoadGame();
+    EXPECT_EQ(Held(), kPurse + 4 * Room().fee + 5 * Room().fee / 2);
+    EXPECT_EQ(Held(Room().box.type), boxes + Room().box.value);
+    EXPECT_EQ(UserLevelData::Instance().currentExp, Room().expGift);
+    EXPECT_EQ(UserStatistics::Instance().TournamentPlayed(), 1);
+    EXPECT_EQ(UserStatistics::Instance().TournamentWon(), 1);
+    EXPECT_EQ(UserStatistics::Instance().TotalGameWon(), 3);
+}
+
+/// The rounds won first, and whether the user then leaves rather than loses.
+class TournamentExitTest : public TournamentTest, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(TournamentExitTest, EndsTheRunAndCostsOnlyTheFee) {
+    const auto [roundsWon, leaves] = GetParam();
+    TapCard();
+    ASSERT_TRUE(WinRounds(roundsWon) && ReachMatch());
+    if (leaves) TapEach({"menu", "leave", "messageNo"});
+    else ASSERT_TRUE(match.SinkBlack(false));
+
+    ExpectRunLostAndGoHome();
+    EXPECT_EQ(Held(), kPurse - Room().fee);
+    EXPECT_EQ(UserStatistics::Instance().TotalGameWon(), roundsWon);
+    EXPECT_EQ(int(TournamentManagerV2::Instance().PlayerFraction()), roundsWon);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRound, TournamentExitTest, testing::Combine(testing::Range(0, kTourRounds), testing::Bool()));
+
+TEST_F(TournamentTest, ARunAfterALostOneStartsFromAFreshDraw) {
+    TapCard();
+    ASSERT_TRUE(ReachMatch() && match.SinkBlack(false));
+    ExpectRunLostAndGoHome();
+    Wait(2);
+    GameManager::Instance().CloseAllDialog();
+
+    TapCard();
+    ASSERT_TRUE(WinRounds(1) && ReachMatch());
+    EXPECT_TRUE(Shows("Semi-final"));
+    EXPECT_FALSE(TournamentManagerV2::Instance().Bracket().Round(TourPairFraction::FINAL).front().playerModels[1]);
+    EXPECT_EQ(Held(), kPurse - 2 * Room().fee);
+}
+
+TEST_F(TournamentTest, ACancelledSearchOrAFeeThatCannotBePaidStartsNothing) {
+    TapCard();
+    Tap("cancelTour");
+    Wait(5);
+    EXPECT_EQ(Held(), kPurse);
+
+    TapCard();
+    UserProfile::Instance().UserBooster("Test", BoosterType::COIN, kPurse - 1);
+    Wait(5);
+    EXPECT_EQ(Held(), 1);
+    EXPECT_EQ(Find<FindTourDialog>(), nullptr);
+    EXPECT_EQ(Find<TournamentBracketDialogV2>(), nullptr);
+    EXPECT_EQ(UserStatistics::Instance().TournamentPlayed(), 0);
+}
+
+TEST_F(TournamentTest, TheLiteRunCostsAndPaysNothing) {
+    TournamentManagerV2::Instance().JoinTourLite(GameUtils::GetMainPlayer());
+    ASSERT_TRUE(WinRounds(kTourRounds));
+    Wait(5);
+    EXPECT_TRUE(Shows("You are the champion!"));
+    EXPECT_EQ(Find("doubleReward"), nullptr);
+    EXPECT_EQ(Held(), kPurse);
+}
+
+class TournamentV1Test : public TournamentTest {
+protected:
+    static constexpr qint64 kFee = 500;
+
+    /// Plays a run up to the final, which the user wins or loses, each match in a scene of its own.
+    void Run(bool winsFinal) {
+        TournamentManager& manager = TournamentManager::Instance();
+        manager.JoinTour(kFee, GameUtils::GetMainPlayer(), 7, {Owner(), [this] { ++matches_; }});
+        for (int round = 1; round <= kTourRounds; ++round) {
+            ASSERT_TRUE(WaitUntil([&] { return matches_ == round; }, 20));
+            GameManager::Instance().OnLoadScene("EmptyScene");
+            Wait(2);
+            const std::vector<PlayerModel> players = manager.GetMainPair()->players;
+            manager.EndMatchMain(players.at(round < kTourRounds || winsFinal ? 0 : 1));
+        }
+        Wait(5);
+    }
+
+    int matches_ = 0;
+};
+
+TEST_F(TournamentV1Test, TheWinnerTakesAllEightFees) {
+    Run(true);
+    EXPECT_EQ(Held(), kPurse + 7 * kFee);
+    EXPECT_EQ(TournamentManager::Instance().PlayingTourPair().size(), 7u);
+}
+
+TEST_F(TournamentV1Test, ALostFinalLeadsHome) {
+    Run(false);
+    EXPECT_EQ(Held(), kPurse - kFee);
+    EXPECT_NE(Find("tourHome"), nullptr);
+}
+
+}  // namespace

@@ -28,9 +28,7 @@ protected:
 
     /// Waits for the bracket to send the user to the table.
     bool ReachMatch() {
-        if (!WaitUntil([] { return GameManager::Instance().IsChangingScene(); }, 15) || !match.WaitForMatch()) return false;
-        if (Find("closeAd")) CloseAd(*this);
-        return true;
+        return WaitUntil([] { return GameManager::Instance().IsChangingScene(); }, 15) && match.WaitForMatch();
     }
 
     bool WinRounds(int rounds) {
@@ -96,8 +94,10 @@ TEST_P(TournamentExitTest, EndsTheRunAndCostsOnlyTheFee) {
     const auto [roundsWon, leaves] = GetParam();
     TapCard();
     ASSERT_TRUE(WinRounds(roundsWon) && ReachMatch());
-    if (leaves) TapEach({"menu", "leave", "messageNo"});
-    else ASSERT_TRUE(match.SinkBlack(false));
+    if (leaves)
+        TapEach({"menu", "leave", "messageNo"});
+    else
+        ASSERT_TRUE(match.SinkBlack(false));
 
     ExpectRunLostAndGoHome();
     EXPECT_EQ(Held(), kPurse - Room().fee);
@@ -105,7 +105,8 @@ TEST_P(TournamentExitTest, EndsTheRunAndCostsOnlyTheFee) {
     EXPECT_EQ(int(TournamentManagerV2::Instance().PlayerFraction()), roundsWon);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRound, TournamentExitTest, testing::Combine(testing::Range(0, kTourRounds), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(EachRound, TournamentExitTest,
+                         testing::Combine(testing::Range(0, kTourRounds), testing::Bool()));
 
 TEST_F(TournamentTest, ARunAfterALostOneStartsFromAFreshDraw) {
     TapCard();
@@ -113,6 +114,8 @@ TEST_F(TournamentTest, ARunAfterALostOneStartsFromAFreshDraw) {
     ExpectRunLostAndGoHome();
     Wait(2);
     GameManager::Instance().CloseAllDialog();
+    Wait(1);
+    if (Find("closeAd")) CloseAd(*this);
 
     TapCard();
     ASSERT_TRUE(WinRounds(1) && ReachMatch());

@@ -5,6 +5,7 @@
 #include "shell/core/game_manager.h"
 #include "shell/core/loading_manager.h"
 #include "shell/dialogs/text_area.h"
+#include "support/stand_in_play.h"
 #include "table/cue/pool_cue.h"
 #include "table/scene/pool_game.h"
 #include "table/scene/pools.h"
@@ -29,10 +30,12 @@ bool MatchDriver::WaitForMatch() {
     Label* toast = TextArea::Instance().m_Text;
     disconnect(toastWatch_);
     toastWatch_ = connect(toast, &Label::textChanged, this, [this, toast] { toasts_ << toast->Text(); });
-    return game_.WaitUntil([] {
+    const bool begun = game_.WaitUntil([] {
         return !GameManager::Instance().IsChangingScene() && PoolGame::Rule() &&
                !LoadingManager::Instance().imgLoadingScene->IsActive();
     });
+    if (game_.Find("closeAd")) CloseAd(game_);
+    return begun;
 }
 
 PoolRule& MatchDriver::Rule() const {

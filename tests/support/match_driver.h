@@ -15,7 +15,7 @@ public:
 
     /// Starts a match of two people, "Ada" and "Ben", and waits for the break.
     void Start(GameType type = GameType::Standard, CallPockets callPocket = CallPockets::None);
-    /// Waits for the match that some entry has asked for; false when none begins.
+    /// Waits for the match that some entry has asked for, and closes the ad before it; false when none begins.
     bool WaitForMatch();
 
     PoolRule& Rule() const;

@@ -7,12 +7,31 @@ TopMenuTournament {
     txtMatch: round
 
     HudRow {
-        HumanSeat { id: user }
-        HudPlaque {
-            Picture { anchors.horizontalCenter: parent.horizontalCenter; y: -4; width: 44; height: 44; sprite: "Art/Tournament/cup" }
-            KitHeading { id: round; anchors.bottom: parent.bottom; width: parent.width; height: 28; fontSize: Theme.fontBody }
+        HumanSeat {
+            id: user
         }
-        BotSeat { id: bot; mirrored: true }
+        HudPlaque {
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -4
+                width: 44
+                height: 44
+                sprite: "Art/Tournament/cup"
+            }
+            KitHeading {
+                id: round
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 28
+                fontSize: Theme.fontBody
+            }
+        }
+        BotSeat {
+            id: bot
+            mirrored: true
+        }
     }
-    SeatChatButton { player: user }
+    SeatChatButton {
+        player: user
+    }
 }

@@ -12,7 +12,8 @@ constexpr int kLampFlickers = 5;
 }  // namespace
 
 void FindTourDialog::Search(float time, Callback<> callback) {
-    if (auto* dialog = GameManager::Instance().OnShowDialog<FindTourDialog>()) dialog->Process(time, std::move(callback));
+    if (auto* dialog = GameManager::Instance().OnShowDialog<FindTourDialog>())
+        dialog->Process(time, std::move(callback));
 }
 
 void FindTourDialog::OnShow(Callback<> callback) {

@@ -16,4 +16,6 @@ void PoolRuleTournament::OnLeaveGame() {
     if (gameState != GameState::ENDING) FinishMatch(kBotSeat);
 }
 
-void TopMenuTournament::ParseData() { txtMatch->SetText(TournamentManagerV2::Instance().GetNameCurrentFraction()); }
+void TopMenuTournament::ParseData() {
+    txtMatch->SetText(TournamentManagerV2::Instance().GetNameCurrentFraction());
+}

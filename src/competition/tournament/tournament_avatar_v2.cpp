@@ -20,7 +20,9 @@ void TournamentAvatarV2::ParseEmpty(const Sprite& sprEmpty) {
     ShowParts(false, false, false);
 }
 
-void TournamentAvatarV2::BlinkBorder(float cycle) { Tween::Fade(imgBorder, 0, cycle).Loops(Tween::kForever, Tween::Loop::Yoyo); }
+void TournamentAvatarV2::BlinkBorder(float cycle) {
+    Tween::Fade(imgBorder, 0, cycle).Loops(Tween::kForever, Tween::Loop::Yoyo);
+}
 
 void TournamentAvatarV2::ShowParts(bool isTaken, bool isDark, bool isHaveBorder) {
     imgAva->SetColor(isDark ? kBeatenTint : Qt::white);

@@ -18,7 +18,8 @@ void TournamentBracketDialogV2::OnShow(Callback<> callback) {
     imgBtnLost->SetActive(false);
 }
 
-void TournamentBracketDialogV2::ParseData(TournamentBracket& bracket, const TournamentRoomConfig& config, TourPairFraction playerFraction) {
+void TournamentBracketDialogV2::ParseData(TournamentBracket& bracket, const TournamentRoomConfig& config,
+                                          TourPairFraction playerFraction) {
     for (auto round = TourPairFraction::QUATER_FINAL; round != TourPairFraction::NONE; round = RoundAfter(round)) {
         for (TournamentMatchModelV2& match : bracket.Round(round)) Cells(round)[match.index]->ParseData(match, config);
     }
@@ -26,8 +27,10 @@ void TournamentBracketDialogV2::ParseData(TournamentBracket& bracket, const Tour
     txtConclusion->SetText(LanguageManager::GetString(kRoundHeadlines[int(playerFraction)], LanguageCategory::Games));
     txtPrizePool->SetText(GameUtils::FormatMoney(config.GetTotalPrize()));
 
-    if (playerFraction == TourPairFraction::QUATER_FINAL) StartFirstRound();
-    else FinishRound(TourPairFraction(int(playerFraction) - 1));
+    if (playerFraction == TourPairFraction::QUATER_FINAL)
+        StartFirstRound();
+    else
+        FinishRound(TourPairFraction(int(playerFraction) - 1));
 }
 
 void TournamentBracketDialogV2::LostTour(TourPairFraction round) {
@@ -37,7 +40,9 @@ void TournamentBracketDialogV2::LostTour(TourPairFraction round) {
     FinishRound(round);
 }
 
-void TournamentBracketDialogV2::OnClickHome() { GameManager::Instance().OnLoadScene(SceneName::SCENE_HOME); }
+void TournamentBracketDialogV2::OnClickHome() {
+    GameManager::Instance().OnLoadScene(SceneName::SCENE_HOME);
+}
 
 void TournamentBracketDialogV2::AnimationShow() {
     Tween::Fade(this, 1, transitionTime).From(0).Id(panel).OnComplete(this, &TournamentBracketDialogV2::OnCompleteShow);
@@ -58,11 +63,13 @@ void TournamentBracketDialogV2::StartFirstRound() {
 }
 
 void TournamentBracketDialogV2::FinishRound(TourPairFraction round) {
-    for (TournamentMatchItemV2* cell : Cells(round)) cell->RequireFinishRound({this, &TournamentBracketDialogV2::OnAPairFinished});
+    for (TournamentMatchItemV2* cell : Cells(round))
+        cell->RequireFinishRound({this, &TournamentBracketDialogV2::OnAPairFinished});
 }
 
 void TournamentBracketDialogV2::OnAPairFinished(const TournamentMatchModelV2& match) {
     const TourPairFraction nextRound = RoundAfter(match.fraction);
     const PlayerModel* winner = match.GetWinner();
-    if (winner && nextRound != TourPairFraction::NONE) Cells(nextRound)[match.index / 2]->AddModel(*winner, match.index % 2);
+    if (winner && nextRound != TourPairFraction::NONE)
+        Cells(nextRound)[match.index / 2]->AddModel(*winner, match.index % 2);
 }

@@ -28,10 +28,13 @@ void TournamentManagerV2::JoinTour(const TournamentRoomConfig& config, const Pla
     playerFraction_ = TourPairFraction::QUATER_FINAL;
     isMainWonLastMatch_ = false;
     bracket_.Seat(main);
-    FindTourDialog::Search(Random::Main().Range(kShortestSearch, kLongestSearch), {this, &TournamentManagerV2::ShowBracketFromMatchMaking});
+    FindTourDialog::Search(Random::Main().Range(kShortestSearch, kLongestSearch),
+                           {this, &TournamentManagerV2::ShowBracketFromMatchMaking});
 }
 
-void TournamentManagerV2::JoinTourLite(const PlayerModel& main) { JoinTour({}, main); }
+void TournamentManagerV2::JoinTourLite(const PlayerModel& main) {
+    JoinTour({}, main);
+}
 
 void TournamentManagerV2::ShowBracketFromMatchMaking() {
     if (!PayTournamentFee(config_.fee)) return GameManager::Instance().CloseDialog<FindTourDialog>();
@@ -58,7 +61,8 @@ void TournamentManagerV2::EndMatchMain(const PlayerModel& winnerModel, float tim
     }
 
     if (auto* result = GameManager::Instance().OnShowDialog<WinMatchDialog>()) {
-        result->ParseData(nextRound, match->ToListWithPlayerFirst(), winnerModel.id, config_.GetTotalPrize(), config_.expGift, {this, &TournamentManagerV2::ShowBracketEndMatch});
+        result->ParseData(nextRound, match->ToListWithPlayerFirst(), winnerModel.id, config_.GetTotalPrize(),
+                          config_.expGift, {this, &TournamentManagerV2::ShowBracketEndMatch});
     }
 }
 
@@ -81,7 +85,9 @@ TournamentBracketDialogV2* TournamentManagerV2::ShowBracket() {
     return dialog;
 }
 
-QString TournamentManagerV2::GetNameCurrentFraction() const { return TourRoundName(playerFraction_); }
+QString TournamentManagerV2::GetNameCurrentFraction() const {
+    return TourRoundName(playerFraction_);
+}
 
 TournamentMatchModelV2* TournamentManagerV2::GetPlayerPairModel() {
     auto* match = GameUtils::FindBy(bracket_.Round(playerFraction_), &TournamentMatchModelV2::HoldsUser, true);

@@ -8,7 +8,8 @@ class TournamentBracketDialogV2;
 
 /// Runs the eight-player knockout: the search, the fee, the user's way through the bracket, and the prize.
 ///
-/// Only the user's matches are played; the bracket's cells settle the others. A run outlives the scenes but is not saved.
+/// Only the user's matches are played; the bracket's cells settle the others. A run outlives the scenes but is not
+/// saved.
 class TournamentManagerV2 : public MonoSingleton<TournamentManagerV2> {
 public:
     /// Starts a run. The fee is taken when the search ends, so cancelling it is free.

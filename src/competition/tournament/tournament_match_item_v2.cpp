@@ -29,15 +29,18 @@ void TournamentMatchItemV2::TrulyStartGame() {
     Tween::Kill(txtHeader);
     Tween::Fade(txtHeader, 1, CYCLE_HEADER_FLASHING);
     model_->status = TourPairStatus::Playing;
-    if (model_->HoldsUser()) JoinGameHelper::Instance().JoinGame(roomConfig_, model_->ToListWithPlayerFirst(), GameType::Tounament);
+    if (model_->HoldsUser())
+        JoinGameHelper::Instance().JoinGame(roomConfig_, model_->ToListWithPlayerFirst(), GameType::Tounament);
     UpdateDisplay();
 }
 
 void TournamentMatchItemV2::AddModel(const PlayerModel& player, int seat) {
     if (model_->status != TourPairStatus::Matching) return;
     model_->PlacePlayer(player, seat);
-    if (model_->IsFull()) StartingGame();
-    else UpdateDisplay();
+    if (model_->IsFull())
+        StartingGame();
+    else
+        UpdateDisplay();
 }
 
 void TournamentMatchItemV2::RequireFinishRound(Callback<const TournamentMatchModelV2&> callbackFinished) {
@@ -45,8 +48,10 @@ void TournamentMatchItemV2::RequireFinishRound(Callback<const TournamentMatchMod
     callbackFinishedRound_ = std::move(callbackFinished);
     // About half of the matches are over already when the bracket comes back.
     const float delay = Brelin::Random::Next(-DELAY_MAX_FINISH_MATCH, DELAY_MAX_FINISH_MATCH);
-    if (delay <= 0) FinishRound();
-    else Invoker::Invoke({this, &TournamentMatchItemV2::FinishRound}, delay);
+    if (delay <= 0)
+        FinishRound();
+    else
+        Invoker::Invoke({this, &TournamentMatchItemV2::FinishRound}, delay);
 }
 
 void TournamentMatchItemV2::FinishRound() {
@@ -66,8 +71,10 @@ void TournamentMatchItemV2::UpdateDisplay() {
     for (int seat = 0; seat < TournamentMatchModelV2::COUNT_PLAYER_EACH_MATCH; ++seat) {
         const std::optional<PlayerModel>& player = model_->playerModels[seat];
         const bool isUser = seat == model_->playerIndex;
-        if (player) avas[seat]->Parse(*player, status == TourPairStatus::MATCHEND && seat != model_->winIndex, isUser);
-        else avas[seat]->ParseEmpty(sprNoAva);
+        if (player)
+            avas[seat]->Parse(*player, status == TourPairStatus::MATCHEND && seat != model_->winIndex, isUser);
+        else
+            avas[seat]->ParseEmpty(sprNoAva);
         if (isUser && status == TourPairStatus::STARTING) avas[seat]->BlinkBorder(CYCLE_HEADER_FLASHING);
     }
     goVersus->SetActive(status == TourPairStatus::STARTING || status == TourPairStatus::Playing);

@@ -42,7 +42,8 @@ std::vector<PlayerModel> TournamentMatchModelV2::ToListWithPlayerFirst() const {
 
 TournamentBracket::TournamentBracket() {
     for (auto round = TourPairFraction::QUATER_FINAL; round != TourPairFraction::NONE; round = RoundAfter(round)) {
-        for (int index = 0; index < MatchesInRound(round); ++index) Round(round).push_back(TournamentMatchModelV2::Create(index, round));
+        for (int index = 0; index < MatchesInRound(round); ++index)
+            Round(round).push_back(TournamentMatchModelV2::Create(index, round));
     }
 }
 

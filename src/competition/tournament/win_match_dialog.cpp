@@ -20,7 +20,8 @@ constexpr QColor kChampionColour(247, 206, 3);
 
 }  // namespace
 
-void WinMatchDialog::ParseData(TourPairFraction nxtFrac, const std::vector<PlayerModel>& players, const QString& winnerId, qint64 prize, qint64 xpAdd, Callback<> callbackShowBracket) {
+void WinMatchDialog::ParseData(TourPairFraction nxtFrac, const std::vector<PlayerModel>& players,
+                               const QString& winnerId, qint64 prize, qint64 xpAdd, Callback<> callbackShowBracket) {
     WinGameDialog::ParseData(players, winnerId, prize, xpAdd, std::move(callbackShowBracket));
     betAmount = GameUtils::RoundUpValue(prize, 2);
     betText->SetText(GameUtils::FormatMoneyDot(betAmount));
@@ -49,7 +50,10 @@ void WinMatchDialog::Show() {
 
 void WinMatchDialog::ShowEndTour() {
     SoundManager::Instance().Play("t_champion");
-    Tween::Scale(winningTrophy, kTrophyLandedScale, kTrophyDropSeconds).From(kTrophyStartScale).Ease(QEasingCurve::InQuint).OnComplete(this, &WinMatchDialog::CrownChampion);
+    Tween::Scale(winningTrophy, kTrophyLandedScale, kTrophyDropSeconds)
+        .From(kTrophyStartScale)
+        .Ease(QEasingCurve::InQuint)
+        .OnComplete(this, &WinMatchDialog::CrownChampion);
 }
 
 void WinMatchDialog::CrownChampion() {
@@ -85,4 +89,6 @@ void WinMatchDialog::ShowButtonPanel(float timePer) {
         .Join(Tween::Fade(vsImage, 0, timePer));
 }
 
-void WinMatchDialog::ClickDoubleReward() { OfferDoubleReward(AdsVideoLocal::TOURNAMENT_DOUBLE_REWARD, LogSource::Tournament_Double); }
+void WinMatchDialog::ClickDoubleReward() {
+    OfferDoubleReward(AdsVideoLocal::TOURNAMENT_DOUBLE_REWARD, LogSource::Tournament_Double);
+}

@@ -17,7 +17,8 @@ public:
 
     /// `nxtFrac` is the user's round after this match, and NONE once the tournament is won: `prize` and `xpAdd` show
     /// only then, and `callbackShowBracket` runs only otherwise.
-    void ParseData(TourPairFraction nxtFrac, const std::vector<PlayerModel>& players, const QString& winnerId, qint64 prize, qint64 xpAdd, Callback<> callbackShowBracket);
+    void ParseData(TourPairFraction nxtFrac, const std::vector<PlayerModel>& players, const QString& winnerId,
+                   qint64 prize, qint64 xpAdd, Callback<> callbackShowBracket);
     void ClickDoubleReward() override;
 
 protected:

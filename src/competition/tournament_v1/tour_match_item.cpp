@@ -24,7 +24,8 @@ void TournamentBracketPlayerCommon::ParseData(const PlayerModel& info) {
 
 void TournamentBracketPlayerCommon::Clear() {
     ForgetPlayer();
-    for (Node* part : std::initializer_list<Node*>{txtNickName, winingBorder, winningMedal, loserImg}) part->SetActive(false);
+    for (Node* part : std::initializer_list<Node*>{txtNickName, winingBorder, winningMedal, loserImg})
+        part->SetActive(false);
 }
 
 void TournamentBracketPlayerCommon::Win() {
@@ -36,10 +37,13 @@ void TourMatchItem::ParseData(const TourPair& pair) {
     shown_ = pair;
     Cancel();
     ShowSeats();
-    if (pair.status == TourPairStatus::STARTING) OnStartMatch();
-    else if (pair.status == TourPairStatus::Playing) ShowInProgress();
+    if (pair.status == TourPairStatus::STARTING)
+        OnStartMatch();
+    else if (pair.status == TourPairStatus::Playing)
+        ShowInProgress();
     else if (const PlayerModel* winner = GameUtils::FindBy(pair.players, &PlayerModel::id, pair.idWinner)) {
-        statusTxt->SetPlainText(Format(LanguageManager::GetString("TOUR_PAIR_WINNER", LanguageCategory::Games), winner->nickname));
+        statusTxt->SetPlainText(
+            Format(LanguageManager::GetString("TOUR_PAIR_WINNER", LanguageCategory::Games), winner->nickname));
     }
 }
 
@@ -60,22 +64,29 @@ void TourMatchItem::ShowSeats() {
         TournamentBracketPlayerCommon* seat = listCommon[index++];
         seat->ParseData(player);
         if (shown_.status != TourPairStatus::MATCHEND) continue;
-        if (player.id == shown_.idWinner) seat->Win();
-        else seat->Lose();
+        if (player.id == shown_.idWinner)
+            seat->Win();
+        else
+            seat->Lose();
     }
 }
 
 void TourMatchItem::OnStartMatch() {
-    const auto showCount = [this](qint64 left) { statusTxt->SetText(Format(LanguageManager::GetString("TOUR_PAIR_STARTING", LanguageCategory::Games), left)); };
+    const auto showCount = [this](qint64 left) {
+        statusTxt->SetText(Format(LanguageManager::GetString("TOUR_PAIR_STARTING", LanguageCategory::Games), left));
+    };
     showCount(kCountdownSeconds);
     Sequence(this)
         .AppendInterval(kPauseBeforeCountdown)
         .Append(Tween::Count(this, kCountdownSeconds, 0, kCountdownSeconds, showCount).Ease(QEasingCurve::Linear))
-        .Join(Tween::Fade(highlight, 1, kHighlightCycle).Loops(qRound(kCountdownSeconds / kHighlightCycle), Tween::Loop::Yoyo))
+        .Join(Tween::Fade(highlight, 1, kHighlightCycle)
+                  .Loops(qRound(kCountdownSeconds / kHighlightCycle), Tween::Loop::Yoyo))
         .AppendCallback([this] {
             ShowInProgress();
             if (shown_.HoldsUser()) callbackJoinGame();
         });
 }
 
-void TourMatchItem::ShowInProgress() { statusTxt->SetText(LanguageManager::GetString("TOUR_PAIR_PLAYING", LanguageCategory::Games)); }
+void TourMatchItem::ShowInProgress() {
+    statusTxt->SetText(LanguageManager::GetString("TOUR_PAIR_PLAYING", LanguageCategory::Games));
+}

@@ -1,6 +1,8 @@
 #include "competition/tournament_v1/tour_pair.h"
 
-QString TourPair::IdOf(TourPairFraction fraction, int index) { return RoundId(fraction) + '_' + QString::number(index); }
+QString TourPair::IdOf(TourPairFraction fraction, int index) {
+    return RoundId(fraction) + '_' + QString::number(index);
+}
 
 QString TourPair::RoundId(TourPairFraction fraction) {
     static const QStringList kIds{"QUATER_FINAL", "SEMI_FINAL", "FINAL"};

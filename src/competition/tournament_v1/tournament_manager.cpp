@@ -40,7 +40,8 @@ void TournamentManager::RandomPair(const PlayerModel& main, int numbot) {
     for (int index = 0; index < MatchesInRound(TourPairFraction::QUATER_FINAL); ++index) {
         TourPair pair{TourPairFraction::QUATER_FINAL, index};
         if (index == 0) pair.JoinPair(main);
-        for (; numbot > 0 && pair.status != TourPairStatus::STARTING; --numbot) pair.JoinPair(GameUtils::GetRandomUser());
+        for (; numbot > 0 && pair.status != TourPairStatus::STARTING; --numbot)
+            pair.JoinPair(GameUtils::GetRandomUser());
         playingTourPair_[pair.PairID()] = pair;
     }
 }
@@ -54,7 +55,8 @@ void TournamentManager::EndMatchMain(const PlayerModel& winner) {
     if (mainWin && next) mainRank_ = next->fraction;
     if (mainWin && !next) AwardTournament(reward_, room);
 
-    const Callback<> showBracket{this, [this, played = pair->fraction, mainWin] { ShowBracketEndmatch(played, mainWin); }};
+    const Callback<> showBracket{this,
+                                 [this, played = pair->fraction, mainWin] { ShowBracketEndmatch(played, mainWin); }};
     if (auto* result = GameManager::Instance().OnShowDialog<WinMatchDialog>()) {
         const TourPairFraction nextRound = mainWin ? RoundAfter(pair->fraction) : pair->fraction;
         result->ParseData(nextRound, pair->players, winner.id, reward_, room ? room->expGift : 0, showBracket);
@@ -99,8 +101,10 @@ void TournamentManager::EndMatchBot(TournamentBracketDialog* dialog) {
         dialog->JoinPair(next, winner);
     };
     const float delay = Random::Main().Range(kEarliestBotResult, kLatestBotResult);
-    if (delay <= 0) showResult();
-    else Invoker::Invoke({dialog, showResult}, delay);
+    if (delay <= 0)
+        showResult();
+    else
+        Invoker::Invoke({dialog, showResult}, delay);
 }
 
 void TournamentManager::ShowBracketEndmatch(TourPairFraction played, bool mainWin) {

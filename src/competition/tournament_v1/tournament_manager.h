@@ -12,7 +12,9 @@ class TournamentManager : public MonoSingleton<TournamentManager> {
 public:
     /// `numbot` bots join `main`; a full draw takes seven. `callbackJoingame` enters each of the user's matches.
     void JoinTour(qint64 fee, const PlayerModel& main, int numbot, Callback<> callbackJoingame);
-    void JoinTourLite(const PlayerModel& main, int numbot, Callback<> callbackJoingame) { JoinTour(0, main, numbot, std::move(callbackJoingame)); }
+    void JoinTourLite(const PlayerModel& main, int numbot, Callback<> callbackJoingame) {
+        JoinTour(0, main, numbot, std::move(callbackJoingame));
+    }
     void EndMatchMain(const PlayerModel& winner);
 
     const TourPairs& PlayingTourPair() const { return playingTourPair_; }

@@ -78,6 +78,7 @@ void TournamentRoomItem::ParseData(const GameRoomConfig& room) {
 
 void TournamentRoomItem::ClickJoinRoom() {
     if (!IsCanJoinGame()) return OpenCoinShop();
-    TournamentManagerV2::Instance().JoinTour(dynamic_cast<const TournamentRoomConfig&>(*config), GameUtils::GetMainPlayer());
+    TournamentManagerV2::Instance().JoinTour(dynamic_cast<const TournamentRoomConfig&>(*config),
+                                             GameUtils::GetMainPlayer());
     LogBehavior::LogPush(Format("PlayTournament-{0}", config->fee));
 }

@@ -4,20 +4,19 @@
 #include "match/players/player_profiles.h"
 #include "shell/core/game_manager.h"
 #include "support/match_driver.h"
-#include "support/stand_in_play.h"
 #include "workbench/lab.h"
 
 namespace {
 
 void JoinFirstTournament(Harness& game) {
     game.StartPlayer({.level = 4});
-    TournamentManagerV2::Instance().JoinTour(TournamentRoomConfigs::Instance().configs.front(), GameUtils::GetMainPlayer());
+    TournamentManagerV2::Instance().JoinTour(TournamentRoomConfigs::Instance().configs.front(),
+                                             GameUtils::GetMainPlayer());
 }
 
 void ReachTournamentMatch(Harness& game, MatchDriver& match) {
     game.WaitUntil([] { return GameManager::Instance().IsChangingScene(); }, 15);
     match.WaitForMatch();
-    if (game.Find("closeAd")) CloseAd(game);
 }
 
 /// Plays the first rounds to these results, and then waits for `seconds`.
@@ -33,7 +32,9 @@ void PlayTournament(Harness& game, std::initializer_list<bool> wins, float secon
 
 }  // namespace
 
-GALLERY(TournamentSearch) { PlayTournament(game, {}, 1.2f); }
+GALLERY(TournamentSearch) {
+    PlayTournament(game, {}, 1.2f);
+}
 
 GALLERY(TournamentBracket) {
     JoinFirstTournament(game);
@@ -47,11 +48,17 @@ GALLERY(TournamentHud) {
     ReachTournamentMatch(game, match);
 }
 
-GALLERY(TournamentRoundWon) { PlayTournament(game, {true}, 1); }
+GALLERY(TournamentRoundWon) {
+    PlayTournament(game, {true}, 1);
+}
 
-GALLERY(TournamentLost) { PlayTournament(game, {true, false}, 6); }
+GALLERY(TournamentLost) {
+    PlayTournament(game, {true, false}, 6);
+}
 
-GALLERY(TournamentWon) { PlayTournament(game, {true, true, true}, 5); }
+GALLERY(TournamentWon) {
+    PlayTournament(game, {true, true, true}, 5);
+}
 
 GALLERY(TournamentV1Bracket) {
     game.StartPlayer();

@@ -31,7 +31,11 @@ ScreenFrame {
         height: cups.height
         txtCups: cups.label
 
-        KitChip { id: cups; width: 120; icon: "Art/Icons/trophy" }
+        KitChip {
+            id: cups
+            width: 120
+            icon: "Art/Icons/trophy"
+        }
     }
     content: Item {
         id: board
@@ -51,15 +55,55 @@ ScreenFrame {
                 height: board.height - root.cell.height
                 rotation: index * 180
 
-                Rectangle { x: -2; width: 4; height: parent.height; color: Theme.brass }
-                Rectangle { x: -100; y: -2; width: 102; height: 4; color: Theme.brass }
-                Rectangle { x: -100; y: parent.height - 2; width: 102; height: 4; color: Theme.brass }
+                Rectangle {
+                    x: -2
+                    width: 4
+                    height: parent.height
+                    color: Theme.brass
+                }
+                Rectangle {
+                    x: -100
+                    y: -2
+                    width: 102
+                    height: 4
+                    color: Theme.brass
+                }
+                Rectangle {
+                    x: -100
+                    y: parent.height - 2
+                    width: 102
+                    height: 4
+                    color: Theme.brass
+                }
             }
         }
-        Rectangle { anchors.centerIn: parent; width: parent.width / 2; height: 4; color: Theme.brass }
-        Rays { anchors.centerIn: cup; width: 290; height: 290 }
-        Picture { id: cup; anchors.horizontalCenter: parent.horizontalCenter; y: -12; width: 170; height: 170; sprite: "Art/Tournament/cup" }
-        KitChip { id: prize; anchors.horizontalCenter: parent.horizontalCenter; y: 154; width: 180; height: 50; visible: text !== "0" }
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width / 2
+            height: 4
+            color: Theme.brass
+        }
+        Rays {
+            anchors.centerIn: cup
+            width: 290
+            height: 290
+        }
+        Picture {
+            id: cup
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -12
+            width: 170
+            height: 170
+            sprite: "Art/Tournament/cup"
+        }
+        KitChip {
+            id: prize
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 154
+            width: 180
+            height: 50
+            visible: text !== "0"
+        }
         KitButton {
             id: home
             objectName: "tourHome"

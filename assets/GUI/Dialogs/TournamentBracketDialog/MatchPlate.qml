@@ -16,13 +16,34 @@ KitPanel {
         height: 30
         radius: 9
 
-        KitLabel { id: status; x: 6; width: parent.width - 12; height: parent.height; fontSize: Theme.fontSmall; color: Theme.goldLight; term: "Games/TOUR_BRACKET_WAITING" }
+        KitLabel {
+            id: status
+            x: 6
+            width: parent.width - 12
+            height: parent.height
+            fontSize: Theme.fontSmall
+            color: Theme.goldLight
+            term: "Games/TOUR_BRACKET_WAITING"
+        }
     }
-    KitHeading { id: mark; anchors.horizontalCenter: parent.horizontalCenter; y: 72; fontSize: Theme.fontBody; color: Theme.gold; term: "Games/TOUR_VERSUS" }
+    KitHeading {
+        id: mark
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 72
+        fontSize: Theme.fontBody
+        color: Theme.gold
+        term: "Games/TOUR_VERSUS"
+    }
     Node {
         id: outline
         anchors.fill: parent
 
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border.color: Theme.gold; border.width: 3 }
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: "transparent"
+            border.color: Theme.gold
+            border.width: 3
+        }
     }
 }

@@ -13,10 +13,15 @@ FindTourDialog {
         height: 96
         sprite: "Art/Tournament/lamp_off"
 
-        Picture { id: glow; anchors.fill: parent; sprite: "Art/Tournament/lamp_on" }
+        Picture {
+            id: glow
+            anchors.fill: parent
+            sprite: "Art/Tournament/lamp_on"
+        }
     }
 
-    Scrim {}
+    Scrim {
+    }
     DialogFrame {
         id: frame
         width: 620
@@ -24,18 +29,45 @@ FindTourDialog {
         titleTerm: "Games/TOUR_TITLE"
         closable: false
 
-        Rays { anchors.centerIn: cup; width: 250; height: 250 }
-        Picture { id: cup; anchors.horizontalCenter: parent.horizontalCenter; y: 8; width: 200; height: 200; sprite: "Art/Tournament/cup" }
-        KitLabel { y: 218; width: parent.width; height: 36; fontSize: Theme.fontLarge; term: "Games/TOUR_SEARCHING" }
+        Rays {
+            anchors.centerIn: cup
+            width: 250
+            height: 250
+        }
+        Picture {
+            id: cup
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8
+            width: 200
+            height: 200
+            sprite: "Art/Tournament/cup"
+        }
+        KitLabel {
+            y: 218
+            width: parent.width
+            height: 36
+            fontSize: Theme.fontLarge
+            term: "Games/TOUR_SEARCHING"
+        }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 256
 
-            Lamp { id: first }
-            Lamp { id: second }
-            Lamp { id: third }
-            Lamp { id: fourth }
-            Lamp { id: fifth }
+            Lamp {
+                id: first
+            }
+            Lamp {
+                id: second
+            }
+            Lamp {
+                id: third
+            }
+            Lamp {
+                id: fourth
+            }
+            Lamp {
+                id: fifth
+            }
         }
         KitButton {
             objectName: "cancelTour"

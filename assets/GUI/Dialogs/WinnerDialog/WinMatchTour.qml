@@ -15,7 +15,9 @@ WinMatchDialog {
     doubleRewardPanel: twice
     tfAddBoosterPanel: rewards
 
-    Scrim { color: Theme.alpha(Theme.night, 0.92) }
+    Scrim {
+        color: Theme.alpha(Theme.night, 0.92)
+    }
     Node {
         id: stage
         anchors.centerIn: parent
@@ -24,8 +26,16 @@ WinMatchDialog {
         width: 1100
         height: 720
 
-        ResultSide { id: user; x: 110; y: 114 }
-        ResultSide { id: opponent; x: 730; y: 114 }
+        ResultSide {
+            id: user
+            x: 110
+            y: 114
+        }
+        ResultSide {
+            id: opponent
+            x: 730
+            y: 114
+        }
         Item {
             x: stage.width / 2
             y: 168
@@ -33,7 +43,11 @@ WinMatchDialog {
             Node {
                 id: celebration
 
-                Rays { anchors.centerIn: parent; width: 420; height: 420 }
+                Rays {
+                    anchors.centerIn: parent
+                    width: 420
+                    height: 420
+                }
                 KitParticles {
                     anchors.centerIn: parent
                     width: 240
@@ -43,12 +57,44 @@ WinMatchDialog {
                     gravity: 200
                 }
             }
-            KitHeading { id: versus; anchors.horizontalCenter: parent.horizontalCenter; y: 76; fontSize: Theme.fontHuge; term: "Games/TOUR_VERSUS" }
-            Picture { id: cup; x: -100; y: -124; width: 200; height: 200; sprite: "Art/Tournament/cup" }
-            KitChip { id: pot; x: -110; y: 140; width: 220; height: 52; label.color: Theme.gold }
+            KitHeading {
+                id: versus
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 76
+                fontSize: Theme.fontHuge
+                term: "Games/TOUR_VERSUS"
+            }
+            Picture {
+                id: cup
+                x: -100
+                y: -124
+                width: 200
+                height: 200
+                sprite: "Art/Tournament/cup"
+            }
+            KitChip {
+                id: pot
+                x: -110
+                y: 140
+                width: 220
+                height: 52
+                label.color: Theme.gold
+            }
         }
-        KitHeading { id: title; y: 366; width: parent.width; height: 60; fontSize: 44 }
-        KitGrid { id: rewards; anchors.horizontalCenter: parent.horizontalCenter; y: 438; columns: 3; spacing: 10 }
+        KitHeading {
+            id: title
+            y: 366
+            width: parent.width
+            height: 60
+            fontSize: 44
+        }
+        KitGrid {
+            id: rewards
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 438
+            columns: 3
+            spacing: 10
+        }
     }
     Item {
         y: parent.height + 56
@@ -64,8 +110,25 @@ WinMatchDialog {
                 id: row
                 spacing: 20
 
-                KitButton { objectName: "goHome"; width: 220; height: 72; tone: Button.Blue; icon: "Art/Icons/home"; term: "Games/RESULT_HOME"; onClicked: root.LoadHomeScene() }
-                KitButton { id: twice; objectName: "doubleReward"; width: 290; height: 72; tone: Button.Gold; icon: "Art/Icons/video"; term: "Games/TOUR_END_BONUS"; onClicked: root.ClickDoubleReward() }
+                KitButton {
+                    objectName: "goHome"
+                    width: 220
+                    height: 72
+                    tone: Button.Blue
+                    icon: "Art/Icons/home"
+                    term: "Games/RESULT_HOME"
+                    onClicked: root.LoadHomeScene()
+                }
+                KitButton {
+                    id: twice
+                    objectName: "doubleReward"
+                    width: 290
+                    height: 72
+                    tone: Button.Gold
+                    icon: "Art/Icons/video"
+                    term: "Games/TOUR_END_BONUS"
+                    onClicked: root.ClickDoubleReward()
+                }
             }
         }
     }

@@ -40,6 +40,7 @@ void ScrollTab::ChangeTab(int index, std::any data) {
         current = contents[index];
         InitTabOnce(index);
         current->OnShow(tabCurrentIndex, std::move(data));
+        InitTabOnce(index + 1);  // it shows below the chosen page
         MovePosIndex(index);
     }
     tabCurrentIndex = index;

@@ -1,0 +1,71 @@
+#include "shop/cards/card_screens.h"
+
+#include "cues/collection/cue_manager.h"
+#include "platform/engine/text.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/utilities/game_utils.h"
+#include "shop/ads/ads_manager.h"
+#include "shop/ads/ads_placements.h"
+
+void ShopCardV2Item::ParseData(const ShopCardData& entry) {
+    const std::optional<qint64> price = entry.GetCoinCard();
+    txtCoin->SetText(GameUtils::FormatMoneyDot(price.value_or(0)));
+    tranBuy->SetActive(entry.type == ShopCardType::BUY && price);
+    tranMax->SetActive(entry.type == ShopCardType::BUY && !price);
+    btFree->SetActive(entry.type == ShopCardType::FREE);
+    btWatch->SetActive(entry.type == ShopCardType::ADS);
+
+    const CueData* cue = CueManager::Instance().GetDataById(entry.cueId);
+    if (!cue) return;
+    const qint64 required = cue->RequirementCard();
+    card->ShowCue(*cue->config);
+    txtCueName->SetText(cue->config->cueName);
+    txtLevel->SetText(cue->level > 0 ? Format("Level {0}", cue->level) : required ? QString() : "Not Unlocked");
+    cueStats->ParseStats(cue->NextStats(), cue->FullStats());
+    goLock->SetActive(cue->level == 0);
+    txtCardCount->SetText(required ? Format("{0}/{1}", cue->cards, required) : ToText(cue->cards));
+    imgCardFill->SetFillAmount(required ? float(cue->cards) / float(required) : 0);
+}
+
+void ShopCardV2Item::OnClickWatch() {
+    const auto take = [buy = callbackBuy](bool watched) {
+        if (watched) buy();
+    };
+    AdsManager::Instance().ShowVideoReward(AdsVideoLocal::SHOP_FREE_CARD, {this, take});
+    SoundManager::Instance().PlayButtonClick();
+}
+
+Routine ShopV2CardTabContent::IeParseItems() {
+    using Entry = std::shared_ptr<ShopCardData>;
+    return FillCards<ShopCardV2Item, Entry>(tranItems, "GUI/Dialogs/ShopV2/CueCardOffer", ShopCardDatas::Instance().GetShopDatas(), [this](ShopCardV2Item& row, const Entry& entry) {
+        row.ParseData(*entry);
+        row.callbackBuy = {this, [this, entry] { OnBuy(entry); }};
+    });
+}
+
+void ShopV2CardTabContent::Update() {
+    const float secondsLeft = ShopCardDatas::Instance().GetTimeRemain();
+    txtTimer->SetText(GameUtils::ConvertFloatToTime(secondsLeft, "hh':'mm':'ss"));
+    if (secondsLeft <= 0) ParseData();
+}
+
+void ShopV2CardTabContent::OnBuy(std::shared_ptr<ShopCardData> entry) {
+    OnShowMyTab();
+    AfterPleaseWait({this, [this, entry] {
+                         if (ShopCardDatas::Instance().TakeCard(*entry) == ShopCardDatas::Sale::NotEnoughCoins) OnNotEnought();
+                         ParseData();
+                     }});
+}
+
+void IconFreeCard::OnClickIcon() {
+    NotiIcon::OnClickIcon();
+    ShopV2Dialog::Open(ShopV2TabId::CARD);
+}
+
+void IconFreeCard::Init() { ShopCardDatas::Instance().AddCallback({this, &IconFreeCard::OnChangeValue}); }
+void IconFreeCard::Clear() { ShopCardDatas::Instance().RemoveCallback(this); }
+
+void IconFreeCard::OnChangeValue(ShopCardType type) {
+    notiFree->SetActive(type == ShopCardType::FREE);
+    OnNoti(type == ShopCardType::ADS);
+}

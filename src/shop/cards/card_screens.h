@@ -1,0 +1,63 @@
+#pragma once
+
+#include "cues/widgets/cue_stats_panel.h"
+#include "cues/widgets/ui_card_cue.h"
+#include "shell/home/base_icon.h"
+#include "shop/cards/shop_card_datas.h"
+#include "shop/screens/shop_v2_dialog.h"
+#include "shop/screens/shop_v2_item.h"
+
+/// The cards of one cue that are on offer.
+class ShopCardV2Item : public ShopV2AnimItem {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    WIRED(UICardCue, card)
+    WIRED(Label, txtCueName)
+    WIRED(Label, txtLevel)
+    WIRED(CueStatsPanel, cueStats)
+    WIRED(Picture, imgCardFill)
+    WIRED(Label, txtCardCount)
+    WIRED(Node, goLock)
+    WIRED(Label, txtCoin)
+    WIRED(Node, tranBuy)
+    WIRED(Node, tranMax)
+    WIRED(Node, btFree)
+    WIRED(Node, btWatch)
+
+    void ParseData(const ShopCardData& entry);
+    Q_INVOKABLE void OnClickWatch();
+};
+
+/// The shop's page of cue cards, with the time to the next rotation.
+class ShopV2CardTabContent : public ShopV2ScrollTabContent {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    WIRED(Node, tranItems)
+    WIRED(Label, txtTimer)
+
+protected:
+    Routine IeParseItems() override;
+    void Update() override;
+
+private:
+    void OnBuy(std::shared_ptr<ShopCardData> entry);
+};
+
+/// The home screen's way to the card shop, marked while a card is free or costs only a video.
+class IconFreeCard : public NotiIcon {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    WIRED(Node, notiFree)
+
+    void OnClickIcon() override;
+
+protected:
+    void Init() override;
+    void Clear() override;
+
+private:
+    void OnChangeValue(ShopCardType type);
+};

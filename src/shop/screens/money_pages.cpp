@@ -1,0 +1,99 @@
+#include "shop/screens/money_pages.h"
+
+#include "platform/engine/text.h"
+#include "player_data/profile/user_profile.h"
+#include "player_data/record/user_datas.h"
+#include "player_data/statistics/user_behavior_datas.h"
+#include "services/logging/log_categories.h"
+#include "shell/core/game_manager.h"
+#include "shell/effects/fx_helper.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/utilities/game_utils.h"
+#include "shop/ads/ads_manager.h"
+#include "shop/ads/ads_placements.h"
+#include "shop/purchases/iap_manager.h"
+#include "shop/video_bonus/video_bonus_dialog_v2.h"
+#include "shop/vip/user_vip_data.h"
+#include "shop/vip/vip_dialogs.h"
+
+Routine ShopV2CashTabContent::IeParseItems() {
+    return FillCards<ShopV2Item, ShopCashConfig>(tranItems, "GUI/Dialogs/ShopV2/CashCard", ShopConfigs::Instance().GetCashConfigs(), [this](ShopV2Item& card, const ShopCashConfig& pack) {
+        card.ParsePack(pack, pack.booster.value, IAPManager::Instance().FormatMoneyLocal(pack));
+        card.salePanel->ParseSale(pack.money, pack.more, true);
+        card.SetRichness(pack.money < 5 ? 0 : pack.money < 20 ? 1 : 2);
+        card.callbackBuy = {this, [this, pack] { ClickBuy(pack); }};
+    });
+}
+
+void ShopV2CashTabContent::ClickBuy(const ShopCashConfig& pack) {
+    OnShowMyTab();
+    IAPManager::Instance().BuyProduct(pack.key_iap, "Shop", {this, [this, pack](bool paid) { paid ? Grant(pack) : OnNotEnought(); }});
+}
+
+void ShopV2CashTabContent::Grant(const ShopCashConfig& pack) {
+    UserBehaviorDatas::Instance().Purchase(pack.money);
+    UserVIPData::Instance().AddVP(pack.VP.value);
+    UserProfile::Instance().AddBooster(LogSource::Shop, pack.booster);
+    UserDatas::Instance().BuyIAP();
+    GameManager::Instance().OnShowDialog<PurchaseSuccessDialog>(pack.booster);
+    ParseData();
+}
+
+Routine ShopV2DealTabContent::IeParseItems() {
+    freeItem->ParseData();
+    return FillCards<ShopV2Item, ShopCoinConfig>(tranItems, "GUI/Dialogs/ShopV2/CoinCard", ShopConfigs::Instance().GetCoinConfigs(), [this](ShopV2Item& card, const ShopCoinConfig& pack) {
+        const qint64 shown = GameUtils::RoundValue(qint64(float(pack.booster.value) * UserVIPData::Instance().Multiple_BuyCoin()), 2);
+        card.ParsePack(pack, shown, GameUtils::FormatMoneyDot(pack.cash));
+        card.salePanel->ParseSale(float(pack.cash), pack.more, true);
+        card.SetRichness(shown < 1'000'000 ? 0 : shown < 5'000'000 ? 1 : 2);
+        card.callbackBuy = {this, [this, pack, &card] { ClickBuy(pack, &card); }};
+    });
+}
+
+void ShopV2DealTabContent::ClickBuy(const ShopCoinConfig& pack, const Node* card) {
+    OnShowMyTab();
+    const Callback<> buy(this, [=, this] { AfterPleaseWait({this, [=, this] { OnBuy(pack, card); }}); });
+    if (IsCheapInCash(pack.cash) || !UserProfile::Instance().IsHasBooster(BoosterType::CASH, pack.cash)) buy();
+    else ConfirmPrice("SHOP_CONFIRM_DES_COMMON_CASH", pack.cash, buy);
+}
+
+void ShopV2DealTabContent::OnBuy(const ShopCoinConfig& pack, const Node* card) {
+    if (!UserProfile::Instance().UserBooster(LogSink::BuyCash, BoosterType::CASH, pack.cash)) return OnNotEnought();
+    const BoosterCommodity coins{pack.booster.type, UserVIPData::Instance().BoughtCoins(pack.booster.value)};
+    UserVIPData::Instance().AddVP(pack.VP.value);
+    UserProfile::Instance().AddBooster(LogSource::Shop, coins);
+    FxHelper::Instance().ShowBoosterEffectV2(coins, card, 0.1f);
+    ParseData();
+}
+
+void PurchaseSuccessDialog::OnShow(Callback<> callback) {
+    BaseDialog::OnShow(std::move(callback));
+    value->AddValueAnimtion(data.value);
+    SoundManager::Instance().Play("purchase_success");
+}
+
+void PurchaseSuccessDialog::OnCompleteHide() {
+    BaseDialog::OnCompleteHide();
+    VIPTierUPDialog::ShowIfDue();
+}
+
+void DealShopDialogs::OnShow(Callback<> callback) {
+    BaseDialog::OnShow(std::move(callback));
+    const std::vector<ShopCoinConfig> packs = ShopConfigs::Instance().GetCoinConfigs();
+    for (int index = 0; index < std::min<int>(readyItems.size(), packs.size()); ++index) {
+        const ShopCoinConfig& pack = packs[index];
+        readyItems[index]->ParsePack(pack, UserVIPData::Instance().BoughtCoins(pack.booster.value), Format("${0}", pack.cash));
+        readyItems[index]->salePanel->txtOldMoney->SetText(Format("${0}", 2 * pack.cash));
+    }
+}
+
+void DealShopDialogs::OnCompleteHide() {
+    BaseDialog::OnCompleteHide();
+    if (Random::Main().Range(0, 100) >= 70) AdsManager::Instance().ShowInterstitial(AdsInterstitialLocal::DEAL_DIALOG);
+    else GameManager::Instance().OnShowDialog<VideoBonusDialogV2>();
+}
+
+void PiggyBankDialogs::OnCompleteHide() {
+    BaseDialog::OnCompleteHide();
+    GameManager::Instance().OnShowDialog<VideoBonusDialogV2>();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "shell/widgets/text_currency.h"
+#include "shop/catalogue/shop_configs.h"
+#include "shop/screens/shop_v2_dialog.h"
+#include "shop/video_bonus/video_front_ends.h"
+
+/// The page that sells cash for real money.
+class ShopV2CashTabContent : public ShopV2ScrollTabContent {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    WIRED(Node, tranItems)
+
+protected:
+    Routine IeParseItems() override;
+
+private:
+    void ClickBuy(const ShopCashConfig& pack);
+    void Grant(const ShopCashConfig& pack);
+};
+
+/// The page that sells coins for cash, after a card that gives some for a video.
+class ShopV2DealTabContent : public ShopV2ScrollTabContent {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    WIRED(ShopV2FreeCoinItem, freeItem)
+    WIRED(Node, tranItems)
+
+protected:
+    Routine IeParseItems() override;
+
+private:
+    void ClickBuy(const ShopCoinConfig& pack, const Node* card);
+    void OnBuy(const ShopCoinConfig& pack, const Node* card);
+};
+
+/// Thanks the player for a purchase of cash.
+class PurchaseSuccessDialog : public BaseDialog {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static constexpr auto kPath = "GUI/Dialogs/Shops/PurchaseSuccessDialog";
+
+    WIRED(TextCurrency, value)
+    BoosterCommodity data;
+
+    void OnShow(Callback<> callback) override;
+
+protected:
+    void OnCompleteHide() override;
+};
+
+/// Shows three coin packs as a deal. It sells nothing: closing it leads to an ad or to the video ladder.
+class DealShopDialogs : public BaseDialog {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static constexpr auto kPath = "GUI/Dialogs/Shops/DealShopDialogs";
+
+    WIRED_LIST(ShopV2Item, readyItems)
+
+    void OnShow(Callback<> callback) override;
+
+protected:
+    void OnCompleteHide() override;
+};
+
+/// A frame that leads on to the video ladder.
+class PiggyBankDialogs : public BaseDialog {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static constexpr auto kPath = "GUI/Dialogs/PiggyBanks/PiggyBankDialogs";
+
+protected:
+    void OnCompleteHide() override;
+};

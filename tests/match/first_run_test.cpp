@@ -30,8 +30,8 @@ protected:
         EXPECT_EQ(Held(BoosterType::COIN), coins + (won ? 2 * room.fee : 0));
         EXPECT_EQ(Held(room.box.type), boxes + (won ? 1 : 0));
         EXPECT_EQ(experience(), exp + room.expGift / (won ? 1 : 2));
-        Wait(6);
-        Tap("goHome");
+        ASSERT_TRUE(WaitUntil([this] { return CentreOf(Find("goHome")).y() > 0; }, 20));
+        TapEach({"goHome"});
         Wait(3);
         ASSERT_EQ(World::Current().SceneName(), SceneName::SCENE_HOME);
     }

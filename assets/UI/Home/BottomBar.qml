@@ -62,7 +62,8 @@ BotMenuUI {
             term: "Feature/HOME_RANKS"
             onClicked: root.OnClickRank()
         }
-        // LINK(MailButton): the news icon (root.OnClickNews()), shown only when there is something to promote
+        MailButton { width: news.visible ? news.width : 0; height: news.height; goNoti: news
+HomeIcon { id: news; objectName: "news"; icon: "Art/Icons/news"; term: "Feature/HOME_NEWS"; visible: false; badge.visible: true; onClicked: root.OnClickNews() } }
     }
     BoxesUIPanel {
         id: boxes

@@ -8,6 +8,8 @@
 #include "player_data/record/user_datas.h"
 #include "progression/missions/mission_id.h"
 #include "services/logging/log_behavior.h"
+#include "shop/screens/box_shop.h"
+#include "shell/core/game_manager.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ void IconBox::CustomUpdate() {
 }
 
 void IconShopBoxV2::OnClickShopBox() {
-    // LINK(ShopBoxV2Dialog): open it
+    GameManager::Instance().OnShowDialog<ShopBoxV2Dialog>();
     OnClickIcon();
 }
 

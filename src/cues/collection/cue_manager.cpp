@@ -10,6 +10,9 @@
 #include "services/logging/log_behavior.h"
 #include "services/logging/log_categories.h"
 #include "shell/core/game_define.h"
+#include "shop/screens/shop_v2_dialog.h"
+#include "shop/video_bonus/video_bonus_dialog_v2.h"
+#include "shell/core/game_manager.h"
 
 namespace {
 
@@ -30,11 +33,11 @@ CueManager::Verdict CheckCanPay(const CueData& cue, CueUnlockType type) {
 
 void ShowWhereToGetMore(const QString& reason) {
     if (reason == Reason::CUE_NOT_ENOUGH_CARDS) {
-        // LINK(ShopV2Dialog): open the shop and show its card tab, OnShowTab(4)
+        ShopV2Dialog::Open(ShopV2TabId::CARD);
     } else if (reason == Reason::CUE_NOT_ENOUGH_CASH) {
-        // LINK(ShopV2Dialog): open the shop and show its cash tab, OnShowTab(0)
+        ShopV2Dialog::Open(ShopV2TabId::CASH);
     } else if (reason == Reason::CUE_NOT_ENOUGH_MONEY) {
-        // LINK(VideoBonusDialogsV2): open "GUI/Dialogs/FreeCoins/VideoBonusDialogsV2"
+        GameManager::Instance().OnShowDialog<VideoBonusDialogV2>();
         LogBehavior::LogPush("VideoBonus");
     }
 }

@@ -8,6 +8,7 @@
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
 #include "table/scene/pool_game.h"
+#include "shop/vip/vip_dialogs.h"
 
 void ShowUseState(const CueData& cue, Button* button, Label* caption) {
     const bool inUse = cue.id == CueManager::Instance().CurrentCueId();
@@ -31,7 +32,7 @@ void OpenCueDialog::ClickUsing() {
 
 void OpenCueDialog::OnCompleteHide() {
     BaseDialog::OnCompleteHide();
-    // LINK(VIPTierUPDialog): open it when UserVIPData::Instance().isNeedToShowTierUp
+    VIPTierUPDialog::ShowIfDue();
 }
 
 void TryCueDialog::OnShow(Callback<> callback) {

@@ -9,6 +9,7 @@
 #include "services/logging/log_categories.h"
 #include "shell/core/game_manager.h"
 #include "shop/cosmetics/table_manager.h"
+#include "shop/screens/shop_v2_dialog.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ const GameRoomConfig* JoinGameHelper::PayAgain(const QString& sink) {
     if (!room) return nullptr;
     if (room->IsCanJoinGame() && UserProfile::Instance().UserBooster(sink, BoosterType::COIN, room->MinMoneyPlaying()))
         return room;
-    // LINK(ShopV2Dialog): open it at its coin tab, OnShowTab(1)
+    ShopV2Dialog::Open(ShopV2TabId::COIN);
     return nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "shell/core/game_manager.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/utilities/game_utils.h"
+#include "shop/screens/shop_v2_dialog.h"
 
 void GameRoomBooster::ParseBooster(const BoosterCommodity& shown) {
     booster = shown;
@@ -61,7 +62,7 @@ void GameRoomItem::SearchOpponent() {
 }
 
 void GameRoomItem::OpenCoinShop() {
-    // LINK(ShopV2Dialog): open it on the coin tab (1)
+    ShopV2Dialog::Open(ShopV2TabId::COIN);
     LogBehavior::LogPush("ShopCoin");
 }
 

@@ -11,6 +11,7 @@
 #include "shell/sound/sound_manager.h"
 #include "shell/utilities/game_utils.h"
 #include "shop/vip/user_vip_data.h"
+#include "shop/vip/vip_dialogs.h"
 
 void UserStatiticsUI::ParseData(const UserStatistics& stat) {
     const auto rate = [](float percent) { return Format(" {0} %", QString::number(percent, 'f', 2)); };
@@ -56,7 +57,7 @@ void UserInfoDialog::ParseCueData(const CueData* cue) {
 }
 
 void UserInfoDialog::OnClickVip() {
-    // LINK(VIPBoardDialog): open it
+    GameManager::Instance().OnShowDialog<VIPBoardDialog>();
     SoundManager::Instance().PlayButtonClick();
     LogBehavior::LogPush("Vip");
 }

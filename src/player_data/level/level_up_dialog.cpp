@@ -10,6 +10,8 @@
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
 #include "shop/vip/user_vip_data.h"
+#include "shop/vip/vip_dialogs.h"
+#include "shell/core/game_manager.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ void LevelUpDialog::OnCompleteShow() {
 void LevelUpDialog::OnCompleteHide() {
     BaseDialog::OnCompleteHide();
     if (UserVIPData::Instance().isNeedToShowTierUp) {
-        // LINK(VIPTierUPDialog): open it
+        GameManager::Instance().OnShowDialog<VIPTierUPDialog>();
         return;
     }
     GameAnalyticsManager::Instance().AnalyticsHomeScene();

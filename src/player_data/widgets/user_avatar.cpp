@@ -6,6 +6,7 @@
 #include "player_data/profile/user_profile.h"
 #include "services/logging/log_behavior.h"
 #include "shop/cosmetics/border_configs.h"
+#include "shop/cosmetics/cosmetic_pages.h"
 
 QHash<QString, Sprite>& AvatarPicture::SprAvatar() {
     struct Downloads {
@@ -53,7 +54,7 @@ void UserAvatar::ParseBorderImage(int id) {
 }
 
 void UserAvatar::ClickAvatar() {
-    // LINK(SocialShop): opens "GUI/Dialogs/Users/SocialShop" and calls its OnShowTab(0)
+    SocialShop::OpenAvatars();
     LogBehavior::LogPush("Social");
 }
 

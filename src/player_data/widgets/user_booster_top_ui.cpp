@@ -2,9 +2,10 @@
 
 #include "player_data/profile/user_profile.h"
 #include "shell/sound/sound_manager.h"
+#include "shop/screens/shop_v2_dialog.h"
 
 void UserBoosterTopUI::OnClick() {
-    // LINK(ShopV2Dialog): opens "GUI/Dialogs/ShopV2/ShopV2Dialog"
+    ShopV2Dialog::Open();
     SoundManager::Instance().PlayButtonClick();
 }
 

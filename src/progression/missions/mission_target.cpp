@@ -20,6 +20,9 @@
 #include "shell/utilities/game_utils.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
+#include "shop/screens/shop_v2_dialog.h"
+#include "shop/video_bonus/video_bonus_dialog_v2.h"
+#include "shop/cosmetics/cosmetic_pages.h"
 
 namespace {
 
@@ -68,7 +71,7 @@ struct MissionUseCard : MissionBuyCue {
 
 struct MissionTakeFreeCard : MissionInShop {
     void DoMisison(const MissionData&) const override {
-        // LINK(ShopV2Dialog): open it on the card tab (4)
+        ShopV2Dialog::Open(ShopV2TabId::CARD);
         SoundManager::Instance().PlayButtonClick();
     }
 };
@@ -83,13 +86,13 @@ struct MissionOpenBox : MissionTarget {
 struct MissionPurchase : MissionTarget {
     void DoMisison(const MissionData&) const override {
         GameManager::Instance().CloseDialog<MissionDialogs>();
-        // LINK(ShopV2Dialog): open it on the coin tab (1)
+        ShopV2Dialog::Open(ShopV2TabId::COIN);
     }
 };
 
 struct MissionWatchShop : MissionTarget {
     void DoMisison(const MissionData&) const override {
-        // LINK(VideoBonusDialogsV2): open it
+        GameManager::Instance().OnShowDialog<VideoBonusDialogV2>();
         SoundManager::Instance().PlayButtonClick();
     }
 };
@@ -103,7 +106,7 @@ struct MissionClaimDaily : MissionTarget {
 
 struct MissionChangeAvatar : MissionTarget {
     void DoMisison(const MissionData&) const override {
-        // LINK(SocialShop): open it on tab 0
+        SocialShop::OpenAvatars();
     }
 };
 

@@ -22,6 +22,10 @@
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
 #include "shop/video_bonus/video_bonus_data.h"
+#include "shop/video_bonus/video_bonus_dialog_v2.h"
+#include "shop/offers/package_screens.h"
+#include "shop/screens/money_pages.h"
+#include "shop/cross_promotion/cross_ad_dialogs.h"
 
 namespace {
 
@@ -93,7 +97,7 @@ bool GameAnalyticsManager::ShowLuckySpin() {
 
 bool GameAnalyticsManager::ShowBonusPackage() {
     if (!DrawsAbove(80)) return false;
-    // LINK(PackageBonusDialog): open it
+    GameManager::Instance().OnShowDialog<PackageBonusDialog>();
     LogBehavior::LogPush("Auto-Package");
     return true;
 }
@@ -101,19 +105,20 @@ bool GameAnalyticsManager::ShowBonusPackage() {
 bool GameAnalyticsManager::ShowVideoBonusReward() {
     if (UserSettingData::Instance().isNoAds || VideoBonusData::Instance().IsCompleted() || !DrawsAbove(70))
         return false;
-    // LINK(VideoBonusDialogV2): open it
+    GameManager::Instance().OnShowDialog<VideoBonusDialogV2>();
     LogBehavior::LogPush("Auto-VideoBonus");
     return true;
 }
 
 bool GameAnalyticsManager::ShowBrelinAds() {
-    // LINK(CrossAdDialog): when the list is processed (and not empty) and DrawsAbove(80), open it and answer true
-    return false;
+    if (!BrelinCrossAdManager::Instance().ProcessCompleted() || !DrawsAbove(80)) return false;
+    GameManager::Instance().OnShowDialog<CrossAdDialog>();
+    return true;
 }
 
 bool GameAnalyticsManager::ShowDeal() {
     if (!DrawsAbove(50)) return false;
-    // LINK(DealShopDialogs): open it
+    GameManager::Instance().OnShowDialog<DealShopDialogs>();
     LogBehavior::LogPush("Auto-ShopDeal");
     return true;
 }

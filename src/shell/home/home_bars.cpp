@@ -13,6 +13,12 @@
 #include "shell/effects/fx_helper.h"
 #include "shell/settings/setting_dialog.h"
 #include "shell/sound/sound_manager.h"
+#include "shop/screens/shop_v2_dialog.h"
+#include "shop/screens/box_shop.h"
+#include "shop/vip/vip_dialogs.h"
+#include "shop/offers/package_screens.h"
+#include "shop/screens/money_pages.h"
+#include "shop/cross_promotion/cross_ad_dialogs.h"
 
 namespace {
 
@@ -24,7 +30,7 @@ void NoteVisit(const QString& screen) {
 }
 
 void OpenNews() {
-    // LINK(CrossAdDialog): open it
+    GameManager::Instance().OnShowDialog<CrossAdDialog>();
     NoteVisit(Screens::NEWS);
 }
 
@@ -51,7 +57,7 @@ void TopMenuUI::ShowAnimCollectReward(BoosterType type, const Node* panelStart, 
 }
 
 void TopMenuUI::ClickPigBank() {
-    // LINK(PiggyBankDialogs): open it
+    GameManager::Instance().OnShowDialog<PiggyBankDialogs>();
     SoundManager::Instance().PlayButtonClick();
 }
 
@@ -62,23 +68,23 @@ void TopMenuUI::ClickSetting() {
 
 void TopMenuUI::OnClickBuy() {
     Log::Info("Show shop");
-    // LINK(ShopV2Dialog): open it on the coin tab (1)
+    ShopV2Dialog::Open(ShopV2TabId::COIN);
     NoteVisit(Screens::SHOPCOIN);
 }
 
 void TopMenuUI::OnClickDeal() {
     Log::Info("Show sale shop");
-    // LINK(ShopV2Dialog): open it on the card tab (4)
+    ShopV2Dialog::Open(ShopV2TabId::CARD);
     NoteVisit(Screens::SHOPDEAL);
 }
 
 void TopMenuUI::ClickVIP() {
-    // LINK(VIPBoardDialog): open it
+    GameManager::Instance().OnShowDialog<VIPBoardDialog>();
     NoteVisit(Screens::VIP);
 }
 
 void TopMenuUI::ClickGift() {
-    // LINK(PackageBonusDialog): open it
+    GameManager::Instance().OnShowDialog<PackageBonusDialog>();
     NoteVisit(Screens::PACKAGE);
 }
 
@@ -101,11 +107,11 @@ void BotMenuUI::OnClickRank() {
 }
 
 void BotMenuUI::OnShowShopV2() {
-    // LINK(ShopV2Dialog): open it
+    ShopV2Dialog::Open();
 }
 
 void BotMenuUI::OnShowShopBoxV2() {
-    // LINK(ShopBoxV2Dialog): open it
+    GameManager::Instance().OnShowDialog<ShopBoxV2Dialog>();
 }
 
 void BotMenuUI::OnClickOpenBox(BoosterType box) {

@@ -16,6 +16,8 @@
 #include "shell/settings/setting_dialog.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
+#include "shop/screens/shop_v2_dialog.h"
+#include "shop/screens/money_pages.h"
 
 namespace {
 
@@ -61,11 +63,11 @@ void HomeScene::ClickSetting() {
 }
 
 void HomeScene::ClickBuy() {
-    // LINK(ShopV2Dialog): open it
+    ShopV2Dialog::Open();
 }
 
 void HomeScene::ClickDeal() {
-    // LINK(DealShopDialogs): open it
+    GameManager::Instance().OnShowDialog<DealShopDialogs>();
 }
 
 void HomeScene::ClickNews() {

@@ -9,6 +9,7 @@
 #include "shell/dialogs/message_box.h"
 #include "shell/home/home_bars.h"
 #include "shell/utilities/game_utils.h"
+#include "shop/video_bonus/video_front_ends.h"
 
 void IconBonusReward::Init() {
     UserBonusOffline& offer = UserBonusOffline::Instance();
@@ -35,5 +36,5 @@ void IconBonusReward::OnClickIcon() {
 
 void IconBonusReward::OnCollected() {
     panelBonus->SetActive(false);
-    // LINK(IconVideoReward): Reload the one in the scene, when there is one
+    for (IconVideoReward* icon : FindAll<IconVideoReward>(World::Current().Canvas())) icon->Reload();
 }

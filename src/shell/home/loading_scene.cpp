@@ -15,6 +15,7 @@
 #include "services/social/fb_manager.h"
 #include "shell/core/game_manager.h"
 #include "shell/core/loading_manager.h"
+#include "shop/cross_promotion/brelin_cross_ad_manager.h"
 
 Routine LoadingScene::OnLoadData() {
     Log::Warning("LoadingScene Application.systemLanguage: " + Device::Instance().SystemLanguage());
@@ -47,7 +48,7 @@ Routine LoadingScene::ReachServers() {
     StartOnlineServices();
     NetworkHelper::Instance().OpenGame();
     co_await EndOfFrame();
-    // LINK(BrelinCrossAdManager): FetchCrossAd()
+    BrelinCrossAdManager::Instance().FetchCrossAd();
     GiftBoxConfigs::Instance();
     co_await EndOfFrame();
     LeaderboardManager::Instance().GetAllLeaderboard();

@@ -21,6 +21,7 @@
 #include "shell/sound/sound_manager.h"
 #include "shell/sound/vibration.h"
 #include "shell/utilities/game_utils.h"
+#include "shop/screens/shop_v2_dialog.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ void SettingDialog::ClickPolicy() {
 }
 
 void SettingDialog::ClickShop() {
-    // LINK(ShopV2Dialog): open it
+    ShopV2Dialog::Open();
     ClickCloseDialog();
 }
 

@@ -19,7 +19,7 @@ constexpr auto kPackageCard = "GUI/Dialogs/PackageBonus/PackageCard";
 /// Dearer packages show a larger pile.
 int PileOf(const PackageBonusConfig& package) {
     if (package.iapId >= 104) return 100;
-    return package.iapId - (package.packagename == "Limited Time Offer" ? 98 : 99);
+    return package.iapId - (package.packagename == "PACKAGE_LIMITED" ? 98 : 99);
 }
 
 }  // namespace
@@ -114,6 +114,7 @@ void PackageBonusDialog::ParseData() {
         cards[index]->SetActive(index < offers.size());
         if (index < offers.size()) cards[index]->ParseData(offers[index], "Package", {this, &BaseDialog::OnCloseDialog});
     }
+    SetOfferCount(int(offers.size()));
     pageView->SetPagePositions();
     pageView->SetPage(0);
     OnShowTab(0);

@@ -68,6 +68,7 @@ public:
     static constexpr auto kPath = "GUI/Dialogs/PackageBonus/PackageBonuDialog";
 
     WIRED(PageView, pageView)
+    OBSERVED(int, offerCount, OfferCount, 0)
 
     void OnShow(Callback<> callback) override;
 

@@ -10,6 +10,7 @@
 #include "services/logging/log_categories.h"
 #include "shell/core/game_manager.h"
 #include "shop/vip/user_vip_data.h"
+#include "shop/offers/package_screens.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void UserPackageOffer::Grant(PackageBonusConfig package) {
     profile.AddBooster(LogSource::Package, BoosterType::COIN, vip.BoughtCoins(package.coin.value));
     if (package.HasLockedCue()) CueManager::Instance().WinCue(package.cueid);
     if (const CueData* cue = package.CueData()) GameManager::Instance().OnShowDialog<OpenCueDialog>(cue);
-    // LINK(PackageBonusDialog): close the package dialog when it is open
+    GameManager::Instance().CloseDialog<PackageBonusDialog>();
     Buy(package.packagename);
 }
 

@@ -1,0 +1,99 @@
+#include "shop/cross_promotion/brelin_cross_ad_manager.h"
+
+#include "match/tutorial/tutorial_datas.h"
+#include "platform/net/http.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+#include "shell/core/game_manager.h"
+#include "shell/home/home_scene.h"
+#include "shell/utilities/game_utils.h"
+#include "shop/cross_promotion/cross_ad_dialogs.h"
+
+namespace {
+
+constexpr auto INSTALLED_KEY = "INSTALLED_KEY";
+constexpr float kRetrySeconds = 60;
+
+/// The enabled games that this game's own entry allows, by priority. A repeated id counts once.
+std::vector<BrelinCrossAdItem> Promotable(const BrelinCrossAdPack& pack) {
+    std::vector<BrelinCrossAdItem> games;
+    std::vector<int> excluded;
+    for (const BrelinCrossAdItem& game : pack.datas) {
+        if (!game.enable) continue;
+        if (game.package == Settings::Text("packageId")) {
+            if (game.exclude_all) return {};
+            excluded = game.excludes;
+        } else if (std::ranges::count(games, game.id, &BrelinCrossAdItem::id) == 0) {
+            games.push_back(game);
+        }
+    }
+    std::erase_if(games, [&excluded](const BrelinCrossAdItem& game) { return std::ranges::count(excluded, game.id) > 0; });
+    std::ranges::stable_sort(games, std::greater(), &BrelinCrossAdItem::priority);
+    return games;
+}
+
+}  // namespace
+
+QString BrelinCrossAdItem::Url() const { return Settings::Text("storeDetails") + Http::Escape(package); }
+
+void BrelinCrossAdManager::FetchCrossAd() {
+    const QString address = Settings::Text("crossPromotion");
+    if (address.isEmpty() || std::exchange(fetched_, true)) return;
+    const auto onReply = [this](const HttpResponse& reply) {
+        if (!reply.Ok()) return Log::Info("BrelinCrossAdManager - Error: " + reply.error);
+        ProcessJson(reply.body);
+        StartRoutine(FetchImages());
+    };
+    Http::Instance().Get(address, {this, onReply});
+    const auto onFocus = [this](bool focused) {
+        if (focused && !GameManager::Instance().IsDialog<CongratsInstallGameDialog>()) CheckGameInstalled();
+    };
+    World::Current().onFocusChanged.Add(this, onFocus);
+}
+
+void BrelinCrossAdManager::ProcessJson(const QByteArray& text) {
+    BrelinCrossAdPack pack;
+    if (!FromJson(text, pack)) return Log::Warning("The list of promoted games cannot be read");
+    datas_ = Promotable(pack);
+    if (!HomeScene::RegisterCallbackFirstJoin({this, &BrelinCrossAdManager::CheckGameInstalled})) CheckGameInstalled();
+}
+
+void BrelinCrossAdManager::CheckGameInstalled() {
+    if (!TutorialDatas::IsTutorialCompleted() || datas_.empty()) return;
+    Preferences& store = Preferences::Instance();
+    QStringList counted = store.GetString(INSTALLED_KEY).split(';', Qt::SkipEmptyParts);
+    counted.removeIf([](const QString& package) { return !GameUtils::CheckPackageAppIsPresent(package); });
+
+    int justInstalled = 0;
+    procceededDatas_.clear();
+    for (const BrelinCrossAdItem& game : datas_) {
+        if (counted.contains(game.package)) continue;
+        if (GameUtils::CheckPackageAppIsPresent(game.package)) {
+            counted << game.package;
+            ++justInstalled;
+        } else {
+            procceededDatas_.push_back(game);
+        }
+    }
+    if (justInstalled > 0) GameManager::Instance().OnShowDialog<CongratsInstallGameDialog>(justInstalled);
+    store.SetString(INSTALLED_KEY, counted.join(';'));
+    store.Flush();
+}
+
+Routine BrelinCrossAdManager::FetchImages() {
+    while (dicCachedSprites_.size() < std::ssize(datas_)) {
+        for (const BrelinCrossAdItem& game : datas_) {
+            if (!dicCachedSprites_.contains(game.id)) RequestLoadFeaturedId(game.id);
+        }
+        co_await Seconds(kRetrySeconds);
+    }
+}
+
+void BrelinCrossAdManager::RequestLoadFeaturedId(int id) {
+    const BrelinCrossAdItem* game = GameUtils::FindBy(datas_, &BrelinCrossAdItem::id, id);
+    if (!game) return;
+    const auto keep = [this, id](const QImage& picture) {
+        if (!picture.isNull()) dicCachedSprites_[id] = Resources::AddSprite(picture);
+    };
+    Http::Instance().DownloadPicture(game->featured_url, {this, keep});
+}

@@ -1,0 +1,58 @@
+#include "shop/cross_promotion/cross_ad_dialogs.h"
+
+#include "platform/device/device.h"
+#include "platform/engine/text.h"
+#include "platform/storage/settings.h"
+#include "player_data/language/language_manager.h"
+#include "player_data/profile/user_profile.h"
+#include "services/logging/log_categories.h"
+#include "shell/utilities/game_utils.h"
+
+void CrossAdDialog::OnShow(Callback<> callback) {
+    BaseDialog::OnShow(std::move(callback));
+    datas_ = BrelinCrossAdManager::Instance().ProcceededDatas();
+    SetHasNews(!datas_.empty());
+    btnMoreGames->SetActive(!Settings::Text("moreGames").isEmpty());
+    OnClickNavigate(0);
+}
+
+void CrossAdDialog::OnClickNavigate(int distance) {
+    const int last = std::max(0, int(datas_.size()) - 1);
+    selectedIndex_ = std::clamp(selectedIndex_ + distance, 0, last);
+    goLeft->SetInteractable(selectedIndex_ > 0);
+    goRight->SetInteractable(selectedIndex_ < last);
+    if (datas_.empty()) return;
+
+    const BrelinCrossAdItem& game = datas_[selectedIndex_];
+    txtName->SetPlainText(game.title);
+    BrelinCrossAdManager& manager = BrelinCrossAdManager::Instance();
+    if (manager.GetFeaturedSpriteId(game.id).isEmpty()) manager.RequestLoadFeaturedId(game.id);
+}
+
+void CrossAdDialog::Update() {
+    if (!datas_.empty()) imgFeature->SetSprite(BrelinCrossAdManager::Instance().GetFeaturedSpriteId(datas_[selectedIndex_].id));
+}
+
+void CrossAdDialog::OnClickGame() {
+    if (!datas_.empty()) Device::Instance().OpenUrl(datas_[selectedIndex_].Url());
+}
+
+void CrossAdDialog::OnClickMoreGame() { Device::Instance().OpenUrl(Settings::Text("moreGames")); }
+
+void CongratsInstallGameDialog::OnShow(Callback<> callback) {
+    BaseDialog::OnShow(std::move(callback));
+    txtContent->SetText(Format(LanguageManager::GetString(data == 1 ? "CROSSADS_DES_CONGRAT" : "CROSSADS_DES_CONGRATMANY", LanguageCategory::Feature), data));
+    prize_ = qint64(data) * prizeEachInstall;
+    txtPrize->SetText(GameUtils::FormatMoneyDot(prize_));
+}
+
+void CongratsInstallGameDialog::RedeemPrize() {
+    UserProfile::Instance().AddBooster(LogSource::Redeem, BoosterType::COIN, std::exchange(prize_, 0));
+    OnCloseDialog();
+}
+
+Routine MailButton::WaitForNews() {
+    constexpr float kCheckSeconds = 2;
+    while (!BrelinCrossAdManager::Instance().ProcessCompleted()) co_await Seconds(kCheckSeconds);
+    goNoti->SetActive(true);
+}

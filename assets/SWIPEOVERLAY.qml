@@ -30,7 +30,8 @@ SwipeTutorial {
 
                 x: row.orbit * Math.sin(rotation * Math.PI / 180) - width / 2
                 y: -row.orbit * Math.cos(rotation * Math.PI / 180) - height / 2
-                width: 26; height: 26
+                width: 26
+                height: 26
                 rotation: row.bearing + 11 * index
                 channelA: edge
                 channelB: face
@@ -69,14 +70,18 @@ SwipeTutorial {
         visible: false
 
         Picture {
-            x: -26; y: -4
-            width: 72; height: 72
+            x: -26
+            y: -4
+            width: 72
+            height: 72
             sprite: "Art/Controls/hand"
         }
-        NumberAnimation on bearing {
+        NumberAnimation on bearing  {
             running: finger.visible
             loops: Animation.Infinite
-            from: 2.5; to: 3.8; duration: 1400
+            from: 2.5
+            to: 3.8
+            duration: 1400
             easing.type: Easing.InOutSine
         }
     }

@@ -11,7 +11,9 @@ LevelUpGiftCommon {
     implicitWidth: 78
     implicitHeight: width * 1.25
 
-    KitWell { anchors.fill: parent }
+    KitWell {
+        anchors.fill: parent
+    }
     Picture {
         id: symbol
         x: root.width * 0.08
@@ -26,7 +28,13 @@ LevelUpGiftCommon {
     }
     KitLabel {
         id: amount
-        anchors { left: symbol.left; right: symbol.right; top: symbol.bottom; bottom: parent.bottom; bottomMargin: 4 }
+        anchors {
+            left: symbol.left
+            right: symbol.right
+            top: symbol.bottom
+            bottom: parent.bottom
+            bottomMargin: 4
+        }
         fontSize: root.width * 0.25
         weight: Font.Black
     }

@@ -42,10 +42,18 @@ LevelInfoDialog {
             topPadding: 4
             spacing: 6
 
-            KitLevelGift { id: first }
-            KitLevelGift { id: second }
-            KitLevelGift { id: third }
-            KitLevelGift { id: fourth }
+            KitLevelGift {
+                id: first
+            }
+            KitLevelGift {
+                id: second
+            }
+            KitLevelGift {
+                id: third
+            }
+            KitLevelGift {
+                id: fourth
+            }
         }
     }
 }

@@ -165,11 +165,40 @@ HomeScene {
         x: parent.width - width - 10
         y: Theme.headerHeight + 28
 
-        IconVideoReward { id: videos; width: ladder.width; height: ladder.visible ? ladder.height : 0; panelAds: ladder; noti: ladder.badge
-HomeIcon { id: ladder; objectName: "videoBonus"; icon: "Art/Icons/video"; term: "Feature/HOME_FREE_COINS"; onClicked: videos.OnClickIcon() } }
-IconFreeCard { id: cardShop; width: card.width; height: card.height; noti: card.badge; notiFree: freeMark
-HomeIcon { id: card; objectName: "cardShop"; icon: "Art/Icons/cue_card"; term: "Feature/HOME_FREE_CARD"; onClicked: cardShop.OnClickIcon() }
-KitBadge { id: freeMark; x: 40; y: -8; label.term: "Feature/SHOP_FREE" } }
+        IconVideoReward {
+            id: videos
+            width: ladder.width
+            height: ladder.visible ? ladder.height : 0
+            panelAds: ladder
+            noti: ladder.badge
+            HomeIcon {
+                id: ladder
+                objectName: "videoBonus"
+                icon: "Art/Icons/video"
+                term: "Feature/HOME_FREE_COINS"
+                onClicked: videos.OnClickIcon()
+            }
+        }
+        IconFreeCard {
+            id: cardShop
+            width: card.width
+            height: card.height
+            noti: card.badge
+            notiFree: freeMark
+            HomeIcon {
+                id: card
+                objectName: "cardShop"
+                icon: "Art/Icons/cue_card"
+                term: "Feature/HOME_FREE_CARD"
+                onClicked: cardShop.OnClickIcon()
+            }
+            KitBadge {
+                id: freeMark
+                x: 40
+                y: -8
+                label.term: "Feature/SHOP_FREE"
+            }
+        }
         IconBonusReward {
             id: offline
             width: bonus.width

@@ -16,14 +16,24 @@ GuideLine {
     Node {
         id: halo
         x: root.startGap
-        width: root.drawnLength; height: root.height
+        width: root.drawnLength
+        height: root.height
 
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
-                GradientStop { position: 0.1; color: "#00ffffff" }
-                GradientStop { position: 0.5; color: "#90ffffff" }
-                GradientStop { position: 0.9; color: "#00ffffff" }
+                GradientStop {
+                    position: 0.1
+                    color: "#00ffffff"
+                }
+                GradientStop {
+                    position: 0.5
+                    color: "#90ffffff"
+                }
+                GradientStop {
+                    position: 0.9
+                    color: "#00ffffff"
+                }
             }
         }
     }
@@ -34,14 +44,16 @@ GuideLine {
         Rectangle {
             anchors.centerIn: parent
             anchors.alignWhenCentered: false
-            width: parent.width; height: 4
+            width: parent.width
+            height: 4
             antialiasing: true
             color: "#7006202a"
         }
         Rectangle {
             anchors.centerIn: parent
             anchors.alignWhenCentered: false
-            width: parent.width; height: 2
+            width: parent.width
+            height: 2
             antialiasing: true
         }
     }

@@ -6,14 +6,16 @@ CueControlRotate {
 
     readonly property int ridgePitch: 11
 
-    width: 112; height: 316
+    width: 112
+    height: 316
     dragThreshold: 1
     panel: body
 
     Node {
         id: body
         anchors.verticalCenter: parent.verticalCenter
-        width: 68; height: 252
+        width: 68
+        height: 252
 
         Picture {
             anchors.fill: parent
@@ -21,7 +23,8 @@ CueControlRotate {
         }
         Rectangle {
             anchors.centerIn: parent
-            width: 36; height: 220
+            width: 36
+            height: 220
             clip: true
             color: "#1b2a32"
 
@@ -33,10 +36,17 @@ CueControlRotate {
                     model: 22
 
                     Rectangle {
-                        width: 36; height: root.ridgePitch - 4
+                        width: 36
+                        height: root.ridgePitch - 4
                         gradient: Gradient {
-                            GradientStop { position: 0; color: "#e2edf2" }
-                            GradientStop { position: 1; color: "#5f7684" }
+                            GradientStop {
+                                position: 0
+                                color: "#e2edf2"
+                            }
+                            GradientStop {
+                                position: 1
+                                color: "#5f7684"
+                            }
                         }
                     }
                 }
@@ -47,14 +57,27 @@ CueControlRotate {
             }
         }
         Picture {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 2 }
-            width: 28; height: 28
+            anchors {
+                horizontalCenter: parent.horizontalCenter
+                bottom: parent.top
+                bottomMargin: 2
+            }
+            width: 28
+            height: 28
             sprite: "Art/Controls/turn_arrow"
-            transform: Scale { origin.x: 14; xScale: -1 }
+            transform: Scale {
+                origin.x: 14
+                xScale: -1
+            }
         }
         Picture {
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 2 }
-            width: 28; height: 28
+            anchors {
+                horizontalCenter: parent.horizontalCenter
+                top: parent.bottom
+                topMargin: 2
+            }
+            width: 28
+            height: 28
             sprite: "Art/Controls/turn_arrow"
         }
     }

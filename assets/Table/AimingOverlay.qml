@@ -33,12 +33,14 @@ CueAndGuidelines {
         }
         Picture {
             id: ghost
-            width: 2.3 * root.ballRadius; height: width
+            width: 2.3 * root.ballRadius
+            height: width
             sprite: "Art/Controls/ghost_ball"
         }
         Picture {
             id: forbidden
-            width: ghost.width; height: width
+            width: ghost.width
+            height: width
             sprite: "Art/Controls/forbidden"
         }
         Node {
@@ -46,16 +48,21 @@ CueAndGuidelines {
 
             Picture {
                 id: cue
-                x: -width - root.ballRadius - 3; y: -height / 2
-                width: 480; height: 20
+                x: -width - root.ballRadius - 3
+                y: -height / 2
+                width: 480
+                height: 20
                 fit: Picture.Stretch
                 sprite: "Art/Controls/house_cue"
 
                 // The shadow falls down the screen whichever way the cue points.
                 Picture {
                     readonly property real turn: cuePivot.rotation * Math.PI / 180
-                    x: 6 * Math.sin(turn); y: 6 * Math.cos(turn); z: -1
-                    width: cue.width; height: cue.height
+                    x: 6 * Math.sin(turn)
+                    y: 6 * Math.cos(turn)
+                    z: -1
+                    width: cue.width
+                    height: cue.height
                     fit: Picture.Stretch
                     sprite: cue.sprite
                     color: "black"

@@ -46,12 +46,21 @@ BallLook {
         extent: Qt.vector2d(1.9, 1.9).times(root.diameter)
         disableAtAwake: true
 
-        SequentialAnimation on scale {
+        SequentialAnimation on scale  {
             running: ring.visible
             loops: Animation.Infinite
 
-            NumberAnimation { from: 0.9; to: 1.08; duration: 600; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 0.9; duration: 600; easing.type: Easing.InOutSine }
+            NumberAnimation {
+                from: 0.9
+                to: 1.08
+                duration: 600
+                easing.type: Easing.InOutSine
+            }
+            NumberAnimation {
+                to: 0.9
+                duration: 600
+                easing.type: Easing.InOutSine
+            }
         }
     }
 

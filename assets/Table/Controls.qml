@@ -28,7 +28,10 @@ Node {
             anchors.fill: parent
             radius: 6
             color: "#38ffffff"
-            border { color: "white"; width: 3 }
+            border {
+                color: "white"
+                width: 3
+            }
         }
     }
     PoolCue {
@@ -37,7 +40,8 @@ Node {
 
         Picture {
             id: predictedPoint
-            width: 10; height: 10
+            width: 10
+            height: 10
             sprite: "Art/Controls/spin_dot"
             visible: false
         }
@@ -63,11 +67,21 @@ Node {
     }
     PowerSlider {
         id: slider
-        anchors { left: parent.left; leftMargin: root.sideMargin; verticalCenter: parent.verticalCenter; verticalCenterOffset: root.tableOffset }
+        anchors {
+            left: parent.left
+            leftMargin: root.sideMargin
+            verticalCenter: parent.verticalCenter
+            verticalCenterOffset: root.tableOffset
+        }
     }
     AimWheel {
         id: wheel
-        anchors { right: parent.right; rightMargin: root.sideMargin; verticalCenter: parent.verticalCenter; verticalCenterOffset: root.tableOffset + 62 }
+        anchors {
+            right: parent.right
+            rightMargin: root.sideMargin
+            verticalCenter: parent.verticalCenter
+            verticalCenterOffset: root.tableOffset + 62
+        }
     }
     SpinControl {
         id: spin

@@ -2,7 +2,8 @@ import QtQuick
 import Billiards
 
 DoubleChannelSprite {
-    width: 13; height: 13
+    width: 13
+    height: 13
     channelA: rim
     channelB: core
 

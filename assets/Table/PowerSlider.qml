@@ -4,7 +4,8 @@ import Billiards
 FireSlider {
     id: root
 
-    width: 112; height: 420
+    width: 112
+    height: 420
     dragThreshold: 2
     hiddenX: -200
     panel: body
@@ -15,7 +16,8 @@ FireSlider {
     Node {
         id: body
         anchors.verticalCenter: parent.verticalCenter
-        width: 76; height: 372
+        width: 76
+        height: 372
 
         Picture {
             anchors.fill: parent
@@ -24,7 +26,8 @@ FireSlider {
         Picture {
             id: scale
             anchors.centerIn: parent
-            width: 36; height: 340
+            width: 36
+            height: 340
             sprite: "Art/Controls/power_scale"
             color: "#585858"
         }
@@ -35,38 +38,58 @@ FireSlider {
             fillAmount: (button.y + 12) / height
         }
         Picture {
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 4 }
-            width: 40; height: 40
+            anchors {
+                horizontalCenter: parent.horizontalCenter
+                top: parent.bottom
+                topMargin: 4
+            }
+            width: 40
+            height: 40
             sprite: "Art/Icons/power"
         }
         Node {
             id: fullPowerMark
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
-            width: 88; height: 56
+            anchors {
+                horizontalCenter: parent.horizontalCenter
+                bottom: parent.bottom
+                bottomMargin: 6
+            }
+            width: 88
+            height: 56
             opacity: 0
 
             Rectangle {
                 anchors.fill: parent
                 radius: 16
                 color: "#50ffffff"
-                border { color: "white"; width: 4 }
+                border {
+                    color: "white"
+                    width: 4
+                }
             }
         }
         Node {
             anchors.centerIn: parent
-            width: parent.width; height: 320
+            width: parent.width
+            height: 320
 
             Node {
                 id: button
-                width: parent.width; height: parent.height
+                width: parent.width
+                height: parent.height
 
                 Picture {
                     y: -20
-                    width: 76; height: 52
+                    width: 76
+                    height: 52
                     scale: root.pressed ? 1.1 : 1
                     sprite: "Art/Controls/power_grip"
 
-                    Behavior on scale { NumberAnimation { duration: 80 } }
+                    Behavior on scale  {
+                        NumberAnimation {
+                            duration: 80
+                        }
+                    }
                 }
             }
         }
@@ -77,16 +100,27 @@ FireSlider {
 
             Picture {
                 x: 24
-                width: 84; height: 84
+                width: 84
+                height: 84
                 visible: !root.pressed
                 sprite: "Art/Controls/hand"
 
-                SequentialAnimation on y {
+                SequentialAnimation on y  {
                     running: lesson.visible
                     loops: Animation.Infinite
-                    NumberAnimation { from: 28; to: 28; duration: 350 }
-                    NumberAnimation { to: 320; duration: 1000; easing.type: Easing.InOutQuad }
-                    PauseAnimation { duration: 300 }
+                    NumberAnimation {
+                        from: 28
+                        to: 28
+                        duration: 350
+                    }
+                    NumberAnimation {
+                        to: 320
+                        duration: 1000
+                        easing.type: Easing.InOutQuad
+                    }
+                    PauseAnimation {
+                        duration: 300
+                    }
                 }
             }
         }

@@ -15,7 +15,8 @@ Siding {
     masseIcon: smallCue
 
     component ContactDot: SidingAnchor {
-        x: (parent.width - width) / 2; y: x
+        x: (parent.width - width) / 2
+        y: x
         height: width
 
         Picture {
@@ -26,8 +27,10 @@ Siding {
 
     Button {
         objectName: "spin"
-        x: root.buttonCentre.x - width / 2; y: root.buttonCentre.y - height / 2
-        width: 92; height: 92
+        x: root.buttonCentre.x - width / 2
+        y: root.buttonCentre.y - height / 2
+        width: 92
+        height: 92
         scale: pressed ? 0.94 : 1
         onClicked: root.ShowSiding()
 
@@ -38,7 +41,8 @@ Siding {
         Picture {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -1
-            width: 66; height: 66
+            width: 66
+            height: 66
             sprite: "Art/Controls/spin_ball"
 
             ContactDot {
@@ -52,8 +56,10 @@ Siding {
             visible: rotation < 0
 
             Picture {
-                x: 26; y: -height / 2
-                width: 36; height: 12
+                x: 26
+                y: -height / 2
+                width: 36
+                height: 12
                 rotation: 180
                 fit: Picture.Stretch
                 sprite: "Art/Controls/house_cue"
@@ -74,21 +80,32 @@ Siding {
             id: card
             anchors.centerIn: parent
             anchors.verticalCenterOffset: 34
-            width: 780; height: 500
+            width: 780
+            height: 500
 
             KitHeading {
-                anchors { horizontalCenter: ball.horizontalCenter; top: parent.top; topMargin: 18 }
+                anchors {
+                    horizontalCenter: ball.horizontalCenter
+                    top: parent.top
+                    topMargin: 18
+                }
                 term: "Games/CONTROL_SPIN"
             }
             KitLabel {
-                anchors { horizontalCenter: ball.horizontalCenter; top: ball.bottom; topMargin: 14 }
+                anchors {
+                    horizontalCenter: ball.horizontalCenter
+                    top: ball.bottom
+                    topMargin: 14
+                }
                 fontSize: 20
                 term: "Games/CONTROL_SPIN_HINT"
             }
             Picture {
                 id: ball
-                x: 60; y: 76
-                width: 290; height: 290
+                x: 60
+                y: 76
+                width: 290
+                height: 290
                 sprite: "Art/Controls/spin_ball"
 
                 ContactDot {
@@ -104,32 +121,49 @@ Siding {
                 }
             }
             KitHeading {
-                anchors { horizontalCenter: dial.horizontalCenter; top: parent.top; topMargin: 18 }
+                anchors {
+                    horizontalCenter: dial.horizontalCenter
+                    top: parent.top
+                    topMargin: 18
+                }
                 term: "Games/CONTROL_MASSE"
             }
             KitLabel {
-                anchors { horizontalCenter: dial.horizontalCenter; top: ball.bottom; topMargin: 14 }
+                anchors {
+                    horizontalCenter: dial.horizontalCenter
+                    top: ball.bottom
+                    topMargin: 14
+                }
                 fontSize: 20
                 term: "Games/CONTROL_MASSE_HINT"
             }
             Picture {
                 id: dial
-                x: 430; y: 70
-                width: 300; height: 300
+                x: 430
+                y: 70
+                width: 300
+                height: 300
                 sprite: "Art/Controls/masse_dial"
 
                 KitHeading {
                     id: degrees
-                    anchors { right: parent.right; top: parent.top; topMargin: 14 }
+                    anchors {
+                        right: parent.right
+                        top: parent.top
+                        topMargin: 14
+                    }
                     text: "0°"
                 }
                 Node {
                     id: dialCue
-                    x: 40; y: 260
+                    x: 40
+                    y: 260
 
                     Picture {
-                        x: 30; y: -height / 2
-                        width: 226; height: 24
+                        x: 30
+                        y: -height / 2
+                        width: 226
+                        height: 24
                         rotation: 180
                         fit: Picture.Stretch
                         sprite: "Art/Controls/house_cue"
@@ -137,7 +171,8 @@ Siding {
                 }
                 Picture {
                     anchors.centerIn: dialCue
-                    width: 52; height: 52
+                    width: 52
+                    height: 52
                     sprite: "Art/Controls/spin_ball"
                 }
                 TouchPad {
@@ -150,7 +185,11 @@ Siding {
             }
             KitButton {
                 objectName: "spinDone"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
+                anchors {
+                    horizontalCenter: parent.horizontalCenter
+                    bottom: parent.bottom
+                    bottomMargin: 18
+                }
                 term: "Games/CONTROL_DONE"
                 answersEscape: true
                 onClicked: root.HideSiding()

@@ -28,7 +28,8 @@ TEST_F(ProfileTablesTest, LevelsBeyondTheTableFollowTheFormula) {
     const CommonLevel table{{{1, 100, {}}}};
     const UserLevelConfig tenth = table.getLevelConfigByLevel(10);
     EXPECT_EQ(tenth.amountExp, 1535);
-    EXPECT_EQ(tenth.listGift, (std::vector<BoosterCommodity>{{COIN, 6000}, {BOX_NOMAL, 1}, {BOX_RARE, 1}, {BOX_LEGENDARY, 1}}));
+    EXPECT_EQ(tenth.listGift,
+              (std::vector<BoosterCommodity>{{COIN, 6000}, {BOX_NOMAL, 1}, {BOX_RARE, 1}, {BOX_LEGENDARY, 1}}));
     EXPECT_EQ(table.getTotalExpToReachLevel(0), 0);
     EXPECT_EQ(table.getTotalExpToReachLevel(10), 100);
 }

@@ -93,7 +93,8 @@ TEST_F(ProfileWidgetsTest, AnAddressIsDownloadedOnceForAllAvatars) {
 TEST_F(ProfileWidgetsTest, LateFailedAndUnsafePicturesAreNotShown) {
     ServePictures();
     auto* avatar = Add<UserAvatar>("KitAvatar");
-    for (const char* text : {"https://pictures.test/slow", "5", "file:///etc/passwd", "https://pictures.test/missing"}) {
+    for (const char* text :
+         {"https://pictures.test/slow", "5", "file:///etc/passwd", "https://pictures.test/missing"}) {
         avatar->ParseAvatarImage(text);
     }
     Wait(1);

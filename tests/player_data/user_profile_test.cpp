@@ -174,8 +174,9 @@ TEST_F(UserProfileTest, SpendingIsMirroredIntoAnalytics) {
     UserBehaviorDatas::Instance().Purchase(0.99f);
 
     const std::pair<QString, QString> expected[] = {
-        {"total_gem_transactions", "2"}, {"total_gem_spend", "40"}, {"avg_gem_price", "20"}, {"highest_gem_price", "30"},
-        {"current_wallet_gold", "9600"}, {"avg_purchase_price", "2.99"}, {"highest_purchase_price", "4.99"}, {"total_transactions", "2"}};
+        {"total_gem_transactions", "2"},    {"total_gem_spend", "40"},       {"avg_gem_price", "20"},
+        {"highest_gem_price", "30"},        {"current_wallet_gold", "9600"}, {"avg_purchase_price", "2.99"},
+        {"highest_purchase_price", "4.99"}, {"total_transactions", "2"}};
     for (const auto& [name, value] : expected) EXPECT_EQ(Property(name), value) << name.toStdString();
 }
 

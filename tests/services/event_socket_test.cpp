@@ -76,7 +76,8 @@ TEST_F(EventSocketTest, SendsEachLogInItsOwnForm) {
     Connect();
     StartSession();
     LogAWin();
-    EXPECT_EQ(NextText("cs_level_log"), R"({"difficulty":"normal","duration":61,"level":3,"status":"pass","where":""})");
+    EXPECT_EQ(NextText("cs_level_log"),
+              R"({"difficulty":"normal","duration":61,"level":3,"status":"pass","where":""})");
     LogManager::LogInApp("101", "t1", "secret", "USD", "0.99", "Shop", 2);
     EXPECT_EQ(NextText("cs_inapp_log"), R"({"currencyCode":"USD","level":2,"price":"0.99","productId":"101",)"
                                         R"("purchaseToken":"secret","transactionId":"t1","where":"Shop"})");
@@ -99,8 +100,9 @@ TEST_F(EventSocketTest, TheEndOfAnAdCarriesTheIdOfItsStart) {
     EXPECT_EQ(NextText("cs_update_ad_log"), R"({"status":"Fail"})");
     for (int ad = 0; ad < 2; ++ad) {
         LogManager::LogAds(AdsType::RewardedVideo, "unit", "net", "spot", "Wheel", 2);
-        EXPECT_EQ(NextText("cs_ad_log"),
-                  R"({"adId":"unit","adName":"spot","adSource":"net","adWhere":"Wheel","level":2,"type":"RewardedVideo"})");
+        EXPECT_EQ(
+            NextText("cs_ad_log"),
+            R"({"adId":"unit","adName":"spot","adSource":"net","adWhere":"Wheel","level":2,"type":"RewardedVideo"})");
     }
     LogManager::UpdateLogAds(AdsStatus::Success);
     EXPECT_EQ(NextText("cs_update_ad_log"), R"({"status":"Success"})");

@@ -67,7 +67,8 @@ TEST_F(LocalServicesTest, DocumentsBelongToTheSignedInUser) {
     CFirebaseManager& services = CFirebaseManager::Instance();
     ASSERT_TRUE(WaitUntil([&] { return services.FirebaseInitialized(); }));
     QStringList read;
-    const Callback<bool, QString> note{Owner(), [&](bool found, const QString& json) { read << (found ? json : "none"); }};
+    const Callback<bool, QString> note{Owner(),
+                                       [&](bool found, const QString& json) { read << (found ? json : "none"); }};
 
     services.SaveDatabase("saves", "{}", {});
     services.SignInWithFacebook("secret");

@@ -74,16 +74,17 @@ TEST_F(MakerApiTest, LogsCarryTheEventLoggersOwnNumbers) {
 
     const QString sender = R"( {"gameId":"pool","userId":42,)";
     server.requests.sort();
-    EXPECT_EQ(server.requests,
-              QStringList({
-                  "POST log/ads" + sender + R"("type":1,"level":2,"adsId":"unit","source":"net","name":"spot",)" +
-                      Format(R"("version":"{0}","adsWhere":"In_Game"})", Device::Instance().AppVersion()),
-                  "POST log/inapp" + sender + R"("inappId":"101","transactionId":"t1","token":"secret",)" +
-                      R"("currencyCode":"USD","price":0,"level":2,"inappWhere":"Shop"})",
-                  "POST log/level" + sender + R"("level":3,"difficulty":1,"duration":61,"passStatus":1,"levelWhere":""})",
-                  "POST log/resource" + sender + R"("type":1,"itemType":"Daily_Reward","itemId":"0",)" +
-                      R"("currency":"Coin","amount":5000000000,"resourceWhere":"Daily_Reward"})",
-              }));
+    EXPECT_EQ(
+        server.requests,
+        QStringList({
+            "POST log/ads" + sender + R"("type":1,"level":2,"adsId":"unit","source":"net","name":"spot",)" +
+                Format(R"("version":"{0}","adsWhere":"In_Game"})", Device::Instance().AppVersion()),
+            "POST log/inapp" + sender + R"("inappId":"101","transactionId":"t1","token":"secret",)" +
+                R"("currencyCode":"USD","price":0,"level":2,"inappWhere":"Shop"})",
+            "POST log/level" + sender + R"("level":3,"difficulty":1,"duration":61,"passStatus":1,"levelWhere":""})",
+            "POST log/resource" + sender + R"("type":1,"itemType":"Daily_Reward","itemId":"0",)" +
+                R"("currency":"Coin","amount":5000000000,"resourceWhere":"Daily_Reward"})",
+        }));
 }
 
 TEST_F(MakerApiTest, FailuresAreReportedWithoutTheirTokens) {

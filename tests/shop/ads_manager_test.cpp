@@ -34,7 +34,8 @@ protected:
     }
 
     void AskForVideo() {
-        AdsManager::Instance().ShowVideoReward(AdsVideoLocal::VIDEO_BONUS, {Owner(), [this](bool earned) { answers.push_back(earned); }});
+        AdsManager::Instance().ShowVideoReward(AdsVideoLocal::VIDEO_BONUS,
+                                               {Owner(), [this](bool earned) { answers.push_back(earned); }});
     }
 
     bool InterstitialShowsAfter(float seconds) {
@@ -112,9 +113,10 @@ TEST_F(Ads, AFailedBannerIsAskedForEveryTwoSeconds) {
 
 TEST_F(Ads, TheServingNetworkIsReadFromTheMediationsDescription) {
     const QString listed = R"({"controllerConfig":{"instancesMap":{"rewardedVideo":[{"instances":["a","b"]}]}}})";
-    UsePoorNetwork().description = QStringList{"0~~~Plain~~~2~~~{}", R"(1~~~Zoned~~~1~~~{"unitId":"u","zoneId":"z"})",
-                                               "2~~~Short~~~1", "3~~~First~~~1~~~" + listed, "4~~~Second~~~x~~~" + listed}
-                                       .join("$$$");
+    UsePoorNetwork().description =
+        QStringList{"0~~~Plain~~~2~~~{}", R"(1~~~Zoned~~~1~~~{"unitId":"u","zoneId":"z"})", "2~~~Short~~~1",
+                    "3~~~First~~~1~~~" + listed, "4~~~Second~~~x~~~" + listed}
+            .join("$$$");
     QStringList read;
     for (const AdsInformation& network : MediationInfo::GetAdsInformation(AdMediation::Format::RewardedVideo)) {
         read << network.Name + ' ' + network.Id + (network.Available ? " ready" : "");

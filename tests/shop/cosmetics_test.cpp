@@ -60,7 +60,8 @@ TEST_F(Cosmetics, TheShopListsWhatIsForSaleBeforeWhatIsOwned) {
 }
 
 TEST_F(Cosmetics, OpponentsWearBordersThatSuitTheirLevel) {
-    const BorderConfigs borders{{{.id = 0}, {.id = 1, .value = 400'000}, {.id = 2, .value = 800'000}, {.id = 3, .value = 1'500'000}}};
+    const BorderConfigs borders{
+        {{.id = 0}, {.id = 1, .value = 400'000}, {.id = 2, .value = 800'000}, {.id = 3, .value = 1'500'000}}};
     EXPECT_EQ(borders.GetListBordersWithLevel(3), IdList{1});
     EXPECT_EQ(borders.GetRandomListBordersWithLevel(10, 3), (IdList{0, 2}));
     EXPECT_EQ(borders.GetRandomListBordersWithLevel(99, 3), IdList{0});
@@ -77,7 +78,8 @@ TEST_F(Cosmetics, ABorderBoughtAfterTheListWasFilledSurvivesARestart) {
 
 TEST_F(Cosmetics, AnOldBorderRecordIsRebuiltFromTheAchievementsEvenFinishedOnes) {
     const auto& achievements = AchievementConfigs::Instance().configs;
-    const AchievementConfig& config = *std::ranges::find_if(achievements, [](const auto& row) { return !row.achievementBorders.empty(); });
+    const AchievementConfig& config =
+        *std::ranges::find_if(achievements, [](const auto& row) { return !row.achievementBorders.empty(); });
     for (const MissionStep& step : config.steps) {
         AchievementDatas::Instance().DoStep(config.id, step.step);
         AchievementDatas::Instance().RewardMission(config.id);

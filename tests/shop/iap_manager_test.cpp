@@ -13,8 +13,10 @@ public:
     bool reachable = false;
 
     void Initialize(const std::vector<Listing>& listings) override {
-        if (reachable) StandInStore::Initialize(listings);
-        else onInitializeFailed("PurchasingUnavailable");
+        if (reachable)
+            StandInStore::Initialize(listings);
+        else
+            onInitializeFailed("PurchasingUnavailable");
     }
 };
 

@@ -35,7 +35,8 @@ TEST_F(CardShop, EachCardCostsMoreUntilTheCueIsSoldOut) {
     PriceEveryTier({100, 200, 300, 400, 500});
     ShopCardData& entry = FirstEntry();
     std::vector<qint64> paid;
-    for (qint64 before = Coins(); Shop().TakeCard(entry) == Sale::Done; before = Coins()) paid.push_back(before - Coins());
+    for (qint64 before = Coins(); Shop().TakeCard(entry) == Sale::Done; before = Coins())
+        paid.push_back(before - Coins());
 
     EXPECT_EQ(paid, (std::vector<qint64>{0, 300, 600, 1000, 1500}));
     EXPECT_EQ(CueManager::Instance().GetDataById(entry.cueId)->cards, 5);

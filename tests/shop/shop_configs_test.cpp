@@ -11,7 +11,9 @@ TEST_F(PackPricing, FollowsTheDailyIncome) {
     const ShopConfigs& shop = ShopConfigs::Instance();
 
     const std::vector<ShopCoinConfig> coins = shop.GetCoinConfigs();
-    const auto terms = [&](int index) { return std::tuple(coins[index].cash, coins[index].booster.value, coins[index].more); };
+    const auto terms = [&](int index) {
+        return std::tuple(coins[index].cash, coins[index].booster.value, coins[index].more);
+    };
     EXPECT_EQ(terms(2), std::tuple(470, 800'000, 200));
     EXPECT_EQ(terms(4), std::tuple(2300, 4'200'000, 300));
     EXPECT_EQ(ToJson(coins[3]), ToJson(shop.coinConfigs[3]));
@@ -23,7 +25,8 @@ TEST_F(PackPricing, FollowsTheDailyIncome) {
 
 TEST_F(PackPricing, TheBonusGoesByLevelBandAndPlaceInTheMap) {
     const ShopConfigs shop{.bonusIndexMap = {4, 2, 1}};
-    for (const auto& [level, first, second] : {std::tuple{7, 5, 10}, {8, 10, 20}, {12, 10, 20}, {13, 20, 30}, {18, 10, 20}}) {
+    for (const auto& [level, first, second] :
+         {std::tuple{7, 5, 10}, {8, 10, 20}, {12, 10, 20}, {13, 20, 30}, {18, 10, 20}}) {
         EXPECT_EQ(shop.GetBonusPackByLevel(level, 4), first) << level;
         EXPECT_EQ(shop.GetBonusPackByLevel(level, 2), second) << level;
         EXPECT_EQ(shop.GetBonusPackByLevel(level, 1), 0);

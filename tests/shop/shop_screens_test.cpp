@@ -22,7 +22,8 @@ protected:
     /// Taps the leftmost of the buttons of that name, and waits for what follows.
     void TapFirst(const QString& name) {
         const std::vector<QQuickItem*> all = FindAll<QQuickItem>(World::Current().Canvas());
-        const auto first = std::ranges::find_if(all, [&name](const QQuickItem* item) { return item->objectName() == name && item->isVisible(); });
+        const auto first = std::ranges::find_if(
+            all, [&name](const QQuickItem* item) { return item->objectName() == name && item->isVisible(); });
         ASSERT_NE(first, all.end()) << name.toStdString();
         Tap(*first);
         Wait(2);

@@ -33,7 +33,9 @@ protected:
     }
 
     static void ExpectPicture(const Sprite& sprite) { EXPECT_TRUE(Resources::HasSprite(sprite)) << qPrintable(sprite); }
-    static void ExpectText(const QString& key) { EXPECT_TRUE(Terms::Instance().Has("Feature/" + key)) << qPrintable(key); }
+    static void ExpectText(const QString& key) {
+        EXPECT_TRUE(Terms::Instance().Has("Feature/" + key)) << qPrintable(key);
+    }
 
     static void ExpectPack(const ShopPack& pack, BoosterType goods) {
         EXPECT_EQ(pack.booster.type, goods);
@@ -72,7 +74,8 @@ TEST_F(ShopTables, OffersHoldRealCuesAndBoxesThatAPlayerCanKeep) {
     const std::vector<PackageBonusConfig> offers = table.GetAllPackage();
     EXPECT_TRUE(AreDistinct(offers, &PackageBonusConfig::iapId));
     EXPECT_TRUE(AreDistinct(offers, &PackageBonusConfig::packagename));
-    for (const int id : {114, 115}) EXPECT_TRUE(GameUtils::FindBy(table.limitedPackages, &PackageBonusConfig::iapId, id));
+    for (const int id : {114, 115})
+        EXPECT_TRUE(GameUtils::FindBy(table.limitedPackages, &PackageBonusConfig::iapId, id));
     for (const PackageBonusConfig& offer : offers) {
         SCOPED_TRACE(offer.id);
         const bool isTemplate = GameUtils::FindBy(table.limitedPackages, &PackageBonusConfig::id, offer.id);
@@ -127,7 +130,8 @@ TEST_F(ShopTables, CosmeticsHaveTheirPictures) {
     for (const TableConfig& table : tables.tables) {
         for (const Sprite& sprite : {table.sprtable, table.sprBorder, table.sprPreview}) ExpectPicture(sprite);
     }
-    for (const auto* sticker : StickerConfigs::Instance().GetStickerConfigsByType(StickerType::Buy)) ExpectPicture(sticker->spr);
+    for (const auto* sticker : StickerConfigs::Instance().GetStickerConfigsByType(StickerType::Buy))
+        ExpectPicture(sticker->spr);
     for (const BorderConfig& border : BorderConfigs::Instance().borders) ExpectPicture(border.spr);
 }
 
@@ -136,7 +140,8 @@ TEST_F(ShopTables, AchievementsGrantExactlyTheAchievementBorders) {
     for (const AchievementConfig& achievement : AchievementConfigs::Instance().configs) {
         for (const AchievementBorderItem& border : achievement.achievementBorders) granted << border.idBorder;
     }
-    for (const auto* border : BorderConfigs::Instance().GetBordersWithType(BorderType::ACHIEVEMENT)) listed << border->id;
+    for (const auto* border : BorderConfigs::Instance().GetBordersWithType(BorderType::ACHIEVEMENT))
+        listed << border->id;
     EXPECT_EQ(granted, listed);
 }
 
@@ -149,7 +154,8 @@ TEST_F(ShopTables, TheSimulatorPlaysTheRealRooms) {
         EXPECT_EQ(config->results.front().gifts, (std::vector<BoosterCommodity>{{BoosterType::COIN, prize}, room.box}));
     };
     for (const auto& room : GameRoomConfigs::Instance().configs) expectCase(caseName::PlayRoom_1k, room, 2 * room.fee);
-    for (const auto& room : TournamentRoomConfigs::Instance().configs) expectCase(caseName::PlayTour_5k, room, room.GetTotalPrize());
+    for (const auto& room : TournamentRoomConfigs::Instance().configs)
+        expectCase(caseName::PlayTour_5k, room, room.GetTotalPrize());
     for (const SimulatorCaseConfig& config : simulator.configs) {
         double sum = 0;
         for (const SimulatorCaseResult& result : config.results) sum += result.ratio;

@@ -34,7 +34,8 @@ TEST_F(EconomySimulator, ALoserPlaysUntilTheCoinsRunOut) {
 
     ASSERT_EQ(simulator.listViewObj.size(), 2u);
     EXPECT_EQ(simulator.levelInfo.currentExp, 20);
-    EXPECT_EQ(simulator.listViewObj.back().res, "Session 1 user Play Harbour Pub with cost COIN 1000 and get  with result Lose");
+    EXPECT_EQ(simulator.listViewObj.back().res,
+              "Session 1 user Play Harbour Pub with cost COIN 1000 and get  with result Lose");
     EXPECT_EQ(simulator.GetLog(), "COIN 500; BOX_NOMAL 2; BOX_RARE 0; BOX_LEGENDARY 0; CUE_CARD 0; CUE 0");
 }
 

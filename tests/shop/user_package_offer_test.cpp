@@ -13,7 +13,9 @@ protected:
 
     Offers() { StartPlayer({.coins = 0}); }
 
-    static PackageBonusConfig SpecialOffer() { return UserPackageOffer::Instance().CurrentLimitedConfig().value().config.value(); }
+    static PackageBonusConfig SpecialOffer() {
+        return UserPackageOffer::Instance().CurrentLimitedConfig().value().config.value();
+    }
 
     int OfferAfter(int days) {
         SkipTime(days * 86400);
@@ -25,8 +27,15 @@ protected:
 
 TEST_F(Offers, TheScheduleFollowsTheDaysSinceInstalling) {
     int today = 0;
-    for (const auto& [day, offer] : {std::pair{0, kBeginner}, {2, kBeginner}, {3, kLimited}, {7, kFirstMastery}, {8, kFirstMastery},
-                                     {9, kLimited}, {15, kFirstMastery + 1}, {21, kFirstMastery + 2}, {28, kFirstMastery + 2}}) {
+    for (const auto& [day, offer] : {std::pair{0, kBeginner},
+                                     {2, kBeginner},
+                                     {3, kLimited},
+                                     {7, kFirstMastery},
+                                     {8, kFirstMastery},
+                                     {9, kLimited},
+                                     {15, kFirstMastery + 1},
+                                     {21, kFirstMastery + 2},
+                                     {28, kFirstMastery + 2}}) {
         EXPECT_EQ(OfferAfter(day - std::exchange(today, day)), offer) << "day " << day;
     }
 }

@@ -40,7 +40,8 @@ TEST_F(VideoLadder, EachStepWaitsItsTimeAndTheLastEndsTheDay) {
 }
 
 TEST_F(VideoLadder, ItRestartsOnAnyOtherLocalDay) {
-    for (const auto& [hours, restarts] : {std::pair{11, false}, {13, true}, {-11, false}, {-13, true}, {-24 * 10, true}}) {
+    for (const auto& [hours, restarts] :
+         {std::pair{11, false}, {13, true}, {-11, false}, {-13, true}, {-24 * 10, true}}) {
         Ladder().CreateNewData();
         Ladder().CollectReward();
         SkipTime(hours * kHour);  // from noon

@@ -25,8 +25,15 @@ BallSlots {
                 height: root.ballSize
                 imgBall: icon
 
-                KitWell { anchors.fill: parent; radius: width / 2 }
-                Picture { id: icon; anchors.fill: parent; visible: false }
+                KitWell {
+                    anchors.fill: parent
+                    radius: width / 2
+                }
+                Picture {
+                    id: icon
+                    anchors.fill: parent
+                    visible: false
+                }
             }
         }
     }

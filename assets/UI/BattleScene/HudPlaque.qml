@@ -8,7 +8,12 @@ Item {
     implicitWidth: 168
     implicitHeight: 100
 
-    BrassTrim { anchors.fill: parent; anchors.topMargin: 5; anchors.bottomMargin: 5; radius: 18 }
+    BrassTrim {
+        anchors.fill: parent
+        anchors.topMargin: 5
+        anchors.bottomMargin: 5
+        radius: 18
+    }
     Rectangle {
         anchors.fill: parent
         anchors.margins: 3
@@ -16,10 +21,20 @@ Item {
         anchors.bottomMargin: 8
         radius: 15
         gradient: Gradient {
-            GradientStop { position: 0; color: Theme.panel }
-            GradientStop { position: 1; color: Theme.night }
+            GradientStop {
+                position: 0
+                color: Theme.panel
+            }
+            GradientStop {
+                position: 1
+                color: Theme.night
+            }
         }
 
-        Item { id: inside; anchors.fill: parent; anchors.margins: 8 }
+        Item {
+            id: inside
+            anchors.fill: parent
+            anchors.margins: 8
+        }
     }
 }

@@ -13,11 +13,26 @@ FxManager {
         width: 560
         height: 150
 
-        KitHeading { id: caption; x: 100; y: 16; width: 360; height: 54; fontSize: 40 }
+        KitHeading {
+            id: caption
+            x: 100
+            y: 16
+            width: 360
+            height: 54
+            fontSize: 40
+        }
     }
 
-    GroupBanner { id: solids; sprite: "Art/Hud/banner_solids"; term: "Games/HUD_SOLIDS" }
-    GroupBanner { id: stripes; sprite: "Art/Hud/banner_stripes"; term: "Games/HUD_STRIPES" }
+    GroupBanner {
+        id: solids
+        sprite: "Art/Hud/banner_solids"
+        term: "Games/HUD_SOLIDS"
+    }
+    GroupBanner {
+        id: stripes
+        sprite: "Art/Hud/banner_stripes"
+        term: "Games/HUD_STRIPES"
+    }
     BallCombo {
         id: run
         anchors.centerIn: parent
@@ -33,8 +48,19 @@ FxManager {
             anchors.fill: parent
             visible: false
 
-            Picture { id: figure; x: 180; width: 128; height: 96 }
-            KitHeading { width: 190; height: parent.height; fontSize: Theme.fontHuge; align: Text.AlignRight; term: "Games/HUD_COMBO" }
+            Picture {
+                id: figure
+                x: 180
+                width: 128
+                height: 96
+            }
+            KitHeading {
+                width: 190
+                height: parent.height
+                fontSize: Theme.fontHuge
+                align: Text.AlignRight
+                term: "Games/HUD_COMBO"
+            }
         }
     }
 }

@@ -5,6 +5,17 @@ import Billiards
 HudPlaque {
     readonly property alias scoreLabel: score
 
-    KitLabel { width: parent.width; height: 24; fontSize: Theme.fontSmall; color: Theme.textSoft; term: "Games/HUD_GAMES_WON" }
-    KitHeading { id: score; anchors.bottom: parent.bottom; width: parent.width; height: 42 }
+    KitLabel {
+        width: parent.width
+        height: 24
+        fontSize: Theme.fontSmall
+        color: Theme.textSoft
+        term: "Games/HUD_GAMES_WON"
+    }
+    KitHeading {
+        id: score
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 42
+    }
 }

@@ -8,8 +8,15 @@ TopMenuStandard {
     txtScore: plaque.lowerLabel
 
     HudRow {
-        HumanSeat { id: first }
-        PotPlaque { id: plaque }
-        HumanSeat { id: second; mirrored: true }
+        HumanSeat {
+            id: first
+        }
+        PotPlaque {
+            id: plaque
+        }
+        HumanSeat {
+            id: second
+            mirrored: true
+        }
     }
 }

@@ -7,8 +7,16 @@ TopMenuStandard {
     txtBet: plaque.potLabel
 
     HudRow {
-        HumanSeat { id: first }
-        PotPlaque { id: plaque; lowerLabel.term: "Games/HUD_VERSUS" }
-        HumanSeat { id: second; mirrored: true }
+        HumanSeat {
+            id: first
+        }
+        PotPlaque {
+            id: plaque
+            lowerLabel.term: "Games/HUD_VERSUS"
+        }
+        HumanSeat {
+            id: second
+            mirrored: true
+        }
     }
 }

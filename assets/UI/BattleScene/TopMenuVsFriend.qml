@@ -7,8 +7,15 @@ TopMenuVsFriend {
     txtScore: plaque.scoreLabel
 
     HudRow {
-        HumanSeat { id: first }
-        ScorePlaque { id: plaque }
-        HumanSeat { id: second; mirrored: true }
+        HumanSeat {
+            id: first
+        }
+        ScorePlaque {
+            id: plaque
+        }
+        HumanSeat {
+            id: second
+            mirrored: true
+        }
     }
 }

@@ -62,8 +62,20 @@ BotMenuUI {
             term: "Feature/HOME_RANKS"
             onClicked: root.OnClickRank()
         }
-        MailButton { width: news.visible ? news.width : 0; height: news.height; goNoti: news
-HomeIcon { id: news; objectName: "news"; icon: "Art/Icons/news"; term: "Feature/HOME_NEWS"; visible: false; badge.visible: true; onClicked: root.OnClickNews() } }
+        MailButton {
+            width: news.visible ? news.width : 0
+            height: news.height
+            goNoti: news
+            HomeIcon {
+                id: news
+                objectName: "news"
+                icon: "Art/Icons/news"
+                term: "Feature/HOME_NEWS"
+                visible: false
+                badge.visible: true
+                onClicked: root.OnClickNews()
+            }
+        }
     }
     BoxesUIPanel {
         id: boxes

@@ -10,7 +10,8 @@ AdPanel {
     z: Theme.layerStandIn
     txtCountdown: countdown.label
 
-    Scrim {}
+    Scrim {
+    }
     DialogFrame {
         width: 720
         height: 520

@@ -7,7 +7,8 @@ PurchaseSheet {
     z: Theme.layerStandIn
     txtPrice: price
 
-    Scrim {}
+    Scrim {
+    }
     DialogFrame {
         width: 600
         height: 400

@@ -8,8 +8,8 @@
 #include "player_data/record/user_datas.h"
 #include "progression/missions/mission_id.h"
 #include "services/logging/log_behavior.h"
-#include "shop/screens/box_shop.h"
 #include "shell/core/game_manager.h"
+#include "shop/screens/box_shop.h"
 
 namespace {
 

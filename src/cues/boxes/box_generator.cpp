@@ -20,12 +20,12 @@ bool IsBasicBox(BoosterType type) {
 /// How many of the smallest coin piles may fill an empty slot.
 int FillerChoices(BoosterType type) {
     switch (type) {
-    case BoosterType::BOX_LEGENDARY:
-    case BoosterType::BOX_OTHER_3: return 4;
-    case BoosterType::BOX_RARE:
-    case BoosterType::BOX_WATCH_2:
-    case BoosterType::BOX_OTHER_2: return 3;
-    default: return 2;
+        case BoosterType::BOX_LEGENDARY:
+        case BoosterType::BOX_OTHER_3: return 4;
+        case BoosterType::BOX_RARE:
+        case BoosterType::BOX_WATCH_2:
+        case BoosterType::BOX_OTHER_2: return 3;
+        default: return 2;
     }
 }
 
@@ -45,10 +45,10 @@ void BoxGenerator::Generate() {
     const GiftContent* prize = DrawPrize();
     if (!prize) return Fail("ERROR NULL PRIZE");
     switch (prize->booster.type) {
-    case BoosterType::COIN: return PayCoins(goldGift_.CalculateAmount(prize->amount, box_.numSlot));
-    case BoosterType::CUE_CARD: return PayCards(cueCardGift_.CalculateAmount(prize->amount, box_.numSlot));
-    case BoosterType::CUE: return PayCue();
-    default: return;
+        case BoosterType::COIN: return PayCoins(goldGift_.CalculateAmount(prize->amount, box_.numSlot));
+        case BoosterType::CUE_CARD: return PayCards(cueCardGift_.CalculateAmount(prize->amount, box_.numSlot));
+        case BoosterType::CUE: return PayCue();
+        default: return;
     }
 }
 
@@ -63,7 +63,8 @@ void BoxGenerator::ApplyCredits(UserGiftData& credits) const {
 
 const GiftContent* BoxGenerator::DrawPrize() const {
     std::vector<float> weights;
-    for (const GiftContent& kind : box_.giftConfig.giftList) weights.push_back(kind.value > 0 ? 1 / float(kind.value) : 0);
+    for (const GiftContent& kind : box_.giftConfig.giftList)
+        weights.push_back(kind.value > 0 ? 1 / float(kind.value) : 0);
     const std::optional<size_t> drawn = DrawByWeight(weights);
     return drawn ? &box_.giftConfig.giftList[*drawn] : nullptr;
 }
@@ -71,7 +72,8 @@ const GiftContent* BoxGenerator::DrawPrize() const {
 void BoxGenerator::PayCoins(qint64 amount) {
     AddCoinPiles(amount, box_.numSlot);
     const float largePile = kVideoCoinShare * float(box_.giftConfig.Find(BoosterType::COIN)->value);
-    pack_.isWatchVideo = std::ranges::any_of(pack_.datas, [&](const GiftItemData& pile) { return float(pile.amount) >= largePile; });
+    pack_.isWatchVideo =
+        std::ranges::any_of(pack_.datas, [&](const GiftItemData& pile) { return float(pile.amount) >= largePile; });
 }
 
 void BoxGenerator::PayCards(qint64 amount) {
@@ -96,7 +98,8 @@ void BoxGenerator::PayCue() {
 }
 
 void BoxGenerator::AddCoinPiles(qint64 amount, int pileCount) {
-    for (const qint64 pile : CoinGiftItem::SplitCoinPack(amount, pileCount)) pack_.datas.push_back({BoosterType::COIN, pile});
+    for (const qint64 pile : CoinGiftItem::SplitCoinPack(amount, pileCount))
+        pack_.datas.push_back({BoosterType::COIN, pile});
 }
 
 std::vector<CueDataPair> BoxGenerator::AddCardPiles(qint64 amount, int pileCount) {

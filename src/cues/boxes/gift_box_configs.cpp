@@ -10,7 +10,8 @@ qint64 GiftConfig::TotalPrice() const {
 }
 
 const GiftContent* GiftConfig::Find(BoosterType type) const {
-    return GameUtils::FindBy(giftList, [](const GiftContent& kind) { return kind.booster.type; }, type);
+    return GameUtils::FindBy(
+        giftList, [](const GiftContent& kind) { return kind.booster.type; }, type);
 }
 
 const GiftBoxConfigs& GiftBoxConfigs::Instance() {

@@ -54,7 +54,8 @@ std::optional<GiftContentManager::Pack> GiftContentManager::TakeGift(CueTier tie
     if (!cue) return std::nullopt;
     const qint64 cards = cue->RequirementCard() + Brelin::Random::Next(0, kMaxSpareCards + 1);
     const qint64 coins = cue->UpgradePrice() + Brelin::Random::Next(0, kMaxSpareThousands + 1) * 1000;
-    return Pack(BoosterType::BOX_LEGENDARY, {{BoosterType::CUE, 1, cue}, {BoosterType::CUE_CARD, cards, cue}, {BoosterType::COIN, coins}});
+    return Pack(BoosterType::BOX_LEGENDARY,
+                {{BoosterType::CUE, 1, cue}, {BoosterType::CUE_CARD, cards, cue}, {BoosterType::COIN, coins}});
 }
 
 void GiftContentManager::ExportJSONConfig() {

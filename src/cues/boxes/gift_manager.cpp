@@ -15,7 +15,8 @@ GiftManager::GiftItemPack::GiftItemPack(const std::vector<BoosterCommodity>& boo
 }
 
 GiftManager::GiftItemPack::GiftItemPack(const std::vector<RewardEventData>& rewardeds) {
-    for (const RewardEventData& row : rewardeds) std::ranges::copy(GiftItemPack(row.rewards).datas, std::back_inserter(datas));
+    for (const RewardEventData& row : rewardeds)
+        std::ranges::copy(GiftItemPack(row.rewards).datas, std::back_inserter(datas));
 }
 
 void GiftManager::TakeGiftItemData(const GiftItemData& item) {

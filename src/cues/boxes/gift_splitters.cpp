@@ -60,7 +60,8 @@ std::vector<qint64> CoinGiftItem::SplitCoinPack(qint64 amount, int pileCount) {
     qint64 left = amount;
     for (auto size = GoldPackPivot.rbegin(); size != GoldPackPivot.rend() && std::ssize(piles) < pileCount; ++size) {
         qint64 count = left / *size;
-        const bool endsEarly = left % *size == 0 && *size != GoldPackPivot.front() && std::ssize(piles) + count < pileCount;
+        const bool endsEarly =
+            left % *size == 0 && *size != GoldPackPivot.front() && std::ssize(piles) + count < pileCount;
         if (endsEarly || IsTooLargeAShare(*size, amount)) --count;
         if (count <= 0) continue;
         piles.insert(piles.begin(), count, *size);
@@ -110,7 +111,8 @@ std::vector<CueDataPair> CueCardGiftItem::SplitCardPack(const GiftBoxConfig& box
 
 CueData* CueGiftItem::GetCue(const GiftBoxConfig& box, const std::vector<CueRatePair>& rateCue) const {
     std::vector<float> weights;
-    for (size_t tier = 0; tier < box.CueDic.size(); ++tier) weights.push_back(box.CueDic[tier].rate / rateCue[tier].rate);
+    for (size_t tier = 0; tier < box.CueDic.size(); ++tier)
+        weights.push_back(box.CueDic[tier].rate / rateCue[tier].rate);
 
     for (size_t tier = DrawByWeight(weights).value_or(0); tier < box.CueDic.size(); ++tier) {
         if (CueData* cue = GameUtils::GetRandomSafe(cues.Of(box.CueDic[tier].tierID).prizes)) return cue;

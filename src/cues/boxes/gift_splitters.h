@@ -13,7 +13,8 @@ std::optional<size_t> DrawByWeight(const std::vector<float>& weights);
 
 /// Cuts coins into piles.
 struct CoinGiftItem {
-    static constexpr std::array<qint64, 11> GoldPackPivot{500, 1000, 2000, 3000, 4000, 5000, 10000, 20000, 30000, 50000, 100000};
+    static constexpr std::array<qint64, 11> GoldPackPivot{500,   1000,  2000,  3000,  4000,  5000,
+                                                          10000, 20000, 30000, 50000, 100000};
 
     /// About `pileCount` piles, the smallest first.
     static std::vector<qint64> SplitCoinPack(qint64 amount, int pileCount);

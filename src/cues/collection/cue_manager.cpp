@@ -10,9 +10,9 @@
 #include "services/logging/log_behavior.h"
 #include "services/logging/log_categories.h"
 #include "shell/core/game_define.h"
+#include "shell/core/game_manager.h"
 #include "shop/screens/shop_v2_dialog.h"
 #include "shop/video_bonus/video_bonus_dialog_v2.h"
-#include "shell/core/game_manager.h"
 
 namespace {
 
@@ -176,11 +176,11 @@ CueList CueManager::QueryDatasNeedUpgradeWithCardsLeft(qint64 countCardsLeft) co
 
 QString CueManager::TierToString(Tier tier) {
     switch (tier) {
-    case Tier::Standard: return "Standard";
-    case Tier::Country: return "Country";
-    case Tier::Rare: return "Rare";
-    case Tier::Legendary: return "Legendary";
-    default: return {};
+        case Tier::Standard: return "Standard";
+        case Tier::Country: return "Country";
+        case Tier::Rare: return "Rare";
+        case Tier::Legendary: return "Legendary";
+        default: return {};
     }
 }
 

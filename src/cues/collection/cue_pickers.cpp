@@ -44,7 +44,8 @@ CueList FirstOf(CueList cues, int count) {
 }
 
 CueList NearestInPrice(CueList cues, int count) {
-    SortCuesBy(cues, [coins = PlayerCoins()](const CueData& cue) { return CueManager::CoinExceedRatioSelector(cue, coins); });
+    SortCuesBy(cues,
+               [coins = PlayerCoins()](const CueData& cue) { return CueManager::CoinExceedRatioSelector(cue, coins); });
     return FirstOf(std::move(cues), count);
 }
 
@@ -103,7 +104,8 @@ std::optional<CueData> CueManager::GetCueForRandomBot(const QString& botRegionCo
     const CueList locked = FilterCues(EligibleCues(Kind::NotUnlocked), FilterNotMaxed);
     const int places = room(kBotQuotaWithLocked);
     for (const CueData* cue : FewestCardsFirst(NearestInPrice(locked, 2 * places), places)) add(cue, 1);
-    for (const CueData* cue : GameUtils::QueryRandom(locked, room(kBotQuotaWithLocked))) add(cue, RandomLevel(1, kBotMaxLevel));
+    for (const CueData* cue : GameUtils::QueryRandom(locked, room(kBotQuotaWithLocked)))
+        add(cue, RandomLevel(1, kBotMaxLevel));
     return OneOf(candidates);
 }
 
@@ -118,7 +120,8 @@ std::optional<CueData> CueManager::GetCueForUserTrial() const {
     const auto hasNearlyTheCoins = [](const CueData& cue) { return IsWithinReach(cue.UpgradePrice(), PlayerCoins()); };
     const auto hasNearlyTheCards = [](const CueData& cue) { return IsWithinReach(cue.RequirementCard(), cue.cards); };
     const int places = kTrialQuota - int(candidates.size());
-    const CueList affordable = NearestInPrice(FilterCues(EligibleCues(Kind::NotUnlocked), hasNearlyTheCoins), 2 * places);
+    const CueList affordable =
+        NearestInPrice(FilterCues(EligibleCues(Kind::NotUnlocked), hasNearlyTheCoins), 2 * places);
     for (const CueData* cue : FewestCardsFirst(FilterCues(affordable, hasNearlyTheCards), places)) {
         candidates.push_back(CueData::CreateForBot(*cue, RandomLevel(kTrialMinLevel, kTrialMaxLevel)));
     }

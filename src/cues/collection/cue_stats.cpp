@@ -46,5 +46,6 @@ CueStats CueStats::CreateRandom() {
 }
 
 CueStats CueStats::Clone(const CueStats& target) {
-    return {.powerStrength = target.powerStrength, .aimLength = target.aimLength, .spin = target.spin, .time = target.time};
+    return {
+        .powerStrength = target.powerStrength, .aimLength = target.aimLength, .spin = target.spin, .time = target.time};
 }

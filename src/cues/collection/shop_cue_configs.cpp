@@ -35,8 +35,10 @@ const ShopCueConfigs& ShopCueConfigs::Instance() {
 void ShopCueConfigs::OnLoaded() {
     for (const ShopCueConfig& config : configs) {
         dicConfigs_.insert(config.id, &config);
-        if (TierList* list = GameUtils::FindBy(dictTierLists_, &TierList::tier, config.tier)) list->configs.push_back(&config);
-        else dictTierLists_.push_back({config.tier, {&config}});
+        if (TierList* list = GameUtils::FindBy(dictTierLists_, &TierList::tier, config.tier))
+            list->configs.push_back(&config);
+        else
+            dictTierLists_.push_back({config.tier, {&config}});
     }
 }
 

@@ -27,11 +27,11 @@ qint64 RaiseToThousand(float price) {
 
 const TestCuePrice::CueTierPriceConfig* TestCuePrice::getConfigByTier(CueTier tier) {
     switch (tier) {
-    case CueTier::Standard: return &kStandardPrices;
-    case CueTier::Country: return &kCountryPrices;
-    case CueTier::Rare: return &kRarePrices;
-    case CueTier::Legendary: return &kLegendPrices;
-    default: return nullptr;
+        case CueTier::Standard: return &kStandardPrices;
+        case CueTier::Country: return &kCountryPrices;
+        case CueTier::Rare: return &kRarePrices;
+        case CueTier::Legendary: return &kLegendPrices;
+        default: return nullptr;
     }
 }
 
@@ -40,7 +40,8 @@ qint64 TestCuePrice::CreateBuyPrice(const ShopCueConfig& data) {
     if (!model || data.statsPerLevels.empty()) return 0;
     const CueStats& first = data.statsPerLevels.front();
     return RaiseToThousand(PointsOf(data.GetFullStat()) * float(model->maxPriceUnit) +
-                           PointsOf(first) * float(model->basePriceUnit) - float(first.cardsRequired * model->rateTier));
+                           PointsOf(first) * float(model->basePriceUnit) -
+                           float(first.cardsRequired * model->rateTier));
 }
 
 std::vector<qint64> TestCuePrice::CreateUpgradePrice(const ShopCueConfig& data) {

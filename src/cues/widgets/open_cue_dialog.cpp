@@ -7,8 +7,8 @@
 #include "shell/sound/sound_manager.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
-#include "table/scene/pool_game.h"
 #include "shop/vip/vip_dialogs.h"
+#include "table/scene/pool_game.h"
 
 void ShowUseState(const CueData& cue, Button* button, Label* caption) {
     const bool inUse = cue.id == CueManager::Instance().CurrentCueId();

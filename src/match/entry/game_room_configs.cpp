@@ -12,9 +12,13 @@ constexpr int kFirstTournamentLevel = 200;
 
 }  // namespace
 
-bool GameRoomConfig::IsCanJoinGame() const { return UserProfile::Instance().IsHasBooster(BoosterType::COIN, MinMoneyPlaying()); }
+bool GameRoomConfig::IsCanJoinGame() const {
+    return UserProfile::Instance().IsHasBooster(BoosterType::COIN, MinMoneyPlaying());
+}
 
-void GameRoomConfig::DoChallenge() const { ChallengeDatas::Instance().DoChallengeWinRoom(id); }
+void GameRoomConfig::DoChallenge() const {
+    ChallengeDatas::Instance().DoChallengeWinRoom(id);
+}
 
 void GameRoomConfig::ParseData(const GameRoomData& values) {
     fee = values.fee;
@@ -30,7 +34,9 @@ QString GameRoomConfig::StringCallPocket() const {
     return LanguageManager::GetString(key, LanguageCategory::Games);
 }
 
-float GameRoomConfig::GetDifficulty() const { return difficulty && difficulty->ratio > 0 ? difficulty->ratio : kDefaultRatio; }
+float GameRoomConfig::GetDifficulty() const {
+    return difficulty && difficulty->ratio > 0 ? difficulty->ratio : kDefaultRatio;
+}
 
 int GameRoomConfig::GetVostremRoomLevel(GameType gameType, int roomId) {
     if (gameType == GameType::AI) return kFirstRoomLevel + roomId;
@@ -38,9 +44,13 @@ int GameRoomConfig::GetVostremRoomLevel(GameType gameType, int roomId) {
     return roomId;
 }
 
-void TournamentRoomConfig::DoChallenge() const { ChallengeDatas::Instance().DoChallenegeWinToruanemt(id); }
+void TournamentRoomConfig::DoChallenge() const {
+    ChallengeDatas::Instance().DoChallenegeWinToruanemt(id);
+}
 
-const GameRoomConfigs& GameRoomConfigs::Instance() { return LoaderUtility::GetConfig<GameRoomConfigs>("Games/Configs/GameRoomConfigs"); }
+const GameRoomConfigs& GameRoomConfigs::Instance() {
+    return LoaderUtility::GetConfig<GameRoomConfigs>("Games/Configs/GameRoomConfigs");
+}
 
 const TournamentRoomConfigs& TournamentRoomConfigs::Instance() {
     return LoaderUtility::GetConfig<TournamentRoomConfigs>("Games/Configs/TournamentRoomConfigs");

@@ -88,7 +88,8 @@ struct RoomTable {
 
     /// The last room whose fee `money` covers; null when there is none.
     const Room* GetRoomConfigByMoney(qint64 money) const {
-        const auto found = std::find_if(configs.rbegin(), configs.rend(), [money](const Room& room) { return room.fee <= money; });
+        const auto found =
+            std::find_if(configs.rbegin(), configs.rend(), [money](const Room& room) { return room.fee <= money; });
         return found == configs.rend() ? nullptr : &*found;
     }
 };

@@ -54,7 +54,8 @@ public:
     bool NewGame();
 
 private:
-    void JoinMode(GameType type, const QString& roomName, const std::vector<PlayerModel>& players, CallPockets callPocket = CallPockets::None);
+    void JoinMode(GameType type, const QString& roomName, const std::vector<PlayerModel>& players,
+                  CallPockets callPocket = CallPockets::None);
     /// The room of the current setup once its fee is paid; null when it cannot be.
     const GameRoomConfig* PayAgain(const QString& sink);
     /// A search that ends in a room match against a random bot.

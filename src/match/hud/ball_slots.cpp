@@ -11,7 +11,9 @@ void BallSlots::UpdateBalls(const std::vector<PoolBall*>& balls) {
     auto ball = balls.begin();
     for (IBallSlot* slot : FindAll<IBallSlot>(this)) {
         const PoolBall* shown = ball == balls.end() ? nullptr : *ball++;
-        if (shown && !shown->IsBallDisable()) slot->ParseBall(shown->GetBallID());
-        else slot->Clear();
+        if (shown && !shown->IsBallDisable())
+            slot->ParseBall(shown->GetBallID());
+        else
+            slot->Clear();
     }
 }

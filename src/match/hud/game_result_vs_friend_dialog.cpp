@@ -7,7 +7,8 @@
 #include "shell/core/game_manager.h"
 #include "table/scene/pool_game.h"
 
-void GameResultVsFriendDialog::ParseData(const PlayerModel& first, const PlayerModel& second, int index, Callback<> rematch) {
+void GameResultVsFriendDialog::ParseData(const PlayerModel& first, const PlayerModel& second, int index,
+                                         Callback<> rematch) {
     const MatchSeries& series = MatchSeries::Instance();
     const PlayerModel& winner = index == 0 ? first : second;
     callbackRematch_ = std::move(rematch);
@@ -15,10 +16,13 @@ void GameResultVsFriendDialog::ParseData(const PlayerModel& first, const PlayerM
     secondPlayer->ParseData(second);
     SetWinnerSeat(index);
     txtScore->SetPlainText(Format("{0}  -  {1}", series.Wins(first.id), series.Wins(second.id)));
-    txtWin->SetPlainText(Format("{0} {1}", winner.nickname, LanguageManager::GetString("2PLAYER_WINROUDN", LanguageCategory::Games)));
+    txtWin->SetPlainText(
+        Format("{0} {1}", winner.nickname, LanguageManager::GetString("2PLAYER_WINROUDN", LanguageCategory::Games)));
 }
 
-void GameResultVsFriendDialog::ClickPlayAgain() { callbackRematch_.RunOnce(); }
+void GameResultVsFriendDialog::ClickPlayAgain() {
+    callbackRematch_.RunOnce();
+}
 
 void GameResultVsFriendDialog::ClickMainMenu() {
     if (PoolRule* rule = PoolGame::Rule()) rule->ClearScore();

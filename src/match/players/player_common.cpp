@@ -2,7 +2,9 @@
 
 #include "shop/cosmetics/border_configs.h"
 
-bool PlayerCommon::IsMine() const { return info_ && info_->id == UserInfo::Instance().id; }
+bool PlayerCommon::IsMine() const {
+    return info_ && info_->id == UserInfo::Instance().id;
+}
 
 void PlayerCommon::ParseData(const PlayerModel& info) {
     info_ = info.Clone();
@@ -17,9 +19,13 @@ void PlayerCommon::SetBorder(int id) {
     if (imgBorder && !border.isEmpty()) imgBorder->SetSprite(border);
 }
 
-void PlayerCommon::SetNickName(const QString& nickname) { txtNickName->SetPlainText(nickname); }
+void PlayerCommon::SetNickName(const QString& nickname) {
+    txtNickName->SetPlainText(nickname);
+}
 
-void PlayerCommon::SetAvatar(const QString& avatar) { imgAvatar->ShowAvatar(avatar); }
+void PlayerCommon::SetAvatar(const QString& avatar) {
+    imgAvatar->ShowAvatar(avatar);
+}
 
 void PlayerCommon::SetMoney(qint64 money) {
     if (info_) info_->SetMoney(money);

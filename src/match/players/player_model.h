@@ -8,7 +8,8 @@
 struct PlayerModel : UserInfo {
     PlayerModel() = default;
     PlayerModel(const QString& id, const QString& nickname, const QString& avatar, qint64 money, bool isBot, int level);
-    PlayerModel(const QString& id, const QString& nickname, const QString& avatar, int border, qint64 money, bool isBot, int level);
+    PlayerModel(const QString& id, const QString& nickname, const QString& avatar, int border, qint64 money, bool isBot,
+                int level);
     virtual ~PlayerModel() = default;
 
     virtual std::unique_ptr<PlayerModel> Clone() const { return std::make_unique<PlayerModel>(*this); }

@@ -53,7 +53,8 @@ namespace GameUtils {
 
 PlayerModel GetMainPlayer() {
     const UserDatas& user = UserDatas::Instance();
-    PlayerModel model(user.info.id, user.info.nickname, user.info.avatar, user.info.idBorder, user.Balance(BoosterType::COIN), false, user.levelData.currentLevel);
+    PlayerModel model(user.info.id, user.info.nickname, user.info.avatar, user.info.idBorder,
+                      user.Balance(BoosterType::COIN), false, user.levelData.currentLevel);
     model.countryCode = user.info.CountryCode();
     return model;
 }
@@ -67,9 +68,13 @@ PlayerModel GetRandomUser() {
     return {RandomUserId(), nickname, avatar, border, money, true, level};
 }
 
-QString RandomUserId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+QString RandomUserId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
-int RandomAvatar() { return CommonAvatar::GetRandomAvatar(); }
+int RandomAvatar() {
+    return CommonAvatar::GetRandomAvatar();
+}
 
 qint64 RandomMoneyBot() {
     const qint64 coins = UserDatas::Instance().Balance(BoosterType::COIN);
@@ -102,8 +107,14 @@ UserStatistics GetRandomUserStat(int level) {
 
 UserStatistics UpdateBotStat(const UserStatistics& stat, bool isWin) {
     const int streak = isWin ? stat.CurrentWonStreak() + 1 : 0;
-    return {stat.TotalGamePlayed() + 1, stat.TotalGameWon() + (isWin ? 1 : 0), stat.TournamentPlayed(), stat.TournamentWon(),
-            std::max(stat.MaxWonStreak(), streak), streak, stat.BallPottedCount(), stat.MaxCombo()};
+    return {stat.TotalGamePlayed() + 1,
+            stat.TotalGameWon() + (isWin ? 1 : 0),
+            stat.TournamentPlayed(),
+            stat.TournamentWon(),
+            std::max(stat.MaxWonStreak(), streak),
+            streak,
+            stat.BallPottedCount(),
+            stat.MaxCombo()};
 }
 
 void UpdateBotData(PoolPlayerModel& botModel, bool isWin, const GameRoomConfig& roomConfig) {

@@ -56,21 +56,29 @@ void PoolPlayer::ShowFocus() {
     for (PoolBall* ball : targetBalls) ball->OpenFocus();
 }
 
-void PoolPlayer::BallInHand() { PoolGame::Instance().ballInHand->OnBallInHand(this); }
+void PoolPlayer::BallInHand() {
+    PoolGame::Instance().ballInHand->OnBallInHand(this);
+}
 
 void PoolPlayer::UpadteCountDown(float time, float totalTime) {
     if (timer) timer->SetValue(1 - time / totalTime);
 }
 
-void PoolPlayer::RotateCue(float angle) { PoolCue::Instance().Rotate(angle); }
+void PoolPlayer::RotateCue(float angle) {
+    PoolCue::Instance().Rotate(angle);
+}
 
-void PoolPlayer::ShowFireSlider(bool isOn) { PoolGame::Instance().ShowControl(isOn); }
+void PoolPlayer::ShowFireSlider(bool isOn) {
+    PoolGame::Instance().ShowControl(isOn);
+}
 
 float PoolPlayer::GetPowerStrength(float strength, bool /*isFirstRound*/) const {
     return std::clamp(player() ? player()->cue.powerStrength : 0, CueStats::MIN_POWER, CueStats::MAX_POWER) * strength;
 }
 
-float PoolPlayer::GetTimePlayer() const { return player() ? player()->cue.time : 0; }
+float PoolPlayer::GetTimePlayer() const {
+    return player() ? player()->cue.time : 0;
+}
 
 void PoolPlayer::ChangeCue(const CueStats& cueStats, bool isTurn) {
     if (player()) player()->SetCueData(cueStats);

@@ -51,5 +51,6 @@ void PoolPlayerModel::MakeUpBotProfile() {
     stats = GameUtils::GetRandomUserStat(Level);
     levelData = UserLevelData(Level);
     levelData.currentExp = qint64(random.Range(0.0f, kMostLevelProgress * float(levelData.NxtLevelConfig().amountExp)));
-    borders = GameUtils::GetRandomBorders(idBorder, Level, random.Range(1, kMostBasicBorders + 1) + Level / kLevelsPerBorder);
+    borders =
+        GameUtils::GetRandomBorders(idBorder, Level, random.Range(1, kMostBasicBorders + 1) + Level / kLevelsPerBorder);
 }

@@ -2,7 +2,9 @@
 
 #include "platform/engine/world.h"
 
-MatchSeries& MatchSeries::Instance() { return World::Local<MatchSeries>(); }
+MatchSeries& MatchSeries::Instance() {
+    return World::Local<MatchSeries>();
+}
 
 void MatchSeries::Begin(const QString& firstId, const QString& secondId) {
     if (scores_.contains(firstId) && scores_.contains(secondId)) return;

@@ -7,23 +7,30 @@
 #include "shell/core/game_manager.h"
 #include "shop/ads/ads_manager.h"
 
-int PoolRuleFriend::GetFirstPlayer() const { return MatchSeries::Instance().LastWinGame().value_or(0); }
+int PoolRuleFriend::GetFirstPlayer() const {
+    return MatchSeries::Instance().LastWinGame().value_or(0);
+}
 
 void PoolRuleFriend::ChangeCue(const CueStats& cueStats) {
     for (PoolPlayer* seat : players) seat->ChangeCue(cueStats, true);
 }
 
 // Both look at the same screen, where two banners would cover each other.
-void PoolRuleFriend::SetTargetBall() { AssignGroups(false); }
+void PoolRuleFriend::SetTargetBall() {
+    AssignGroups(false);
+}
 
 void PoolRuleFriend::WinGame(int playerIndex) {
     PoolRuleStandard::WinGame(playerIndex);
     if (auto* result = GameManager::Instance().OnShowDialog<GameResultVsFriendDialog>()) {
-        result->ParseData(*players[0]->Info(), *players[1]->Info(), playerIndex, {&JoinGameHelper::Instance(), &JoinGameHelper::VsFriend});
+        result->ParseData(*players[0]->Info(), *players[1]->Info(), playerIndex,
+                          {&JoinGameHelper::Instance(), &JoinGameHelper::VsFriend});
     }
 }
 
-void PoolRuleFriend::LeaveGame() { ConfirmLeave({this, &PoolRuleFriend::OnLeaveGame}); }
+void PoolRuleFriend::LeaveGame() {
+    ConfirmLeave({this, &PoolRuleFriend::OnLeaveGame});
+}
 
 void PoolRuleFriend::OnLeaveGame() {
     ClearScore();

@@ -14,7 +14,9 @@ void PoolRuleStandard::StartGame() {
     ShowBanner();
 }
 
-void PoolRuleStandard::ShowBanner() { AdsManager::Instance().ShowBanner(); }
+void PoolRuleStandard::ShowBanner() {
+    AdsManager::Instance().ShowBanner();
+}
 
 void PoolRuleStandard::TurnBegin() {
     shot_ = {};
@@ -25,20 +27,32 @@ void PoolRuleStandard::UpdateTargets() {
     for (PoolPlayer* seat : players) seat->UpdateBallTarget();
 }
 
-BallType PoolRuleStandard::ShooterGroup() const { return player()->TargetBallType(); }
+BallType PoolRuleStandard::ShooterGroup() const {
+    return player()->TargetBallType();
+}
 
-bool PoolRuleStandard::IsTableOpen() const { return ShooterGroup() == BallType::NONE; }
+bool PoolRuleStandard::IsTableOpen() const {
+    return ShooterGroup() == BallType::NONE;
+}
 
-bool PoolRuleStandard::MayHitFirst(BallType type) const { return IsTableOpen() ? type != BallType::BLACK : type == ShooterGroup(); }
+bool PoolRuleStandard::MayHitFirst(BallType type) const {
+    return IsTableOpen() ? type != BallType::BLACK : type == ShooterGroup();
+}
 
-bool PoolRuleStandard::CountsForShooter(const PoolBall* ball) const { return IsTableOpen() || ball->ballType == ShooterGroup(); }
+bool PoolRuleStandard::CountsForShooter(const PoolBall* ball) const {
+    return IsTableOpen() || ball->ballType == ShooterGroup();
+}
 
-bool PoolRuleStandard::IsBlackPotted() { return Pools::Instance().GetBall(kBlackBall)->BallState() == PoolBall::State::POTTED; }
+bool PoolRuleStandard::IsBlackPotted() {
+    return Pools::Instance().GetBall(kBlackBall)->BallState() == PoolBall::State::POTTED;
+}
 
 void PoolRuleStandard::ForbiddenBall(PoolBall* targetBall) {
     if (!player() || !targetBall) return;
-    if (MayHitFirst(targetBall->ballType)) CueAndGuidelines::Instance().Allow();
-    else CueAndGuidelines::Instance().Forbidden();
+    if (MayHitFirst(targetBall->ballType))
+        CueAndGuidelines::Instance().Allow();
+    else
+        CueAndGuidelines::Instance().Forbidden();
 }
 
 void PoolRuleStandard::EndDragBall() {
@@ -48,7 +62,9 @@ void PoolRuleStandard::EndDragBall() {
     BeginShooterTurn();
 }
 
-bool PoolRuleStandard::IsCallPocket() const { return player() && player()->IsCallPocket(CallPocketMode()); }
+bool PoolRuleStandard::IsCallPocket() const {
+    return player() && player()->IsCallPocket(CallPocketMode());
+}
 
 bool PoolRuleStandard::OnCallPocket(PocketIndexes pocket, bool isBot) {
     if (firstRound() || CallPocketMode() == CallPockets::None) return false;
@@ -63,7 +79,8 @@ void PoolRuleStandard::WhiteBallHitBall(PoolBall* ball) {
 void PoolRuleStandard::PottedBall(PoolBall* ball, PocketIndexes pocket) {
     PoolRuleVersus::PottedBall(ball, pocket);
     if (firstRound() || ball->ballType == BallType::WHITE) return;
-    if (IsTableOpen() && ball->ballType != BallType::BLACK && shot_.pottedBallType == BallType::NONE) shot_.pottedBallType = ball->ballType;
+    if (IsTableOpen() && ball->ballType != BallType::BLACK && shot_.pottedBallType == BallType::NONE)
+        shot_.pottedBallType = ball->ballType;
     if (ball->ballType == ShooterGroup() && pocket == player()->PocketCall()) shot_.callMade = true;
     if (CountsForShooter(ball)) AddComboCurrent();
 }
@@ -79,7 +96,9 @@ std::optional<Foul> PoolRuleStandard::FindFoul() const {
     return std::nullopt;
 }
 
-bool PoolRuleStandard::IsCallMissed() const { return IsCallPocket() && !shot_.callMade; }
+bool PoolRuleStandard::IsCallMissed() const {
+    return IsCallPocket() && !shot_.callMade;
+}
 
 std::optional<int> PoolRuleStandard::CheckGameOver() {
     if (!IsBlackPotted()) return std::nullopt;
@@ -98,7 +117,8 @@ void PoolRuleStandard::SettleTurn(bool foul) {
     const bool closesTable = !foul && shot_.pottedBallType != BallType::NONE;
     if (closesTable) SetTargetBall();
 
-    const bool scored = std::ranges::any_of(ballPootedThisRound, [this](const PoolBall* ball) { return CountsForShooter(ball); });
+    const bool scored =
+        std::ranges::any_of(ballPootedThisRound, [this](const PoolBall* ball) { return CountsForShooter(ball); });
     if (foul || !scored) {
         PassTurn();
     } else if (!closesTable && IsCallMissed()) {
@@ -108,11 +128,14 @@ void PoolRuleStandard::SettleTurn(bool foul) {
     if (!shooter->isBot()) LogEventFireBall(player() == shooter);
 }
 
-void PoolRuleStandard::SetTargetBall() { AssignGroups(true); }
+void PoolRuleStandard::SetTargetBall() {
+    AssignGroups(true);
+}
 
 void PoolRuleStandard::AssignGroups(bool showOpponentBanner) {
     player()->SetBallType(shot_.pottedBallType, true);
-    OpponentPlayer()->SetBallType(shot_.pottedBallType == BallType::SOLID ? BallType::STRIPE : BallType::SOLID, showOpponentBanner);
+    OpponentPlayer()->SetBallType(shot_.pottedBallType == BallType::SOLID ? BallType::STRIPE : BallType::SOLID,
+                                  showOpponentBanner);
 }
 
 void PoolRuleStandard::WinGame(int playerIndex) {

@@ -23,21 +23,28 @@ struct LaunchCount {
 
 void CompleteTutorial() {
     Preferences& preferences = Preferences::Instance();
-    if (!preferences.HasKey(KEY_COMPLETE_TUTORIAL_TIMES_LOGIN)) preferences.SetInt(KEY_COMPLETE_TUTORIAL_TIMES_LOGIN, TIMES_LOGIN_TO_GAME());
+    if (!preferences.HasKey(KEY_COMPLETE_TUTORIAL_TIMES_LOGIN))
+        preferences.SetInt(KEY_COMPLETE_TUTORIAL_TIMES_LOGIN, TIMES_LOGIN_TO_GAME());
 }
 
 }  // namespace
 
-int TUTORIAL_PHASE() { return Preferences::Instance().GetInt(KEY_TUTORIAL_PHASE, TUT_PHASE_FRESH); }
+int TUTORIAL_PHASE() {
+    return Preferences::Instance().GetInt(KEY_TUTORIAL_PHASE, TUT_PHASE_FRESH);
+}
 
 void SetTutorialPhase(int phase) {
     Preferences::Instance().SetInt(KEY_TUTORIAL_PHASE, phase);
     if (phase == TUT_PHASE_FINAL) CompleteTutorial();
 }
 
-bool IsTutorialCompleted() { return TUTORIAL_PHASE() >= TUT_PHASE_FINAL; }
+bool IsTutorialCompleted() {
+    return TUTORIAL_PHASE() >= TUT_PHASE_FINAL;
+}
 
-int TIMES_LOGIN_TO_GAME() { return World::Local<LaunchCount>().value; }
+int TIMES_LOGIN_TO_GAME() {
+    return World::Local<LaunchCount>().value;
+}
 
 bool CheckNeedShowTutorialFreeCard() {
     const Preferences& preferences = Preferences::Instance();
@@ -51,6 +58,8 @@ void DoneTutorialFreeCard() {
     Preferences::Instance().SetString(KEY_SHOWED_TUTORIAL_FREE_CARD, "y");
 }
 
-void DoneTutorialBuyOrUpgradeCue() { Preferences::Instance().SetString(KEY_SHOWED_TUTORIAL_ENHANCE_CUE, "y"); }
+void DoneTutorialBuyOrUpgradeCue() {
+    Preferences::Instance().SetString(KEY_SHOWED_TUTORIAL_ENHANCE_CUE, "y");
+}
 
 }  // namespace TutorialDatas

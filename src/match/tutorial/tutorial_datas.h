@@ -22,7 +22,9 @@ int TIMES_LOGIN_TO_GAME();
 bool CheckNeedShowTutorialFreeCard();
 void DoneTutorialFreeCard();
 /// The lesson on buying and upgrading cues is switched off.
-inline bool CheckNeedShowTUtorialBuyOrUpgradeCue() { return false; }
+inline bool CheckNeedShowTUtorialBuyOrUpgradeCue() {
+    return false;
+}
 void DoneTutorialBuyOrUpgradeCue();
 
 }  // namespace TutorialDatas

@@ -14,9 +14,9 @@
 #include <QUrl>
 
 #include "platform/engine/log.h"
-#include "platform/storage/settings.h"
 #include "platform/engine/world.h"
 #include "platform/net/http.h"
+#include "platform/storage/settings.h"
 
 namespace {
 

@@ -24,7 +24,8 @@ public:
     void Add(Listener listener) {
         RemoveIf([](const Listener& held) { return !held; });
         const auto same = [&](const auto& held) { return held->IsSameMethod(listener); };
-        if (std::ranges::none_of(listeners_, same)) listeners_.push_back(std::make_shared<Listener>(std::move(listener)));
+        if (std::ranges::none_of(listeners_, same))
+            listeners_.push_back(std::make_shared<Listener>(std::move(listener)));
     }
 
     template <class Owner, class Function>

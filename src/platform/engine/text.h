@@ -7,9 +7,12 @@
 /// A string as it is, a number in decimal, an enumeration as its number.
 template <class T>
 QString ToText(const T& value) {
-    if constexpr (std::is_enum_v<T>) return QString::number(qint64(value));
-    else if constexpr (std::is_arithmetic_v<T>) return QString::number(value);
-    else return QString(value);
+    if constexpr (std::is_enum_v<T>)
+        return QString::number(qint64(value));
+    else if constexpr (std::is_arithmetic_v<T>)
+        return QString::number(value);
+    else
+        return QString(value);
 }
 
 QString FormatList(const QString& pattern, const QStringList& values);

@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "platform/storage/settings.h"
 #include "platform/engine/world.h"
+#include "platform/storage/settings.h"
 
 namespace {
 

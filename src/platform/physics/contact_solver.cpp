@@ -53,7 +53,7 @@ void ContactSolver::Solve(double seconds, int iterations) {
 
     manifoldAddresses_.clear();
     for (btPersistentManifold& manifold : manifolds_) manifoldAddresses_.push_back(&manifold);
-    solver_.solveGroup(bodies_.data(), int(bodies_.size()), manifoldAddresses_.data(), int(manifolds_.size()), nullptr, 0,
-                      settings, nullptr, nullptr);
+    solver_.solveGroup(bodies_.data(), int(bodies_.size()), manifoldAddresses_.data(), int(manifolds_.size()), nullptr,
+                       0, settings, nullptr, nullptr);
     manifolds_.clear();
 }

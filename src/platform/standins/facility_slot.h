@@ -14,7 +14,9 @@ public:
     }
 
     /// Call it before the facility's first use: listeners stay with the provider that they were added to.
-    static void Install(std::unique_ptr<Facility> provider) { World::Local<FacilitySlot>().provider_ = std::move(provider); }
+    static void Install(std::unique_ptr<Facility> provider) {
+        World::Local<FacilitySlot>().provider_ = std::move(provider);
+    }
 
 private:
     std::unique_ptr<Facility> provider_;

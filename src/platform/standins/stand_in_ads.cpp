@@ -37,8 +37,10 @@ void StandInAds::Show(Format format) {
 void StandInAds::LoadBanner() {
     DestroyBanner();
     banner_ = World::Instantiate("UI/StandIns/PlaceholderBanner", World::Current().Overlay());
-    if (banner_) onBannerLoaded();
-    else onBannerLoadFailed();
+    if (banner_)
+        onBannerLoaded();
+    else
+        onBannerLoadFailed();
 }
 
 void StandInAds::SetBannerShown(bool shown) {

@@ -48,8 +48,10 @@ void StandInStore::StartPurchase(const QString& productId) {
 
     sheet_->txtPrice->SetPlainText(product->priceText);
     sheet_->onAnswered = {this, [this, productId](bool confirmed) {
-                              if (confirmed) Complete(productId);
-                              else onPurchaseFailed(productId, "UserCancelled");
+                              if (confirmed)
+                                  Complete(productId);
+                              else
+                                  onPurchaseFailed(productId, "UserCancelled");
                           }};
 }
 

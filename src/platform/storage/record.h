@@ -25,10 +25,10 @@
 /// A field is a flag, number, enumeration, QString, QColor, QVector2D or QVector3D, a record, or a vector, optional,
 /// unique_ptr or shared_ptr of those. Where a key cannot be a field's name, write `Fields` out and call
 /// `visit("key", field)` for each.
-#define RECORD(...)                                              \
-    template <class Visitor>                                     \
-    void Fields(Visitor& visit) {                                \
-        record::VisitEach(visit, #__VA_ARGS__, __VA_ARGS__);     \
+#define RECORD(...)                                          \
+    template <class Visitor>                                 \
+    void Fields(Visitor& visit) {                            \
+        record::VisitEach(visit, #__VA_ARGS__, __VA_ARGS__); \
     }
 
 /// A list whose records keep their address while it changes, so that screens may point to them.

@@ -6,7 +6,22 @@ class MessageBox;
 
 /// Saves hold these numbers; the names are the folders under "Languages/".
 enum class LanguageDefine {
-    English, Vietnamese, Indonesian, Persian, tagal, Portuguese, Arabic, Gujarati, Urdu, Japanese, Korean, Chinese, Taiwanese, Spanish, Thai, Germany,
+    English,
+    Vietnamese,
+    Indonesian,
+    Persian,
+    tagal,
+    Portuguese,
+    Arabic,
+    Gujarati,
+    Urdu,
+    Japanese,
+    Korean,
+    Chinese,
+    Taiwanese,
+    Spanish,
+    Thai,
+    Germany,
 };
 
 enum class LanguageCategory { Default, Commons, Games, Feature, Tutorial };

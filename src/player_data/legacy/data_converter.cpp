@@ -17,7 +17,9 @@ std::optional<QString> DataConverter::ConvertPack::NewId(int oldId) const {
     return pair ? std::optional(pair->newId) : std::nullopt;
 }
 
-bool DataConverter::HasOldData() { return Preferences::Instance().HasKey(GameDefine::KEY_USER_DATA); }
+bool DataConverter::HasOldData() {
+    return Preferences::Instance().HasKey(GameDefine::KEY_USER_DATA);
+}
 
 std::optional<DataConverter> DataConverter::ConvertOldData() {
     DataConverter converter;

@@ -7,7 +7,9 @@
 
 namespace Quindle {
 
-const CueConfigs& CueConfigs::Instance() { return LoaderUtility::GetConfig<CueConfigs>("Games/Configs/CueConfigs"); }
+const CueConfigs& CueConfigs::Instance() {
+    return LoaderUtility::GetConfig<CueConfigs>("Games/Configs/CueConfigs");
+}
 
 CueConfigs::Cues CueConfigs::GetAllCue() const {
     Cues all;
@@ -51,6 +53,8 @@ CueConfigs::Cues CueConfigs::GetCueByType(CueType type) const {
     return missing;
 }
 
-const CueConfig* CueConfigs::GetRandomCueByType(CueType type) const { return GameUtils::GetRandom(GetCueByType(type)); }
+const CueConfig* CueConfigs::GetRandomCueByType(CueType type) const {
+    return GameUtils::GetRandom(GetCueByType(type));
+}
 
 }  // namespace Quindle

@@ -19,7 +19,9 @@ T Store(T& field, T value) {
 
 }  // namespace
 
-int Today() { return Clock::Now().date().dayOfYear(); }
+int Today() {
+    return Clock::Now().date().dayOfYear();
+}
 
 float UserWheelData::GetTimeRemain() {
     if (IsSpin) return 0;
@@ -72,7 +74,9 @@ void UserDailyRewardData::NoteLogin(bool rewardWaits) {
     Store(IsReward, rewardWaits);
 }
 
-UserData& UserData::Instance() { return PoolGameDatas::Instance().Data().UserData; }
+UserData& UserData::Instance() {
+    return PoolGameDatas::Instance().Data().UserData;
+}
 
 void UserData::OpneGame() {
     userextra.WheelData.GetTimeRemain();
@@ -91,9 +95,13 @@ bool UserData::AddCoin(qint64 amount) {
     return true;
 }
 
-int UserData::SetAvatar(int number) { return Store(avatar, number); }
+int UserData::SetAvatar(int number) {
+    return Store(avatar, number);
+}
 
-QString UserData::SetNickname(const QString& name) { return Store(nickname, name); }
+QString UserData::SetNickname(const QString& name) {
+    return Store(nickname, name);
+}
 
 int UserData::SetCue(int cue) {
     const int previous = cueid;
@@ -101,15 +109,25 @@ int UserData::SetCue(int cue) {
     return previous;
 }
 
-void UserData::Rate() { Store(isRate, true); }
+void UserData::Rate() {
+    Store(isRate, true);
+}
 
-void UserData::BuyNoAds(bool noAds) { Store(isNoAds, isNoAds || noAds); }
+void UserData::BuyNoAds(bool noAds) {
+    Store(isNoAds, isNoAds || noAds);
+}
 
-void UserData::PlayTutorial() { Store(isNewUser, false); }
+void UserData::PlayTutorial() {
+    Store(isNewUser, false);
+}
 
-void UserData::ChangeSound(bool on) { Store(isSound, on); }
+void UserData::ChangeSound(bool on) {
+    Store(isSound, on);
+}
 
-void UserData::ChangeMusic(bool on) { Store(isMusic, on); }
+void UserData::ChangeMusic(bool on) {
+    Store(isMusic, on);
+}
 
 void MatchAI::EndMatch(bool isPlayerWin) {
     ++(isPlayerWin ? win : lose);
@@ -122,11 +140,17 @@ float MatchAI::winRate() const {
     return rate;
 }
 
-void UserTournamentData::PlayTournament() { Store(totalMatch, totalMatch + 1); }
+void UserTournamentData::PlayTournament() {
+    Store(totalMatch, totalMatch + 1);
+}
 
-void UserTournamentData::PlayWinTournament() { Store(winMatch, winMatch + 1); }
+void UserTournamentData::PlayWinTournament() {
+    Store(winMatch, winMatch + 1);
+}
 
-UserStatistics& UserStatistics::Instance() { return PoolGameDatas::Instance().Data().UserStatistics; }
+UserStatistics& UserStatistics::Instance() {
+    return PoolGameDatas::Instance().Data().UserStatistics;
+}
 
 void UserStatistics::EndMatchAI(bool isPlayerWin) {
     AI.EndMatch(isPlayerWin);
@@ -141,16 +165,22 @@ AIDifficulty UserStatistics::GetAIByWinRate() const {
     return rate <= kRegularRate ? AIDifficulty::Low : AIDifficulty::Medium;
 }
 
-float UserStatistics::totalWinRate() const { return float(AI.win + TournamentData.winMatch) / float(TotalMatch() + 1); }
+float UserStatistics::totalWinRate() const {
+    return float(AI.win + TournamentData.winMatch) / float(TotalMatch() + 1);
+}
 
-CueDatas& CueDatas::Instance() { return PoolGameDatas::Instance().Data().CueDatas; }
+CueDatas& CueDatas::Instance() {
+    return PoolGameDatas::Instance().Data().CueDatas;
+}
 
 void CueDatas::BuyCue(int id) {
     if (!IsHasCue(id)) cues.push_back({id});
     PoolGameDatas::Instance().SaveData();
 }
 
-bool CueDatas::IsHasCue(int id) const { return GameUtils::FindBy(cues, &CueData::id, id) != nullptr; }
+bool CueDatas::IsHasCue(int id) const {
+    return GameUtils::FindBy(cues, &CueData::id, id) != nullptr;
+}
 
 const CueConfig* CueDatas::WatchVideo(const CueConfig& cue, int count) {
     Store(watchcount, watchcount + count);
@@ -159,7 +189,9 @@ const CueConfig* CueDatas::WatchVideo(const CueConfig& cue, int count) {
     return &cue;
 }
 
-bool CueDatas::IsVideoRewardCue(const CueConfig& cue) const { return watchcount >= cue.GetCountVideo(); }
+bool CueDatas::IsVideoRewardCue(const CueConfig& cue) const {
+    return watchcount >= cue.GetCountVideo();
+}
 
 bool PoolGameData::ReadStored() {
     const ReadResult read = FromJson(Preferences::Instance().GetString(GameDefine::KEY_USER_DATA).toUtf8(), *this);

@@ -12,7 +12,9 @@ constexpr float kLevelGrowth = 1.4f;
 
 }  // namespace
 
-CommonLevel& CommonLevel::Instance() { return LoaderUtility::GetConfig<CommonLevel>("Games/Configs/Levels"); }
+CommonLevel& CommonLevel::Instance() {
+    return LoaderUtility::GetConfig<CommonLevel>("Games/Configs/Levels");
+}
 
 UserLevelConfig CommonLevel::getLevelConfigByLevel(int level) const {
     const UserLevelConfig* row = GameUtils::FindBy(levelsConfig, &UserLevelConfig::level, level);
@@ -52,6 +54,8 @@ void CommonLevel::AddMoreLevel(int count) {
 }
 
 void CommonLevel::AddGiftToList(std::vector<BoosterCommodity>& gifts, const BoosterCommodity& gift) {
-    if (BoosterCommodity* entry = GameUtils::FindBy(gifts, &BoosterCommodity::type, gift.type)) entry->Add(gift.value);
-    else gifts.push_back(gift);
+    if (BoosterCommodity* entry = GameUtils::FindBy(gifts, &BoosterCommodity::type, gift.type))
+        entry->Add(gift.value);
+    else
+        gifts.push_back(gift);
 }

@@ -5,13 +5,13 @@
 #include "player_data/level/user_level_data.h"
 #include "player_data/profile/user_profile.h"
 #include "services/logging/log_categories.h"
+#include "shell/core/game_manager.h"
 #include "shell/effects/fx_helper.h"
 #include "shell/home/game_analytics_manager.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
 #include "shop/vip/user_vip_data.h"
 #include "shop/vip/vip_dialogs.h"
-#include "shell/core/game_manager.h"
 
 namespace {
 

@@ -11,7 +11,9 @@ constexpr int kGivenAvatars = 24;
 
 }  // namespace
 
-CommonAvatar& CommonAvatar::Instance() { return LoaderUtility::GetConfig<CommonAvatar>("Games/Configs/Avatars"); }
+CommonAvatar& CommonAvatar::Instance() {
+    return LoaderUtility::GetConfig<CommonAvatar>("Games/Configs/Avatars");
+}
 
 bool CommonAvatar::isAvatarValid(const QString& id) const {
     return !id.isEmpty() && GameUtils::FindBy(avatars, &AvatarItem::avatarID, id);
@@ -21,14 +23,18 @@ AvatarItem CommonAvatar::GetAvatarItemById(const QString& id) const {
     return At(std::ranges::find(avatars, id, &AvatarItem::avatarID) - avatars.begin());
 }
 
-Sprite CommonAvatar::GetAvatarById(int index) const { return At(index).img; }
+Sprite CommonAvatar::GetAvatarById(int index) const {
+    return At(index).img;
+}
 
 Sprite CommonAvatar::GetAvatarByName(const QString& name) const {
     const auto pictureName = [](const AvatarItem& item) { return item.img.section('/', -1); };
     return At(std::ranges::find(avatars, name, pictureName) - avatars.begin()).img;
 }
 
-int CommonAvatar::GetRandomAvatar() { return Random::Main().Range(1, kGivenAvatars + 1); }
+int CommonAvatar::GetRandomAvatar() {
+    return Random::Main().Range(1, kGivenAvatars + 1);
+}
 
 std::vector<AvatarItem> CommonAvatar::GetAvatars(int count) {
     const auto shopOrder = [](const AvatarItem& item) {

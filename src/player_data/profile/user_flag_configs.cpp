@@ -23,4 +23,6 @@ Sprite UserFlagConfigs::GetFlagByCountryCode(const QString& code) const {
     return std::ranges::find(flags, code) == flags.end() ? defaultFlags : "emoji:" + FlagEmoji(code);
 }
 
-QString UserFlagConfigs::GetRandomCountryCode() const { return GameUtils::GetRandomSafe(flags); }
+QString UserFlagConfigs::GetRandomCountryCode() const {
+    return GameUtils::GetRandomSafe(flags);
+}

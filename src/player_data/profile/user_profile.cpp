@@ -43,7 +43,8 @@ const BoosterCommodity* UserProfile::AddBooster(const QString& itemType, const B
     return row;
 }
 
-const BoosterCommodity* UserProfile::AddBooster(const QString& itemType, BoosterType type, qint64 value, AddBoosterSource source) {
+const BoosterCommodity* UserProfile::AddBooster(const QString& itemType, BoosterType type, qint64 value,
+                                                AddBoosterSource source) {
     const BoosterCommodity* row = AddBooster(itemType, {type, value});
     if (row && source != AddBoosterSource::BUY) {
         PlayServiceHelper::PostScore(PlayServiceHelper::ScoreType::TopWin, value);
@@ -64,7 +65,9 @@ bool UserProfile::UserBooster(const QString& itemType, BoosterType type, qint64 
     return true;
 }
 
-bool UserProfile::IsHasBooster(BoosterType type, qint64 value) const { return UserDatas::Instance().IsHasBooster(type, value); }
+bool UserProfile::IsHasBooster(BoosterType type, qint64 value) const {
+    return UserDatas::Instance().IsHasBooster(type, value);
+}
 
 bool UserProfile::IsHasBoosters(const std::vector<BoosterCommodity>& boosters) const {
     return std::ranges::all_of(boosters, [this](const auto& price) { return IsHasBooster(price.type, price.value); });

@@ -16,7 +16,8 @@ public:
     /// Grants, and returns the changed row; null, with nothing done, for a kind that has none. `itemType` is a
     /// `LogSource`.
     const BoosterCommodity* AddBooster(const QString& itemType, const BoosterCommodity& booster);
-    const BoosterCommodity* AddBooster(const QString& itemType, BoosterType type, qint64 value, AddBoosterSource source = AddBoosterSource::NONE);
+    const BoosterCommodity* AddBooster(const QString& itemType, BoosterType type, qint64 value,
+                                       AddBoosterSource source = AddBoosterSource::NONE);
     /// Spends; false, with nothing done, when the player holds too little. `itemType` is a `LogSink`.
     bool UserBooster(const QString& itemType, BoosterType type, qint64 value);
     bool IsHasBooster(BoosterType type, qint64 value) const;

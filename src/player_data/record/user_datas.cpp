@@ -22,13 +22,19 @@ LanguageDefine FirstLanguage() {
 
 }  // namespace
 
-UserDatas::UserDatas() { record::CreateHeldRecords(*this); }
+UserDatas::UserDatas() {
+    record::CreateHeldRecords(*this);
+}
 
 UserDatas::~UserDatas() = default;
 
-UserDatas& UserDatas::Instance() { return *GameDatas::Instance().userDatas; }
+UserDatas& UserDatas::Instance() {
+    return *GameDatas::Instance().userDatas;
+}
 
-void UserDatas::ParseDataFirstTime() { cueDatas->ParseDataFirstTime(); }
+void UserDatas::ParseDataFirstTime() {
+    cueDatas->ParseDataFirstTime();
+}
 
 void UserDatas::ParseDataNotFirstTime() {
     levelData.Repair();
@@ -50,7 +56,9 @@ void UserDatas::NewUser() {
     language.Language = FirstLanguage();
 }
 
-bool UserDatas::IsNewDay() const { return dailyReward->IsNewDay(); }
+bool UserDatas::IsNewDay() const {
+    return dailyReward->IsNewDay();
+}
 
 void UserDatas::OpenGame() {
     levelData.ValidateExpWhenUpdateApp();
@@ -129,4 +137,6 @@ void UserDatas::BuyIAP() {
     SaveData();
 }
 
-void UserDatas::SaveData() { SaveGame(); }
+void UserDatas::SaveData() {
+    SaveGame();
+}

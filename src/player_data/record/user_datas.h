@@ -20,8 +20,8 @@ struct UserVIPData;
 class UserWheelLucky;
 struct VideoBonusData;
 
-/// The player's record: identity, balances, settings, and one record for each feature. Those of other subsystems are held
-/// by pointer, never null, so that this header does not depend on them.
+/// The player's record: identity, balances, settings, and one record for each feature. Those of other subsystems are
+/// held by pointer, never null, so that this header does not depend on them.
 ///
 /// Features change balances through `UserProfile`, which also logs the change and tells the screens.
 struct UserDatas {
@@ -51,7 +51,9 @@ struct UserDatas {
     std::unique_ptr<TableDatas> tableDatas;
     UserStatistics statistics;
     UserRestoreData restoreData;
-    RECORD(info, boosters, setting, dailyReward, game777, wheelLucky, eventMode, luckyShot, eventsModeData, videoBonus, bonusOffline, gift, avatarData, borderData, levelData, language, packageOffer, vipData, videoBonusData, cueDatas, tableDatas, statistics, restoreData)
+    RECORD(info, boosters, setting, dailyReward, game777, wheelLucky, eventMode, luckyShot, eventsModeData, videoBonus,
+           bonusOffline, gift, avatarData, borderData, levelData, language, packageOffer, vipData, videoBonusData,
+           cueDatas, tableDatas, statistics, restoreData)
 
     static UserDatas& Instance();
 

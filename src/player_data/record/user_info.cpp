@@ -23,13 +23,17 @@ UserInfo::UserInfo(QString id, QString nickname, QString avatar, int level)
 UserInfo::UserInfo(QString id, QString nickname, QString avatar, int border, int level)
     : id(std::move(id)), nickname(std::move(nickname)), avatar(std::move(avatar)), idBorder(border), Level(level) {}
 
-UserInfo& UserInfo::Instance() { return UserDatas::Instance().info; }
+UserInfo& UserInfo::Instance() {
+    return UserDatas::Instance().info;
+}
 
 QString UserInfo::CountryCode() const {
     return countryCode.isEmpty() ? BrelinsDatas::BrelinDeviceDatas::Instance().CountryCode() : countryCode;
 }
 
-QString UserInfo::CountryCode() { return countryCode = std::as_const(*this).CountryCode(); }
+QString UserInfo::CountryCode() {
+    return countryCode = std::as_const(*this).CountryCode();
+}
 
 void UserInfo::SetCountryCode(const QString& code) {
     countryCode = code;
@@ -44,7 +48,9 @@ void UserInfo::NewUser() {
     idBorder = 0;
 }
 
-void UserInfo::NewBotUser() { countryCode = UserFlagConfigs::Instance().GetRandomCountryCode(); }
+void UserInfo::NewBotUser() {
+    countryCode = UserFlagConfigs::Instance().GetRandomCountryCode();
+}
 
 void UserInfo::CompleteTutorial() {
     isNewUser = false;

@@ -5,7 +5,9 @@
 #include "player_data/record/user_datas.h"
 #include "player_data/save/game_data_manager.h"
 
-UserSettingData& UserSettingData::Instance() { return UserDatas::Instance().setting; }
+UserSettingData& UserSettingData::Instance() {
+    return UserDatas::Instance().setting;
+}
 
 void UserSettingData::Rate() {
     isRate = true;
@@ -22,23 +24,31 @@ void UserSettingData::ChangeClickToAim(bool isOn) {
     SaveGame();
 }
 
-UserLanguageData& UserLanguageData::Instance() { return UserDatas::Instance().language; }
+UserLanguageData& UserLanguageData::Instance() {
+    return UserDatas::Instance().language;
+}
 
 void UserLanguageData::ChangeLanguage(LanguageDefine language) {
     Language = language;
     SaveGame();
 }
 
-UserRestoreData& UserRestoreData::Instance() { return UserDatas::Instance().restoreData; }
+UserRestoreData& UserRestoreData::Instance() {
+    return UserDatas::Instance().restoreData;
+}
 
 void UserRestoreData::RestoreSuccess(int id) {
     usedRestoreID.push_back(id);
     SaveGame();
 }
 
-bool UserRestoreData::IsRestoreIDValid(int id) const { return std::ranges::count(usedRestoreID, id) == 0; }
+bool UserRestoreData::IsRestoreIDValid(int id) const {
+    return std::ranges::count(usedRestoreID, id) == 0;
+}
 
-UserBonusOffline& UserBonusOffline::Instance() { return UserDatas::Instance().bonusOffline; }
+UserBonusOffline& UserBonusOffline::Instance() {
+    return UserDatas::Instance().bonusOffline;
+}
 
 void UserBonusOffline::ShowBonus() {
     isShowBonus = isCollect = true;
@@ -50,7 +60,9 @@ void UserBonusOffline::CollectBonus() {
     SaveGame();
 }
 
-UserBonusVideoData& UserBonusVideoData::Instance() { return UserDatas::Instance().videoBonus; }
+UserBonusVideoData& UserBonusVideoData::Instance() {
+    return UserDatas::Instance().videoBonus;
+}
 
 void UserBonusVideoData::RewardBonus() {
     booster.Add(NEXT_BONUS_MONEY);

@@ -16,8 +16,10 @@ constexpr int kCountryCodeLength = 2;
 void RequestLookup(const QString& step, const QString& url, void (*read)(const QByteArray&)) {
     Log::Info(Format("{0}: {1}\nTime stamp: {2}", step, url, Clock::Time()));
     const auto onReply = [step, read](const HttpResponse& reply) {
-        if (reply.Ok()) read(reply.body);
-        else Log::Error(step + (reply.Answered() ? " http error: " : " network error: ") + reply.error);
+        if (reply.Ok())
+            read(reply.body);
+        else
+            Log::Error(step + (reply.Answered() ? " http error: " : " network error: ") + reply.error);
     };
     Http::Instance().Get(url, {&World::Current(), onReply});
 }

@@ -45,4 +45,6 @@ private:
 };
 
 /// What every record does after a change.
-inline void SaveGame() { GameDataManager::Instance().SaveData(); }
+inline void SaveGame() {
+    GameDataManager::Instance().SaveData();
+}

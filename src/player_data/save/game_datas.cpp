@@ -12,7 +12,9 @@
 #include "services/logging/log_behavior.h"
 #include "shop/cards/shop_card_datas.h"
 
-GameDatas::GameDatas() { record::CreateHeldRecords(*this); }
+GameDatas::GameDatas() {
+    record::CreateHeldRecords(*this);
+}
 
 GameDatas::~GameDatas() = default;
 
@@ -23,6 +25,10 @@ GameDatas& GameDatas::Instance() {
     return World::Local<GameDatas>();
 }
 
-QByteArray GameDatas::ToText() const { return ToJson(*this); }
+QByteArray GameDatas::ToText() const {
+    return ToJson(*this);
+}
 
-ReadResult GameDatas::ReadText(const QByteArray& text) { return FromJson(text, *this); }
+ReadResult GameDatas::ReadText(const QByteArray& text) {
+    return FromJson(text, *this);
+}

@@ -27,7 +27,8 @@ struct GameDatas {
     std::unique_ptr<LogBehaviors> logBehaviors;
     std::unique_ptr<FireBaseGameData> fireBaseGameDatas;
     std::unique_ptr<UserBehaviorDatas> userBehavior;
-    RECORD(userDatas, missionDatas, achievementDatas, shopCardDatas, challengeDatas, eventDatas, logBehaviors, fireBaseGameDatas, userBehavior)
+    RECORD(userDatas, missionDatas, achievementDatas, shopCardDatas, challengeDatas, eventDatas, logBehaviors,
+           fireBaseGameDatas, userBehavior)
 
     /// The loaded root. Without one the player is told, and the caller gets a blank root that is never saved.
     static GameDatas& Instance();

@@ -21,7 +21,9 @@ void SetProperty(const QString& name, const T& value) {
     LogGameAnalytics::Instance().SetUserProperty(name, ToText(value));
 }
 
-QString TrueOrFalse(bool flag) { return flag ? "True" : "False"; }
+QString TrueOrFalse(bool flag) {
+    return flag ? "True" : "False";
+}
 
 int WholeDaysSince(qint64 stamp) {
     constexpr double kSecondsInDay = 24 * 60 * 60;
@@ -43,7 +45,9 @@ qint64 LedgerTotal(const std::vector<BoosterCommodity>& ledger, BoosterType type
 
 }  // namespace
 
-UserBehaviorDatas& UserBehaviorDatas::Instance() { return *GameDatas::Instance().userBehavior; }
+UserBehaviorDatas& UserBehaviorDatas::Instance() {
+    return *GameDatas::Instance().userBehavior;
+}
 
 void UserBehaviorDatas::CreateUser() {
     *this = {};
@@ -60,19 +64,33 @@ void UserBehaviorDatas::OpenApp() {
     MirrorBalance(BoosterType::CASH, Property::CurrentGem);
 }
 
-int UserBehaviorDatas::CountDayInstall() const { return WholeDaysSince(dayInstall); }
+int UserBehaviorDatas::CountDayInstall() const {
+    return WholeDaysSince(dayInstall);
+}
 
-int UserBehaviorDatas::CountDayBuyIAP() const { return WholeDaysSince(lastTimeIAP); }
+int UserBehaviorDatas::CountDayBuyIAP() const {
+    return WholeDaysSince(lastTimeIAP);
+}
 
-int UserBehaviorDatas::CountDayUseGem() const { return WholeDaysSince(lastTimeGem); }
+int UserBehaviorDatas::CountDayUseGem() const {
+    return WholeDaysSince(lastTimeGem);
+}
 
-int UserBehaviorDatas::CountDayWatchAds() const { return WholeDaysSince(lastTimeWatchAds); }
+int UserBehaviorDatas::CountDayWatchAds() const {
+    return WholeDaysSince(lastTimeWatchAds);
+}
 
-bool UserBehaviorDatas::IsDayThree() const { return CountDayInstall() >= kThirdDay && CountDayInstall() < kFirstWeek; }
+bool UserBehaviorDatas::IsDayThree() const {
+    return CountDayInstall() >= kThirdDay && CountDayInstall() < kFirstWeek;
+}
 
-bool UserBehaviorDatas::IsDaySeven() const { return CountDayInstall() >= kFirstWeek && !IsLowPlayer(); }
+bool UserBehaviorDatas::IsDaySeven() const {
+    return CountDayInstall() >= kFirstWeek && !IsLowPlayer();
+}
 
-bool UserBehaviorDatas::IsLowPlayer() const { return CountDayInstall() >= kSecondWeek; }
+bool UserBehaviorDatas::IsLowPlayer() const {
+    return CountDayInstall() >= kSecondWeek;
+}
 
 void UserBehaviorDatas::WatchAds() {
     lastTimeWatchAds = Clock::FileTime();
@@ -133,7 +151,9 @@ void UserBehaviorDatas::EndGame(int totalMatch, float winRate) const {
     SetProperty(Property::TotalMatchesCompleted, totalMatch);
 }
 
-void UserBehaviorDatas::LogFacebook(bool isLogin) const { SetProperty(Property::CurrentFBConnected, TrueOrFalse(isLogin)); }
+void UserBehaviorDatas::LogFacebook(bool isLogin) const {
+    SetProperty(Property::CurrentFBConnected, TrueOrFalse(isLogin));
+}
 
 void UserBehaviorDatas::OnPlayerHitted(int shotIndex, bool isSuccess) const {
     const QString result = TrueOrFalse(isSuccess);
@@ -154,6 +174,10 @@ void UserBehaviorDatas::SourceOutCome(BoosterType type, qint64 value) {
     SaveGame();
 }
 
-qint64 UserBehaviorDatas::TotalInCome(BoosterType type) const { return LedgerTotal(income, type); }
+qint64 UserBehaviorDatas::TotalInCome(BoosterType type) const {
+    return LedgerTotal(income, type);
+}
 
-qint64 UserBehaviorDatas::TotalOutCome(BoosterType type) const { return LedgerTotal(outcome, type); }
+qint64 UserBehaviorDatas::TotalOutCome(BoosterType type) const {
+    return LedgerTotal(outcome, type);
+}

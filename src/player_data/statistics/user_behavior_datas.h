@@ -2,7 +2,8 @@
 
 #include "player_data/commodities/booster_commodity.h"
 
-/// Long-run figures of how the player plays and spends, mirrored into the analytics service. They change nothing in play.
+/// Long-run figures of how the player plays and spends, mirrored into the analytics service. They change nothing in
+/// play.
 struct UserBehaviorDatas {
     using ResourceData = BoosterCommodity;
     /// A time stamp, otherwise a file time, of something that has not happened.
@@ -26,7 +27,9 @@ struct UserBehaviorDatas {
     qint64 maxTrophyAchieve = 0;
     std::vector<ResourceData> income;
     std::vector<ResourceData> outcome;
-    RECORD(dayInstall, purchases, totalSession, totalIAPMoney, maxIAPMoneyInOneTransac, lastTimeIAP, totalGemMoney, totalGemTransaction, maxGemMoneyInOneTransac, lastTimeGem, countWatchAds, countDayWatchAds, lastTimeWatchAds, totalItem, totalUpgradeEvent, maxTrophyAchieve, income, outcome)
+    RECORD(dayInstall, purchases, totalSession, totalIAPMoney, maxIAPMoneyInOneTransac, lastTimeIAP, totalGemMoney,
+           totalGemTransaction, maxGemMoneyInOneTransac, lastTimeGem, countWatchAds, countDayWatchAds, lastTimeWatchAds,
+           totalItem, totalUpgradeEvent, maxTrophyAchieve, income, outcome)
 
     static UserBehaviorDatas& Instance();
 

@@ -12,14 +12,26 @@ namespace {
 /// The cautious win percentage counts this many lost matches more than there were.
 constexpr float kAssumedLosses = 3;
 
-float Percentage(int won, float played) { return played == 0 ? 0 : float(won) * 100 / played; }
+float Percentage(int won, float played) {
+    return played == 0 ? 0 : float(won) * 100 / played;
+}
 
 }  // namespace
 
-UserStatistics::UserStatistics(int gamesPlayed, int gamesWon, int toursPlayed, int toursWon, int bestStreak, int streak, int balls, int bestCombo)
-    : totalGamePlayed(gamesPlayed), totalGameWon(gamesWon), tournamentPlayed(toursPlayed), tournamentWon(toursWon), maxWonStreak(bestStreak), currentWonStreak(streak), ballPotted(balls), maxCombo(bestCombo) {}
+UserStatistics::UserStatistics(int gamesPlayed, int gamesWon, int toursPlayed, int toursWon, int bestStreak, int streak,
+                               int balls, int bestCombo)
+    : totalGamePlayed(gamesPlayed),
+      totalGameWon(gamesWon),
+      tournamentPlayed(toursPlayed),
+      tournamentWon(toursWon),
+      maxWonStreak(bestStreak),
+      currentWonStreak(streak),
+      ballPotted(balls),
+      maxCombo(bestCombo) {}
 
-UserStatistics& UserStatistics::Instance() { return UserDatas::Instance().statistics; }
+UserStatistics& UserStatistics::Instance() {
+    return UserDatas::Instance().statistics;
+}
 
 float UserStatistics::WonPercentageForGame() const {
     return std::clamp(Percentage(totalGameWon, float(totalGamePlayed) + kAssumedLosses), 0.0f, 100.0f);
@@ -29,7 +41,9 @@ float UserStatistics::WonPercentageReal() const {
     return std::clamp(Percentage(totalGameWon, float(totalGamePlayed)), 0.0f, 100.0f);
 }
 
-float UserStatistics::TournamentWonPercentage() const { return Percentage(tournamentWon, float(tournamentPlayed)); }
+float UserStatistics::TournamentWonPercentage() const {
+    return Percentage(tournamentWon, float(tournamentPlayed));
+}
 
 void UserStatistics::PlayGame() {
     UserBehaviorDatas::Instance().StartGame(++totalGamePlayed);

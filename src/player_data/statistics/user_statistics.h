@@ -11,8 +11,10 @@ struct UserStatistics;
 class UserStatistics {
 public:
     UserStatistics() = default;
-    UserStatistics(int gamesPlayed, int gamesWon, int toursPlayed, int toursWon, int bestStreak, int streak, int balls, int bestCombo);
-    RECORD(totalGamePlayed, totalGameWon, tournamentPlayed, tournamentWon, maxWonStreak, currentWonStreak, ballPotted, maxCombo)
+    UserStatistics(int gamesPlayed, int gamesWon, int toursPlayed, int toursWon, int bestStreak, int streak, int balls,
+                   int bestCombo);
+    RECORD(totalGamePlayed, totalGameWon, tournamentPlayed, tournamentWon, maxWonStreak, currentWonStreak, ballPotted,
+           maxCombo)
 
     static UserStatistics& Instance();
 

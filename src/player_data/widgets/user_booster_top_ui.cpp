@@ -13,4 +13,6 @@ void UserBoosterTopUI::OnEnable() {
     UserProfile::Instance().AddCallbackBooster(BoosterType(Type()), {this, &UserBoosterTopUI::ParseValue});
 }
 
-void UserBoosterTopUI::OnDisable() { UserProfile::Instance().RemoveCallbackBooster(BoosterType(Type()), this); }
+void UserBoosterTopUI::OnDisable() {
+    UserProfile::Instance().RemoveCallbackBooster(BoosterType(Type()), this);
+}

@@ -26,8 +26,10 @@ void UserLevel::Clear() {
 
 void UserLevel::OnSelect() {
     if (!levelInfo || levelInfo->IsShowing()) return;
-    if (levelInfo->IsShow()) levelInfo->OnHide();
-    else levelInfo->OnShow();
+    if (levelInfo->IsShow())
+        levelInfo->OnHide();
+    else
+        levelInfo->OnShow();
 }
 
 void UserLevel::OnDeselect() {

@@ -33,7 +33,8 @@ std::vector<const ChallengeConfig*> SelectChallenges(const std::vector<Challenge
 
 QString Challenge::GetName() const {
     const GameRoomConfig* room = RoomOf(*this);
-    return room ? Format(LanguageManager::GetString("CHALLENGE_GOAL_NAME", LanguageCategory::Feature), room->name) : QString();
+    return room ? Format(LanguageManager::GetString("CHALLENGE_GOAL_NAME", LanguageCategory::Feature), room->name)
+                : QString();
 }
 
 QString Challenge::GetChallenge() const {
@@ -74,7 +75,8 @@ const ChallengeConfig* ChallengeConfigs::GetChallengeConfig(int id) const {
 }
 
 std::vector<const ChallengeConfig*> ChallengeConfigs::GetActiveChallenges() const {
-    return SelectChallenges(challenges, [now = Clock::UnixSeconds()](const ChallengeConfig& row) { return row.IsActive(now); });
+    return SelectChallenges(challenges,
+                            [now = Clock::UnixSeconds()](const ChallengeConfig& row) { return row.IsActive(now); });
 }
 
 const ChallengeConfig* ChallengeConfigs::GetActiveChallenge() const {

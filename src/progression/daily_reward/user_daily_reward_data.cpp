@@ -63,7 +63,8 @@ void UserDailyRewardData::AdvanceDays(int days) {
         return;
     }
     const int pastTheEnd = std::max(0, today - kLastDay);
-    const int missed = CountUnclaimed(FirstIndexOfWeek(std::min(dayLastLogin, kLastDay)), std::min(today, kDays)) + pastTheEnd;
+    const int missed =
+        CountUnclaimed(FirstIndexOfWeek(std::min(dayLastLogin, kLastDay)), std::min(today, kDays)) + pastTheEnd;
     today -= pastTheEnd;
     onShowMissing = missed > countDayMissing;
     countDayMissing = missed;

@@ -74,8 +74,10 @@ std::optional<qint64> TargetUnit(MissionType type) {
 
 void MissionStep::RedefiningStep(qint64 unit) {
     qint64 target = 0;
-    if (USER_LEVEL_PROGRESS > 0) target = qint64(USER_LEVEL_PROGRESS) * unit;
-    else Log::Error("FOMULAR ERROR");
+    if (USER_LEVEL_PROGRESS > 0)
+        target = qint64(USER_LEVEL_PROGRESS) * unit;
+    else
+        Log::Error("FOMULAR ERROR");
     if (target > kLargestExactTarget) target = GameUtils::RoundUpValue(target, 3);
     step = ClampAmount(target, MIN_STEP_CLAMP, MAXSTEP_CLAMP);
 }

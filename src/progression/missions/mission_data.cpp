@@ -15,9 +15,15 @@ constexpr int kLockedBonusLevel = 5;
 }  // namespace
 
 MissionData::MissionData(const MissionConfig& config)
-    : id(config.id), step(0), type(config.type), name(config.name), description(config.description), packID(config.packID) {
+    : id(config.id),
+      step(0),
+      type(config.type),
+      name(config.name),
+      description(config.description),
+      packID(config.packID) {
     TakeStepFrom(config);
-    const bool locked = packID == MissionPackRatio::BONUS_MISSION && UserLevelData::Instance().currentLevel >= kLockedBonusLevel;
+    const bool locked =
+        packID == MissionPackRatio::BONUS_MISSION && UserLevelData::Instance().currentLevel >= kLockedBonusLevel;
     status = locked ? MissionProgress::WATCHVIDEO : MissionProgress::DOING;
 }
 

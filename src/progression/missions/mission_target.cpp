@@ -20,9 +20,9 @@
 #include "shell/utilities/game_utils.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
+#include "shop/cosmetics/cosmetic_pages.h"
 #include "shop/screens/shop_v2_dialog.h"
 #include "shop/video_bonus/video_bonus_dialog_v2.h"
-#include "shop/cosmetics/cosmetic_pages.h"
 
 namespace {
 
@@ -105,9 +105,7 @@ struct MissionClaimDaily : MissionTarget {
 };
 
 struct MissionChangeAvatar : MissionTarget {
-    void DoMisison(const MissionData&) const override {
-        SocialShop::OpenAvatars();
-    }
+    void DoMisison(const MissionData&) const override { SocialShop::OpenAvatars(); }
 };
 
 struct MissionChangeUserName : MissionTarget {

@@ -52,7 +52,11 @@ bool IsBigPrize(WheelType type) {
 }  // namespace
 
 WheelItemData::WheelItemData(const WheelConfig& config, float dailyAddOn)
-    : booster(config.booster), multiple(config.multiple), type(config.type), amountPack(config.amountPack), addOn(dailyAddOn) {}
+    : booster(config.booster),
+      multiple(config.multiple),
+      type(config.type),
+      amountPack(config.amountPack),
+      addOn(dailyAddOn) {}
 
 BoosterCommodity WheelItemData::Prize() const {
     switch (booster.type) {
@@ -111,8 +115,10 @@ UserWheelLucky::Slots UserWheelLucky::GetSpinConfig() {
 UserWheelLucky::Slots UserWheelLucky::GetAdsConfig() {
     Slots wheel = GetConfig();
     for (WheelItemData& slot : wheel) {
-        if (slot.type != WheelType::BOX_SLOT) slot.booster.value *= WheelConfigs::MultiForAds;
-        else if (slot.booster.type == BoosterType::BOX_NOMAL) slot.booster.type = BoosterType::BOX_RARE;
+        if (slot.type != WheelType::BOX_SLOT)
+            slot.booster.value *= WheelConfigs::MultiForAds;
+        else if (slot.booster.type == BoosterType::BOX_NOMAL)
+            slot.booster.type = BoosterType::BOX_RARE;
     }
     return wheel;
 }
@@ -120,9 +126,12 @@ UserWheelLucky::Slots UserWheelLucky::GetAdsConfig() {
 UserWheelLucky::Slots UserWheelLucky::GetIAPConfig() {
     Slots wheel = GetConfig();
     for (WheelItemData& slot : wheel) {
-        if (slot.type != WheelType::BOX_SLOT) slot.booster.value *= WheelConfigs::MultiForIAP;
-        else if (slot.booster.type == BoosterType::BOX_LEGENDARY) ++slot.amountPack;
-        else if (WorthOfBox(slot.booster.type)) slot.booster.type = BoosterType::BOX_LEGENDARY;
+        if (slot.type != WheelType::BOX_SLOT)
+            slot.booster.value *= WheelConfigs::MultiForIAP;
+        else if (slot.booster.type == BoosterType::BOX_LEGENDARY)
+            ++slot.amountPack;
+        else if (WorthOfBox(slot.booster.type))
+            slot.booster.type = BoosterType::BOX_LEGENDARY;
     }
     return wheel;
 }
@@ -149,8 +158,10 @@ UserWheelLucky::Slots UserWheelLucky::DisplayWheelList(SpinType type) const {
     Slots shown;
     for (const int multiplier : WheelConfigs::MiniWheelOrder[std::clamp(int(type), 0, int(SpinType::IAP))]) {
         const WheelItemData* slot = GameUtils::FindBy(multipliers, &WheelItemData::amountPack, multiplier);
-        if (slot) shown.push_back(*slot);
-        else Log::Error("WE DONT HAVE THIS AMOUNT " + QString::number(multiplier));
+        if (slot)
+            shown.push_back(*slot);
+        else
+            Log::Error("WE DONT HAVE THIS AMOUNT " + QString::number(multiplier));
     }
     return shown;
 }
@@ -207,7 +218,8 @@ void UserWheelLucky::Reload() {
 
 void UserWheelLucky::UpdateDataLevelUp(int level) {
     if (configs.empty()) GetConfig();
-    currentBasePrize = qint64(float(WheelConfigs::Instance().basePrize) * kPrizeScale * std::pow(float(level), kPrizeGrowth));
+    currentBasePrize =
+        qint64(float(WheelConfigs::Instance().basePrize) * kPrizeScale * std::pow(float(level), kPrizeGrowth));
     for (WheelItemData& slot : configs) slot.booster.value = WorthOf(slot);
 }
 

@@ -87,7 +87,9 @@ void CFirebaseManager::GetUserData(const QString& databaseName, Callback<bool, Q
 }
 
 void CFirebaseManager::GetUserData(const QString& databaseName, const QString& uid, Callback<bool, QString> callBack) {
-    const auto finish = [callBack](const std::optional<QString>& json) { callBack(json.has_value(), json.value_or("")); };
+    const auto finish = [callBack](const std::optional<QString>& json) {
+        callBack(json.has_value(), json.value_or(""));
+    };
     HostedServices::Instance().ReadDocument(databaseName + '/' + uid, {this, finish});
 }
 

@@ -16,7 +16,7 @@ public:
     void LogEvent(const QString& nameEvent, const QMap<QString, QString>& values);
 
     template <class Number>
-        requires std::is_arithmetic_v<Number>
+    requires std::is_arithmetic_v<Number>
     void LogEvent(const QString& name, const QString& parameterName, Number parameterValue) {
         LogEvent(name, {{parameterName, QString::number(parameterValue)}});
     }

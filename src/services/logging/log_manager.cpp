@@ -51,8 +51,8 @@ void LogManager::LogLevel(int level, LevelDifficulty difficulty, int duration, P
                           const QString& where) {
     Maker::LogLevel(level, int(difficulty), duration, int(status), where);
     if (!ServerWants(&LogConfig::LogLevel, "Level")) return;
-    SendToSocket(
-        VelNet::CSLevelLog{level, WireName(kDifficultyNames, difficulty), duration, WireName(kPassNames, status), where});
+    SendToSocket(VelNet::CSLevelLog{level, WireName(kDifficultyNames, difficulty), duration,
+                                    WireName(kPassNames, status), where});
 }
 
 void LogManager::LogInApp(const QString& productId, const QString& transactionId, const QString& purchaseToken,
@@ -77,8 +77,8 @@ void LogManager::LogAds(AdsType type, const QString& adId, const QString& adSour
     Maker::LogAds(int(type), level, adId, adSource, adName, adWhere);
     if (!ServerWants(&LogConfig::LogAds, "Ads")) return;
     AdSession::Last().id = QUuid::createUuid();
-    SendToSocket(
-        VelNet::CSAdLog{AdSession::Last().Text(), WireName(kAdTypeNames, type), adId, adSource, adName, adWhere, level});
+    SendToSocket(VelNet::CSAdLog{AdSession::Last().Text(), WireName(kAdTypeNames, type), adId, adSource, adName,
+                                 adWhere, level});
 }
 
 void LogManager::UpdateLogAds(AdsStatus status) {

@@ -18,7 +18,8 @@ QString FailureLine(const HttpRequest& request, const HttpResponse& response) {
     const QString data = BlankTokens(QString::fromUtf8(request.body));
     if (request.method == HttpMethod::Get) return "GET ERROR: " + url;
     if (request.method == HttpMethod::Put) return Format("PUT ERROR: {0} - Data: {1}", url, data);
-    const QString message = response.Answered() ? BlankTokens(response.Text()).left(kQuotedReplyLength) : response.error;
+    const QString message =
+        response.Answered() ? BlankTokens(response.Text()).left(kQuotedReplyLength) : response.error;
     return Format("POST ERROR: {0} - Message: {1} - Data: {2}", url, message, data);
 }
 

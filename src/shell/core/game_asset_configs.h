@@ -75,7 +75,8 @@ struct GameAssetConfigs {
     std::vector<PackageBonusSavingSpriteConfig> packageBonusSavingSprites;
     std::vector<BoxUIPiece> boxUIPieces;
     std::vector<CueTierAsset> cueTiers;
-    RECORD(boosters, coinSprites, cardSprites, numberSprs, packageBonusMoneySprites, packageBonusSavingSprites, boxUIPieces, cueTiers)
+    RECORD(boosters, coinSprites, cardSprites, numberSprs, packageBonusMoneySprites, packageBonusSavingSprites,
+           boxUIPieces, cueTiers)
 
     static const GameAssetConfigs& Instance();
 

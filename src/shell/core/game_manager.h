@@ -24,8 +24,8 @@ public:
     BaseScene* GetScene() const { return scene_; }
     QString GetCurrentScene() const { return World::Current().SceneName(); }
 
-    /// Opens the dialog of class T from its template `T::kPath`, above the others. `data` becomes its member `data`, and
-    /// `callback` runs when it has opened. Null, with an error, when the template does not load.
+    /// Opens the dialog of class T from its template `T::kPath`, above the others. `data` becomes its member `data`,
+    /// and `callback` runs when it has opened. Null, with an error, when the template does not load.
     template <class T>
     T* OnShowDialog(decltype(T::data) data = {}, Callback<> callback = {}) {
         return OnShowDialogAt<T>(T::kPath, std::move(data), std::move(callback));

@@ -29,8 +29,10 @@ protected:
     virtual void Init() {}
 
     void Awake() final {
-        if (World::Local<Slot>().instance == this) Init();
-        else Destroy();
+        if (World::Local<Slot>().instance == this)
+            Init();
+        else
+            Destroy();
     }
 
 private:
@@ -41,7 +43,9 @@ private:
     static void CreateInstance() {
         World& world = World::Current();
         Node* parent = lifetime == Lifetime::Scene && world.Scene() ? world.Scene() : world.Overlay();
-        if constexpr (requires { T::kTemplate; }) World::Instantiate<T>(T::kTemplate, parent);
-        else Node::Create<T>(parent);
+        if constexpr (requires { T::kTemplate; })
+            World::Instantiate<T>(T::kTemplate, parent);
+        else
+            Node::Create<T>(parent);
     }
 };

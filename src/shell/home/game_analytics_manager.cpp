@@ -21,11 +21,11 @@
 #include "shell/home/service_dialogs.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
-#include "shop/video_bonus/video_bonus_data.h"
-#include "shop/video_bonus/video_bonus_dialog_v2.h"
+#include "shop/cross_promotion/cross_ad_dialogs.h"
 #include "shop/offers/package_screens.h"
 #include "shop/screens/money_pages.h"
-#include "shop/cross_promotion/cross_ad_dialogs.h"
+#include "shop/video_bonus/video_bonus_data.h"
+#include "shop/video_bonus/video_bonus_dialog_v2.h"
 
 namespace {
 

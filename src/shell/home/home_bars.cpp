@@ -13,12 +13,12 @@
 #include "shell/effects/fx_helper.h"
 #include "shell/settings/setting_dialog.h"
 #include "shell/sound/sound_manager.h"
-#include "shop/screens/shop_v2_dialog.h"
-#include "shop/screens/box_shop.h"
-#include "shop/vip/vip_dialogs.h"
-#include "shop/offers/package_screens.h"
-#include "shop/screens/money_pages.h"
 #include "shop/cross_promotion/cross_ad_dialogs.h"
+#include "shop/offers/package_screens.h"
+#include "shop/screens/box_shop.h"
+#include "shop/screens/money_pages.h"
+#include "shop/screens/shop_v2_dialog.h"
+#include "shop/vip/vip_dialogs.h"
 
 namespace {
 

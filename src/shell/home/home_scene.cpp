@@ -16,8 +16,8 @@
 #include "shell/settings/setting_dialog.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
-#include "shop/screens/shop_v2_dialog.h"
 #include "shop/screens/money_pages.h"
+#include "shop/screens/shop_v2_dialog.h"
 
 namespace {
 

@@ -31,8 +31,9 @@ void AdsAttributionCompleteEventTracking(AdFormat format) {
 
 void LogShowing(AdFormat format, const QString& where, int level) {
     // The back end's reports name the video network for both formats.
-    const AdsInformation network = MediationInfo::GetAvailableAdsInformation(AdFormat::RewardedVideo)
-                                       .value_or(AdsInformation{.Name = "unknown", .Id = "unknown", .Detail = "unknown"});
+    const AdsInformation network =
+        MediationInfo::GetAvailableAdsInformation(AdFormat::RewardedVideo)
+            .value_or(AdsInformation{.Name = "unknown", .Id = "unknown", .Detail = "unknown"});
     if (format == AdFormat::RewardedVideo) {
         LogManager::LogAds(AdsType::RewardedVideo, network.Id, network.Detail, network.Name, where, level);
     } else {
@@ -47,7 +48,8 @@ void IronSourceManager::Init() {
     AdMediation& mediation = AdMediation::Instance();
     mediation.Initialize(Settings::Text("adAppKey"));
     if (!IsRemovedInterstitialAds()) mediation.LoadInterstitial();
-    mediation.ConfigureOfferWall({{"code", QString::number(VelNet::AccountManager::Instance().Code())}, {"gameId", Settings::Text("adGameId")}});
+    mediation.ConfigureOfferWall(
+        {{"code", QString::number(VelNet::AccountManager::Instance().Code())}, {"gameId", Settings::Text("adGameId")}});
     World::Current().onFocusChanged.Add(this, [](bool focused) { AdMediation::Instance().SetPaused(!focused); });
 }
 
@@ -77,8 +79,8 @@ void IronSourceManager::ShowInterstitialAd(Callback<> onInterstitialClosed, cons
     }
 }
 
-void IronSourceManager::ShowRewardedAds(Callback<> onRewardedComplete, const Result& showAdsResult, const QString& where,
-                                        int level, bool showRewardInstead) {
+void IronSourceManager::ShowRewardedAds(Callback<> onRewardedComplete, const Result& showAdsResult,
+                                        const QString& where, int level, bool showRewardInstead) {
     if (IsRewardedVideoAvailable()) {
         onRewardedComplete_ = std::move(onRewardedComplete);
         onRewardedResult_ = showAdsResult;
@@ -107,8 +109,10 @@ void IronSourceManager::OnOpened(AdFormat format) {
 
 void IronSourceManager::OnClosed(AdFormat format) {
     isShowingAds_ = false;
-    if (format == AdFormat::RewardedVideo) OnRewardedClosed();
-    else OnInterstitialClosedEvent();
+    if (format == AdFormat::RewardedVideo)
+        OnRewardedClosed();
+    else
+        OnInterstitialClosedEvent();
 }
 
 // The log is closed before the caller hears, since the caller may open the next ad at once.

@@ -13,7 +13,8 @@ public:
     using Result = Callback<ShowAdsResult>;
 
     /// `where` and `level` are for the ad log.
-    void ShowInterstitialAd(Callback<> onInterstitialClosed, const Result& showAdsResult, const QString& where, int level);
+    void ShowInterstitialAd(Callback<> onInterstitialClosed, const Result& showAdsResult, const QString& where,
+                            int level);
     /// With `showRewardInstead`, an interstitial stands in for a missing video and earns the reward.
     void ShowRewardedAds(Callback<> onRewardedComplete, const Result& showAdsResult, const QString& where, int level,
                          bool showRewardInstead);

@@ -42,7 +42,8 @@ struct AdsInfoJsonObject {
     QString TakeListedId(AdMediation::Format format, size_t& taken) const {
         const IS_instancesMap& map = controllerConfig.instancesMap;
         const auto& groups = format == AdMediation::Format::RewardedVideo ? map.rewardedVideo : map.interstitial;
-        return groups.empty() || taken >= groups.front().instances.size() ? QString() : groups.front().instances[taken++];
+        return groups.empty() || taken >= groups.front().instances.size() ? QString()
+                                                                          : groups.front().instances[taken++];
     }
 };
 
@@ -61,7 +62,8 @@ std::vector<AdsInformation> MediationInfo::GetAdsInformation(AdMediation::Format
         QString id = placement.NamedId();
         if (id.trimmed().isEmpty()) id = placement.TakeListedId(format, listedIdsTaken);
         if (id.trimmed().isEmpty()) id = "default";
-        networks.push_back({fields[kNameField], fields[kStateField].toInt() == kAvailableState, id, fields[kPlacementField]});
+        networks.push_back(
+            {fields[kNameField], fields[kStateField].toInt() == kAvailableState, id, fields[kPlacementField]});
     }
     return networks;
 }

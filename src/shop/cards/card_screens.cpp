@@ -37,10 +37,12 @@ void ShopCardV2Item::OnClickWatch() {
 
 Routine ShopV2CardTabContent::IeParseItems() {
     using Entry = std::shared_ptr<ShopCardData>;
-    return FillCards<ShopCardV2Item, Entry>(tranItems, "GUI/Dialogs/ShopV2/CueCardOffer", ShopCardDatas::Instance().GetShopDatas(), [this](ShopCardV2Item& row, const Entry& entry) {
-        row.ParseData(*entry);
-        row.callbackBuy = {this, [this, entry] { OnBuy(entry); }};
-    });
+    return FillCards<ShopCardV2Item, Entry>(tranItems, "GUI/Dialogs/ShopV2/CueCardOffer",
+                                            ShopCardDatas::Instance().GetShopDatas(),
+                                            [this](ShopCardV2Item& row, const Entry& entry) {
+                                                row.ParseData(*entry);
+                                                row.callbackBuy = {this, [this, entry] { OnBuy(entry); }};
+                                            });
 }
 
 void ShopV2CardTabContent::Update() {
@@ -52,7 +54,8 @@ void ShopV2CardTabContent::Update() {
 void ShopV2CardTabContent::OnBuy(std::shared_ptr<ShopCardData> entry) {
     OnShowMyTab();
     AfterPleaseWait({this, [this, entry] {
-                         if (ShopCardDatas::Instance().TakeCard(*entry) == ShopCardDatas::Sale::NotEnoughCoins) OnNotEnought();
+                         if (ShopCardDatas::Instance().TakeCard(*entry) == ShopCardDatas::Sale::NotEnoughCoins)
+                             OnNotEnought();
                          ParseData();
                      }});
 }
@@ -62,8 +65,12 @@ void IconFreeCard::OnClickIcon() {
     ShopV2Dialog::Open(ShopV2TabId::CARD);
 }
 
-void IconFreeCard::Init() { ShopCardDatas::Instance().AddCallback({this, &IconFreeCard::OnChangeValue}); }
-void IconFreeCard::Clear() { ShopCardDatas::Instance().RemoveCallback(this); }
+void IconFreeCard::Init() {
+    ShopCardDatas::Instance().AddCallback({this, &IconFreeCard::OnChangeValue});
+}
+void IconFreeCard::Clear() {
+    ShopCardDatas::Instance().RemoveCallback(this);
+}
 
 void IconFreeCard::OnChangeValue(ShopCardType type) {
     notiFree->SetActive(type == ShopCardType::FREE);

@@ -56,8 +56,10 @@ ShopCardDatas& ShopCardDatas::Instance() {
 
 float ShopCardDatas::GetTimeRemain() {
     const double elapsed = GameUtils::TimeSecondRemain(DateLast);
-    if (elapsed > TIME_RESET) ResetShop();
-    else SecondRemain = float(TIME_RESET - elapsed);
+    if (elapsed > TIME_RESET)
+        ResetShop();
+    else
+        SecondRemain = float(TIME_RESET - elapsed);
     return SecondRemain;
 }
 

@@ -23,7 +23,8 @@ constexpr float kBonusPackDiscount = 0.8f;
 using BonusTable = std::array<std::array<int, 4>, 2>;
 constexpr BonusTable kPaidBonus{{{5, 10, 20, 10}, {10, 20, 30, 20}}};
 constexpr BonusTable kShownBonus{{{100, 200, 300, 200}, {200, 300, 500, 300}}};
-constexpr std::array kBandStarts{GameDefine::DAY3_CONVERT_LEVEL, GameDefine::DAY7_CONVERT_LEVEL, GameDefine::DAY14_CONVERT_LEVEL};
+constexpr std::array kBandStarts{GameDefine::DAY3_CONVERT_LEVEL, GameDefine::DAY7_CONVERT_LEVEL,
+                                 GameDefine::DAY14_CONVERT_LEVEL};
 
 int LookUpBonus(const BonusTable& table, const std::vector<int>& bonusIndexMap, int level, int index) {
     const auto row = size_t(std::ranges::find(bonusIndexMap, index) - bonusIndexMap.begin());

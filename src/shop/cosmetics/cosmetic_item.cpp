@@ -42,13 +42,16 @@ void PreviewBubble::OnShowBubble(CosmeticKind::Kind kind, const Cosmetic& cosmet
 
     const bool isTable = kind == CosmeticKind::Kind::Table;
     const TableDatas& own = TableDatas::Instance();
-    if (const TableConfig* table = TableConfigs::Instance().GetTableById(isTable ? cosmetic.id.toInt() : own.currentTableId)) {
+    if (const TableConfig* table =
+            TableConfigs::Instance().GetTableById(isTable ? cosmetic.id.toInt() : own.currentTableId)) {
         imgTable->SetSprite(table->sprtable);
         imgRails->SetSprite(table->sprBorder);
     }
-    const StickerConfig* sticker = StickerConfigs::Instance().GetStickerConfigById(isTable ? own.stikerDatas.currentSticker : cosmetic.id.toInt());
+    const StickerConfig* sticker =
+        StickerConfigs::Instance().GetStickerConfigById(isTable ? own.stikerDatas.currentSticker : cosmetic.id.toInt());
     imgSticker->SetSprite(sticker ? sticker->spr : Sprite());
-    txtName->SetText(LanguageManager::GetString(isTable ? "SHOP_ITEM_PREVIEWTABLE" : "SHOP_ITEM_PREVIEWSTICKER", LanguageCategory::Feature));
+    txtName->SetText(LanguageManager::GetString(isTable ? "SHOP_ITEM_PREVIEWTABLE" : "SHOP_ITEM_PREVIEWSTICKER",
+                                                LanguageCategory::Feature));
 
     Tween::Kill(this);
     SetActive(true);

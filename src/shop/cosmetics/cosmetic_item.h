@@ -29,7 +29,8 @@ public:
     Q_INVOKABLE void OnClickPreview();
 };
 
-/// Shows a table with a sticker on it, one of them the player's own and the other that of a card, out of which it grows.
+/// Shows a table with a sticker on it, one of them the player's own and the other that of a card, out of which it
+/// grows.
 class PreviewBubble : public CosmeticItem {
     Q_OBJECT
     QML_ELEMENT

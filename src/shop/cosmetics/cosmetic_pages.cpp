@@ -49,13 +49,16 @@ void CosmeticCounter::Refresh() {
 
 void CosmeticCounter::Preview(const QString& id) {
     if (kind == Kind::Sticker || kind == Kind::Table) {
-        if (const auto cosmetic = Range().Find(id); cosmetic && previewBubble) previewBubble->OnShowBubble(kind, *cosmetic, *cards_[id]);
+        if (const auto cosmetic = Range().Find(id); cosmetic && previewBubble)
+            previewBubble->OnShowBubble(kind, *cosmetic, *cards_[id]);
         return;
     }
     if (!userAvatar) return;
     for (const auto& [cardId, card] : cards_.asKeyValueRange()) card->SetPreviewed(cardId == id);
-    if (kind == Kind::Avatar) userAvatar->ParseAvatarImage(id);
-    else userAvatar->ParseBorderImage(id.toInt());
+    if (kind == Kind::Avatar)
+        userAvatar->ParseAvatarImage(id);
+    else
+        userAvatar->ParseBorderImage(id.toInt());
 }
 
 void CosmeticCounter::Use(const QString& id) {
@@ -67,8 +70,10 @@ void CosmeticCounter::Use(const QString& id) {
 
 void CosmeticCounter::OnBuy(const QString& id) {
     onBuying();
-    if (inShop) AfterPleaseWait({this, [this, id] { Offer(id); }});
-    else Offer(id);
+    if (inShop)
+        AfterPleaseWait({this, [this, id] { Offer(id); }});
+    else
+        Offer(id);
 }
 
 void CosmeticCounter::Offer(const QString& id) {
@@ -89,7 +94,9 @@ void CosmeticCounter::Offer(const QString& id) {
 void CosmeticCounter::Sell(const QString& id) {
     const std::optional<Cosmetic> cosmetic = Range().Find(id);
     if (!cosmetic || cosmetic->owned) return;
-    if (!cosmetic->costsVideo && !UserProfile::Instance().UserBooster(LogSink::BuyCustom, BoosterType::COIN, cosmetic->price)) return;
+    if (!cosmetic->costsVideo &&
+        !UserProfile::Instance().UserBooster(LogSink::BuyCustom, BoosterType::COIN, cosmetic->price))
+        return;
     Range().Add(id);
     Refresh();
     if (previewBubble) previewBubble->OnHideBubble();

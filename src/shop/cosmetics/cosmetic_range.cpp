@@ -18,11 +18,14 @@ class Avatars : public CosmeticRange {
         for (const AvatarItem& avatar : CommonAvatar::Instance().GetAvatars()) {
             const bool owned = UserAvatarData::Instance().CheckIsOwn(avatar);
             if (!owned && avatar.type != AvatarType::BUY && avatar.type != AvatarType::WATCHVIDEO) continue;
-            list.push_back({avatar.avatarID, avatar.img, avatar.price, avatar.type == AvatarType::WATCHVIDEO, owned, avatar.avatarID == UserInfo::Instance().avatar});
+            list.push_back({avatar.avatarID, avatar.img, avatar.price, avatar.type == AvatarType::WATCHVIDEO, owned,
+                            avatar.avatarID == UserInfo::Instance().avatar});
         }
         return list;
     }
-    void Add(const QString& id) const override { UserAvatarData::Instance().AddNewAvatar(CommonAvatar::Instance().GetAvatarItemById(id)); }
+    void Add(const QString& id) const override {
+        UserAvatarData::Instance().AddNewAvatar(CommonAvatar::Instance().GetAvatarItemById(id));
+    }
     void Use(const QString& id) const override { UserProfile::Instance().ChangeAvatar(id); }
 };
 
@@ -30,7 +33,9 @@ class Borders : public CosmeticRange {
     std::vector<Cosmetic> List() const override {
         std::vector<Cosmetic> list;
         for (const BorderConfig* border : BorderConfigs::Instance().GetBordersBuyAndAchiementCollected()) {
-            list.push_back({QString::number(border->id), border->spr, border->value, false, UserBorderData::Instance().HasBorder(border->id), border->id == UserInfo::Instance().idBorder});
+            list.push_back({QString::number(border->id), border->spr, border->value, false,
+                            UserBorderData::Instance().HasBorder(border->id),
+                            border->id == UserInfo::Instance().idBorder});
         }
         return list;
     }
@@ -44,7 +49,8 @@ class Stickers : public CosmeticRange {
     std::vector<Cosmetic> List() const override {
         std::vector<Cosmetic> list;
         for (const StickerConfig* sticker : StickerConfigs::Instance().GetStickerBuyAndOwn()) {
-            list.push_back({QString::number(sticker->id), sticker->spr, sticker->coin, false, Record().HasSticker(sticker->id), sticker->id == Record().currentSticker});
+            list.push_back({QString::number(sticker->id), sticker->spr, sticker->coin, false,
+                            Record().HasSticker(sticker->id), sticker->id == Record().currentSticker});
         }
         return list;
     }
@@ -57,7 +63,8 @@ class Tables : public CosmeticRange {
         std::vector<Cosmetic> list;
         TableDatas& record = TableDatas::Instance();
         for (const TableConfig* table : TableConfigs::Instance().GetTablesBuyAndOwn()) {
-            list.push_back({QString::number(table->id), table->sprPreview, table->coin, false, record.HasTable(table->id), table->id == record.currentTableId});
+            list.push_back({QString::number(table->id), table->sprPreview, table->coin, false,
+                            record.HasTable(table->id), table->id == record.currentTableId});
         }
         return list;
     }

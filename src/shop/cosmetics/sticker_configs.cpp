@@ -23,7 +23,8 @@ const StickerConfig* StickerConfigs::GetRandomSticker() const {
 
 std::vector<const StickerConfig*> StickerConfigs::GetStickerBuyAndOwn() const {
     StikerDatas& owned = TableDatas::Instance().stikerDatas;
-    auto list = CatalogueRows::Where(stickers, [&owned](const StickerConfig& row) { return !owned.HasSticker(row.id); });
+    auto list =
+        CatalogueRows::Where(stickers, [&owned](const StickerConfig& row) { return !owned.HasSticker(row.id); });
     CatalogueRows::AppendByIds(list, stickers, owned.GetOwnStickers());
     return list;
 }

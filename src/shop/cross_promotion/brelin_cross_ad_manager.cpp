@@ -27,14 +27,17 @@ std::vector<BrelinCrossAdItem> Promotable(const BrelinCrossAdPack& pack) {
             games.push_back(game);
         }
     }
-    std::erase_if(games, [&excluded](const BrelinCrossAdItem& game) { return std::ranges::count(excluded, game.id) > 0; });
+    std::erase_if(games,
+                  [&excluded](const BrelinCrossAdItem& game) { return std::ranges::count(excluded, game.id) > 0; });
     std::ranges::stable_sort(games, std::greater(), &BrelinCrossAdItem::priority);
     return games;
 }
 
 }  // namespace
 
-QString BrelinCrossAdItem::Url() const { return Settings::Text("storeDetails") + Http::Escape(package); }
+QString BrelinCrossAdItem::Url() const {
+    return Settings::Text("storeDetails") + Http::Escape(package);
+}
 
 void BrelinCrossAdManager::FetchCrossAd() {
     const QString address = Settings::Text("crossPromotion");

@@ -30,18 +30,24 @@ void CrossAdDialog::OnClickNavigate(int distance) {
 }
 
 void CrossAdDialog::Update() {
-    if (!datas_.empty()) imgFeature->SetSprite(BrelinCrossAdManager::Instance().GetFeaturedSpriteId(datas_[selectedIndex_].id));
+    if (!datas_.empty())
+        imgFeature->SetSprite(BrelinCrossAdManager::Instance().GetFeaturedSpriteId(datas_[selectedIndex_].id));
 }
 
 void CrossAdDialog::OnClickGame() {
     if (!datas_.empty()) Device::Instance().OpenUrl(datas_[selectedIndex_].Url());
 }
 
-void CrossAdDialog::OnClickMoreGame() { Device::Instance().OpenUrl(Settings::Text("moreGames")); }
+void CrossAdDialog::OnClickMoreGame() {
+    Device::Instance().OpenUrl(Settings::Text("moreGames"));
+}
 
 void CongratsInstallGameDialog::OnShow(Callback<> callback) {
     BaseDialog::OnShow(std::move(callback));
-    txtContent->SetText(Format(LanguageManager::GetString(data == 1 ? "CROSSADS_DES_CONGRAT" : "CROSSADS_DES_CONGRATMANY", LanguageCategory::Feature), data));
+    txtContent->SetText(
+        Format(LanguageManager::GetString(data == 1 ? "CROSSADS_DES_CONGRAT" : "CROSSADS_DES_CONGRATMANY",
+                                          LanguageCategory::Feature),
+               data));
     prize_ = qint64(data) * prizeEachInstall;
     txtPrize->SetText(GameUtils::FormatMoneyDot(prize_));
 }

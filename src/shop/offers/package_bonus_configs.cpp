@@ -66,7 +66,8 @@ std::optional<PackageBonusConfig> PackageBonusConfigs::CreateNewLimitedOfferV2()
 QString PackageBonusConfigs::PickLimitedCue() const {
     CueManager& cues = CueManager::Instance();
     QString cueId = cues.GetRandomCueForPackage();
-    for (int redraws = 0; redraws < kCueRedraws && GameUtils::FindBy(packages, &PackageBonusConfig::cueid, cueId); ++redraws) {
+    for (int redraws = 0; redraws < kCueRedraws && GameUtils::FindBy(packages, &PackageBonusConfig::cueid, cueId);
+         ++redraws) {
         cueId = cues.GetRandomCardId(CueTier::Legendary, CueKind::NotUnlocked);
     }
     return cueId;

@@ -39,7 +39,9 @@ void PackageBonusContent::ParseData(const Offer& offer, const QString& where, Ca
     where_ = where;
     onBought_ = std::move(onBought);
     const PackageBonusConfig& package = offer.config;
-    imgBg->SetSprite(GameAssetConfigs::Instance().GetPackageBonusSpriteConfig(package.money, package.savingPercent).moneySpriteConfig.sprBg);
+    imgBg->SetSprite(GameAssetConfigs::Instance()
+                         .GetPackageBonusSpriteConfig(package.money, package.savingPercent)
+                         .moneySpriteConfig.sprBg);
     txtName->SetText(LanguageManager::GetString(package.packagename, LanguageCategory::Feature));
     txtMoney->SetPlainText(IAPManager::Instance().FormatMoneyLocal(package));
     offBadge->SetActive(package.savingPercent > 0);
@@ -62,7 +64,8 @@ void PackageBonusContent::OnBuy() {
 void PackageBonusContent::Update() {
     if (!offer_.daySec) return;
     const float left = std::max(0.0f, *offer_.daySec - float(Clock::Now().time().msecsSinceStartOfDay()) / 1000);
-    txtTimer->SetText(Format("{0} <color=yellow>{1}</color>", LanguageManager::GetString("PACKAGE_Limited", LanguageCategory::Feature),
+    txtTimer->SetText(Format("{0} <color=yellow>{1}</color>",
+                             LanguageManager::GetString("PACKAGE_Limited", LanguageCategory::Feature),
                              GameUtils::ConvertFloatToTime(left, "hh':'mm':'ss")));
 }
 
@@ -78,10 +81,11 @@ void PackageBonusContent::ShowGoods() {
 
 Routine ShopV2PackageTabContent::IeParseItems() {
     using Offer = PackageBonusContent::Offer;
-    return FillCards<PackageBonusContent, Offer>(tranItems, kPackageCard, PackageBonusContent::Offers(), [this](PackageBonusContent& card, const Offer& offer) {
-        card.callbackBuy = OnShowMyTab;
-        card.ParseData(offer, "Shop_Package", {this, &ShopV2PackageTabContent::ParseData});
-    });
+    return FillCards<PackageBonusContent, Offer>(
+        tranItems, kPackageCard, PackageBonusContent::Offers(), [this](PackageBonusContent& card, const Offer& offer) {
+            card.callbackBuy = OnShowMyTab;
+            card.ParseData(offer, "Shop_Package", {this, &ShopV2PackageTabContent::ParseData});
+        });
 }
 
 void PackageBonusDialog::OnShow(Callback<> callback) {
@@ -112,7 +116,8 @@ void PackageBonusDialog::ParseData() {
     while (cards.size() < offers.size()) cards.push_back(World::Instantiate<PackageBonusContent>(kPackageCard, pages));
     for (size_t index = 0; index < cards.size(); ++index) {
         cards[index]->SetActive(index < offers.size());
-        if (index < offers.size()) cards[index]->ParseData(offers[index], "Package", {this, &BaseDialog::OnCloseDialog});
+        if (index < offers.size())
+            cards[index]->ParseData(offers[index], "Package", {this, &BaseDialog::OnCloseDialog});
     }
     SetOfferCount(int(offers.size()));
     pageView->SetPagePositions();
@@ -125,4 +130,6 @@ void PackageBonusDialog::OnShowTab(int index) {
     pageView->nextButton->SetInteractable(index < pageView->PageCount() - 1);
 }
 
-QVector2D PackageBonusDialog::GiftButtonPosition() const { return TopMenuUI::Find() ? ScreenToLocal(TopMenuUI::Find()->tranGift->ScreenPosition()) : QVector2D(); }
+QVector2D PackageBonusDialog::GiftButtonPosition() const {
+    return TopMenuUI::Find() ? ScreenToLocal(TopMenuUI::Find()->tranGift->ScreenPosition()) : QVector2D();
+}

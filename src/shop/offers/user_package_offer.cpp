@@ -9,8 +9,8 @@
 #include "progression/daily_reward/user_daily_reward_data.h"
 #include "services/logging/log_categories.h"
 #include "shell/core/game_manager.h"
-#include "shop/vip/user_vip_data.h"
 #include "shop/offers/package_screens.h"
+#include "shop/vip/user_vip_data.h"
 
 namespace {
 

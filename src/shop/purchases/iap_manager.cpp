@@ -70,7 +70,8 @@ void IAPManager::BuyProductID(const QString& productId) {
     }
     if (const auto product = GetProductById(productId); !product || !product->available) {
         buyers_.remove(productId);
-        return TraceStore("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+        return TraceStore(
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
     }
     TraceStore(Format("Purchasing product asychronously: '{0}'", productId));
     Store::Instance().StartPurchase(productId);

@@ -10,18 +10,22 @@
 #include "shop/vip/user_vip_data.h"
 
 Routine ShopBoxV2Item::FillShelf(Node* panel, Callback<> onBuying) {
-    return FillCards<ShopBoxV2Item, ShopBoxConfig>(panel, "GUI/Dialogs/ShopV2/BoxCard", ShopBoxConfigs::Instance().boxConfigs, [onBuying](ShopBoxV2Item& card, const ShopBoxConfig& config) {
-        card.callbackBuy = onBuying;
-        card.ParseData(config);
-    });
+    return FillCards<ShopBoxV2Item, ShopBoxConfig>(panel, "GUI/Dialogs/ShopV2/BoxCard",
+                                                   ShopBoxConfigs::Instance().boxConfigs,
+                                                   [onBuying](ShopBoxV2Item& card, const ShopBoxConfig& config) {
+                                                       card.callbackBuy = onBuying;
+                                                       card.ParseData(config);
+                                                   });
 }
 
 void ShopBoxV2Item::OnClickBuy(int count) {
     ClickBuy();
     const qint64 cost = count == 3 ? config_.cashX3 : config_.cashX1 * count;
     const Callback<> buy(this, [=, this] { BuyBox(count, cost); });
-    if (IsCheapInCash(cost) || !UserProfile::Instance().IsHasBooster(BoosterType::CASH, cost)) AfterPleaseWait(buy);
-    else ConfirmPrice("SHOP_CONFIRM_DES_STICKER", cost, buy);
+    if (IsCheapInCash(cost) || !UserProfile::Instance().IsHasBooster(BoosterType::CASH, cost))
+        AfterPleaseWait(buy);
+    else
+        ConfirmPrice("SHOP_CONFIRM_DES_STICKER", cost, buy);
 }
 
 void ShopBoxV2Item::OnClickOpen() {
@@ -50,7 +54,8 @@ void ShopBoxV2Item::ShowCount(qint64 held) {
 }
 
 void ShopBoxV2Item::BuyBox(int count, qint64 cost) {
-    if (!UserProfile::Instance().UserBooster(LogSink::BuyBox, BoosterType::CASH, cost)) return ShopV2Dialog::ShowMoreCash();
+    if (!UserProfile::Instance().UserBooster(LogSink::BuyBox, BoosterType::CASH, cost))
+        return ShopV2Dialog::ShowMoreCash();
     UserVIPData::Instance().AddVP(config_.vipPoint * count);
     UserProfile::Instance().AddBooster(LogSource::Shop, config_.box, count);
 }

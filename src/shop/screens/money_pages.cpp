@@ -17,17 +17,20 @@
 #include "shop/vip/vip_dialogs.h"
 
 Routine ShopV2CashTabContent::IeParseItems() {
-    return FillCards<ShopV2Item, ShopCashConfig>(tranItems, "GUI/Dialogs/ShopV2/CashCard", ShopConfigs::Instance().GetCashConfigs(), [this](ShopV2Item& card, const ShopCashConfig& pack) {
-        card.ParsePack(pack, pack.booster.value, IAPManager::Instance().FormatMoneyLocal(pack));
-        card.salePanel->ParseSale(pack.money, pack.more, true);
-        card.SetRichness(pack.money < 5 ? 0 : pack.money < 20 ? 1 : 2);
-        card.callbackBuy = {this, [this, pack] { ClickBuy(pack); }};
-    });
+    return FillCards<ShopV2Item, ShopCashConfig>(
+        tranItems, "GUI/Dialogs/ShopV2/CashCard", ShopConfigs::Instance().GetCashConfigs(),
+        [this](ShopV2Item& card, const ShopCashConfig& pack) {
+            card.ParsePack(pack, pack.booster.value, IAPManager::Instance().FormatMoneyLocal(pack));
+            card.salePanel->ParseSale(pack.money, pack.more, true);
+            card.SetRichness(pack.money < 5 ? 0 : pack.money < 20 ? 1 : 2);
+            card.callbackBuy = {this, [this, pack] { ClickBuy(pack); }};
+        });
 }
 
 void ShopV2CashTabContent::ClickBuy(const ShopCashConfig& pack) {
     OnShowMyTab();
-    IAPManager::Instance().BuyProduct(pack.key_iap, "Shop", {this, [this, pack](bool paid) { paid ? Grant(pack) : OnNotEnought(); }});
+    IAPManager::Instance().BuyProduct(pack.key_iap, "Shop",
+                                      {this, [this, pack](bool paid) { paid ? Grant(pack) : OnNotEnought(); }});
 }
 
 void ShopV2CashTabContent::Grant(const ShopCashConfig& pack) {
@@ -41,20 +44,25 @@ void ShopV2CashTabContent::Grant(const ShopCashConfig& pack) {
 
 Routine ShopV2DealTabContent::IeParseItems() {
     freeItem->ParseData();
-    return FillCards<ShopV2Item, ShopCoinConfig>(tranItems, "GUI/Dialogs/ShopV2/CoinCard", ShopConfigs::Instance().GetCoinConfigs(), [this](ShopV2Item& card, const ShopCoinConfig& pack) {
-        const qint64 shown = GameUtils::RoundValue(qint64(float(pack.booster.value) * UserVIPData::Instance().Multiple_BuyCoin()), 2);
-        card.ParsePack(pack, shown, GameUtils::FormatMoneyDot(pack.cash));
-        card.salePanel->ParseSale(float(pack.cash), pack.more, true);
-        card.SetRichness(shown < 1'000'000 ? 0 : shown < 5'000'000 ? 1 : 2);
-        card.callbackBuy = {this, [this, pack, &card] { ClickBuy(pack, &card); }};
-    });
+    return FillCards<ShopV2Item, ShopCoinConfig>(
+        tranItems, "GUI/Dialogs/ShopV2/CoinCard", ShopConfigs::Instance().GetCoinConfigs(),
+        [this](ShopV2Item& card, const ShopCoinConfig& pack) {
+            const qint64 shown = GameUtils::RoundValue(
+                qint64(float(pack.booster.value) * UserVIPData::Instance().Multiple_BuyCoin()), 2);
+            card.ParsePack(pack, shown, GameUtils::FormatMoneyDot(pack.cash));
+            card.salePanel->ParseSale(float(pack.cash), pack.more, true);
+            card.SetRichness(shown < 1'000'000 ? 0 : shown < 5'000'000 ? 1 : 2);
+            card.callbackBuy = {this, [this, pack, &card] { ClickBuy(pack, &card); }};
+        });
 }
 
 void ShopV2DealTabContent::ClickBuy(const ShopCoinConfig& pack, const Node* card) {
     OnShowMyTab();
     const Callback<> buy(this, [=, this] { AfterPleaseWait({this, [=, this] { OnBuy(pack, card); }}); });
-    if (IsCheapInCash(pack.cash) || !UserProfile::Instance().IsHasBooster(BoosterType::CASH, pack.cash)) buy();
-    else ConfirmPrice("SHOP_CONFIRM_DES_COMMON_CASH", pack.cash, buy);
+    if (IsCheapInCash(pack.cash) || !UserProfile::Instance().IsHasBooster(BoosterType::CASH, pack.cash))
+        buy();
+    else
+        ConfirmPrice("SHOP_CONFIRM_DES_COMMON_CASH", pack.cash, buy);
 }
 
 void ShopV2DealTabContent::OnBuy(const ShopCoinConfig& pack, const Node* card) {
@@ -82,15 +90,18 @@ void DealShopDialogs::OnShow(Callback<> callback) {
     const std::vector<ShopCoinConfig> packs = ShopConfigs::Instance().GetCoinConfigs();
     for (int index = 0; index < std::min<int>(readyItems.size(), packs.size()); ++index) {
         const ShopCoinConfig& pack = packs[index];
-        readyItems[index]->ParsePack(pack, UserVIPData::Instance().BoughtCoins(pack.booster.value), Format("${0}", pack.cash));
+        readyItems[index]->ParsePack(pack, UserVIPData::Instance().BoughtCoins(pack.booster.value),
+                                     Format("${0}", pack.cash));
         readyItems[index]->salePanel->txtOldMoney->SetText(Format("${0}", 2 * pack.cash));
     }
 }
 
 void DealShopDialogs::OnCompleteHide() {
     BaseDialog::OnCompleteHide();
-    if (Random::Main().Range(0, 100) >= 70) AdsManager::Instance().ShowInterstitial(AdsInterstitialLocal::DEAL_DIALOG);
-    else GameManager::Instance().OnShowDialog<VideoBonusDialogV2>();
+    if (Random::Main().Range(0, 100) >= 70)
+        AdsManager::Instance().ShowInterstitial(AdsInterstitialLocal::DEAL_DIALOG);
+    else
+        GameManager::Instance().OnShowDialog<VideoBonusDialogV2>();
 }
 
 void PiggyBankDialogs::OnCompleteHide() {

@@ -12,7 +12,8 @@ constexpr float kBelowTheScreen = -1000;
 
 void OfferPage(const QString& shortage, ShopV2TabId page) {
     MessageBox::Instance()
-        .ShowMessageBox(LanguageManager::GetString("TITLE_" + shortage, LanguageCategory::Commons), LanguageManager::GetString("DES_" + shortage, LanguageCategory::Commons))
+        .ShowMessageBox(LanguageManager::GetString("TITLE_" + shortage, LanguageCategory::Commons),
+                        LanguageManager::GetString("DES_" + shortage, LanguageCategory::Commons))
         .SetEvent({&World::Current(), [page] { ShopV2Dialog::Open(page); }}, {});
 }
 
@@ -32,15 +33,21 @@ void ShopV2ScrollTab::InitTab(int index) {
 
 void ShopV2ScrollTab::OnShowMyTab(int index) {
     // The last page is longer than the view: a player who is already inside it stays where they are.
-    const bool insideLastPage = ShopV2TabId(index) == ShopV2TabId::CUSTOMIZE && scroll->Offset() >= contents[index]->y();
-    if (index != CurrentIndex()) ChangeTab(index);
-    else if (!insideLastPage) MovePosIndex(index);
+    const bool insideLastPage =
+        ShopV2TabId(index) == ShopV2TabId::CUSTOMIZE && scroll->Offset() >= contents[index]->y();
+    if (index != CurrentIndex())
+        ChangeTab(index);
+    else if (!insideLastPage)
+        MovePosIndex(index);
 }
 
 void ShopV2ScrollTab::Complain(ShopV2TabId page) {
-    if (page == ShopV2TabId::CASH || page == ShopV2TabId::PACKAGE) ShopV2Dialog::ShowErrorPurchare();
-    else if (page == ShopV2TabId::COIN || page == ShopV2TabId::BOX) ShopV2Dialog::ShowMoreCash();
-    else ShopV2Dialog::ShowMoreCoin();
+    if (page == ShopV2TabId::CASH || page == ShopV2TabId::PACKAGE)
+        ShopV2Dialog::ShowErrorPurchare();
+    else if (page == ShopV2TabId::COIN || page == ShopV2TabId::BOX)
+        ShopV2Dialog::ShowMoreCash();
+    else
+        ShopV2Dialog::ShowMoreCoin();
 }
 
 ShopV2Dialog* ShopV2Dialog::Open(std::optional<ShopV2TabId> page) {
@@ -51,9 +58,15 @@ ShopV2Dialog* ShopV2Dialog::Open(std::optional<ShopV2TabId> page) {
     return shop;
 }
 
-void ShopV2Dialog::ShowMoreCash() { OfferPage("NOTENOUGHCASH", ShopV2TabId::CASH); }
-void ShopV2Dialog::ShowMoreCoin() { OfferPage("NOTENOUGHCOIN", ShopV2TabId::COIN); }
-void ShopV2Dialog::ShowErrorPurchare() { LanguageManager::ShowCommonError(LanguageManager::GetString("DES_PURCHASEERROR", LanguageCategory::Commons)); }
+void ShopV2Dialog::ShowMoreCash() {
+    OfferPage("NOTENOUGHCASH", ShopV2TabId::CASH);
+}
+void ShopV2Dialog::ShowMoreCoin() {
+    OfferPage("NOTENOUGHCOIN", ShopV2TabId::COIN);
+}
+void ShopV2Dialog::ShowErrorPurchare() {
+    LanguageManager::ShowCommonError(LanguageManager::GetString("DES_PURCHASEERROR", LanguageCategory::Commons));
+}
 
 void ShopV2Dialog::OnShow(Callback<> callback) {
     BaseDialog::OnShow(std::move(callback));
@@ -70,12 +83,18 @@ void ShopV2Dialog::OnShowTab(ShopV2TabId page) {
 
 void ShopV2Dialog::AnimationShow() {
     Tween::LocalMoveY(panel, 0, transitionTime / 2).From(kBelowTheScreen).Ease(QEasingCurve::InOutCubic);
-    Tween::Fade(this, 1, transitionTime).From(0).Ease(QEasingCurve::InOutCubic).Id(panel).OnComplete(this, &ShopV2Dialog::OnCompleteShow);
+    Tween::Fade(this, 1, transitionTime)
+        .From(0)
+        .Ease(QEasingCurve::InOutCubic)
+        .Id(panel)
+        .OnComplete(this, &ShopV2Dialog::OnCompleteShow);
     SoundManager::Instance().Play("snd_PanelIn");
 }
 
 void ShopV2Dialog::AnimationHide() {
-    Tween::LocalMoveY(panel, kBelowTheScreen, transitionTime).Ease(QEasingCurve::InOutCubic).OnComplete(this, &ShopV2Dialog::OnCompleteHide);
+    Tween::LocalMoveY(panel, kBelowTheScreen, transitionTime)
+        .Ease(QEasingCurve::InOutCubic)
+        .OnComplete(this, &ShopV2Dialog::OnCompleteHide);
     Tween::Fade(this, 0, transitionTime).Ease(QEasingCurve::InOutCubic).Id(panel);
     SoundManager::Instance().Play("snd_PanelIn");
 }

@@ -13,7 +13,9 @@
 #include "shell/utilities/game_utils.h"
 #include "shop/catalogue/shop_configs.h"
 
-void ShopV2AnimItem::OnAnim() { Tween::Scale(this, 1, 0.25f).From(0.5f).Ease(QEasingCurve::OutBack); }
+void ShopV2AnimItem::OnAnim() {
+    Tween::Scale(this, 1, 0.25f).From(0.5f).Ease(QEasingCurve::OutBack);
+}
 
 void ShopV2AnimItem::OnAnimBuy() {
     Tween::Kill(this, true);
@@ -54,13 +56,18 @@ Routine PauseForNextCard() {
     co_await Seconds(0.2f);
 }
 
-void AfterPleaseWait(Callback<> then) { GameManager::Instance().OnShowDialog<PleaseWaitDialog>({}, std::move(then)); }
+void AfterPleaseWait(Callback<> then) {
+    GameManager::Instance().OnShowDialog<PleaseWaitDialog>({}, std::move(then));
+}
 
-bool IsCheapInCash(qint64 price) { return UserProfile::Instance().IsHasBooster(BoosterType::CASH, 3 * price); }
+bool IsCheapInCash(qint64 price) {
+    return UserProfile::Instance().IsHasBooster(BoosterType::CASH, 3 * price);
+}
 
 void ConfirmPrice(const QString& key, qint64 price, Callback<> yes) {
     MessageBox::Instance()
-        .ShowMessageBox(LanguageManager::GetString("SHOP_COFIRM_TITLE", LanguageCategory::Feature),
-                        Format(LanguageManager::GetString(key, LanguageCategory::Feature), GameUtils::FormatMoneyDot(price)))
+        .ShowMessageBox(
+            LanguageManager::GetString("SHOP_COFIRM_TITLE", LanguageCategory::Feature),
+            Format(LanguageManager::GetString(key, LanguageCategory::Feature), GameUtils::FormatMoneyDot(price)))
         .SetEvent(std::move(yes), {});
 }

@@ -55,7 +55,8 @@ Routine PauseForNextCard();
 
 /// Fills `panel` with one card for each entry, building those that it lacks one by one and hiding those left over.
 template <class Card, class Entry>
-Routine FillCards(Node* panel, QString cardTemplate, std::vector<Entry> entries, std::function<void(Card&, const Entry&)> parse) {
+Routine FillCards(Node* panel, QString cardTemplate, std::vector<Entry> entries,
+                  std::function<void(Card&, const Entry&)> parse) {
     const std::vector<Card*> cards = panel->Children<Card>();
     for (size_t index = 0; index < cards.size(); ++index) {
         cards[index]->SetActive(index < entries.size());

@@ -86,7 +86,12 @@ void SimulatorCaseConfigs::ResetData() {
     using enum BoosterType;
     sesson = 1;
     levelInfo = UserLevelData(kStartLevel);
-    info = {{COIN, GameDefine::COIN_DEFAULT}, {BOX_NOMAL, kStartBoxes}, {BOX_RARE, 0}, {BOX_LEGENDARY, 0}, {CUE_CARD, 0}, {CUE, 0}};
+    info = {{COIN, GameDefine::COIN_DEFAULT},
+            {BOX_NOMAL, kStartBoxes},
+            {BOX_RARE, 0},
+            {BOX_LEGENDARY, 0},
+            {CUE_CARD, 0},
+            {CUE, 0}};
     listViewObj.clear();
     log.clear();
     listDailyReward_.clear();
@@ -113,7 +118,8 @@ void SimulatorCaseConfigs::SimulateDay() {
 }
 
 void SimulatorCaseConfigs::FindSuitableGameRoom() {
-    for (int tries = 0; tries < DES_SIMULATE_NUMGAME && Holding(BoosterType::COIN) >= kRoomStakes.front().fee; ++tries) {
+    for (int tries = 0; tries < DES_SIMULATE_NUMGAME && Holding(BoosterType::COIN) >= kRoomStakes.front().fee;
+         ++tries) {
         qint64 budget = Holding(BoosterType::COIN);
         if (typeUser != typeOfUser::User_Play_Highest_Room) budget = std::min(budget, qint64(typeUser));
         SimulateCase(CaseOfRoom(kRoomStakes, GameRoomConfigs::Instance().GetRoomConfigByMoney(budget)));
@@ -121,7 +127,8 @@ void SimulatorCaseConfigs::FindSuitableGameRoom() {
 }
 
 void SimulatorCaseConfigs::FindSuitableTourRoom() {
-    for (int tries = 0; tries < DES_SIMULATE_NUMTOUR && Holding(BoosterType::COIN) >= kTournamentStakes.front().fee; ++tries) {
+    for (int tries = 0; tries < DES_SIMULATE_NUMTOUR && Holding(BoosterType::COIN) >= kTournamentStakes.front().fee;
+         ++tries) {
         const qint64 budget = std::min(Holding(BoosterType::COIN), kTournamentStakes.back().fee);
         SimulateCase(CaseOfRoom(kTournamentStakes, TournamentRoomConfigs::Instance().GetRoomConfigByMoney(budget)));
     }
@@ -137,10 +144,12 @@ void SimulatorCaseConfigs::SimulateCase(caseName caseS) {
     const SimulatorCaseResult result = config->RandomResult();
 
     GainExp(ExpOfCase(*config, result));
-    const QString line = caseS == caseName::DoAllMission     ? DoAllMissions()
-                         : caseS == caseName::GetDailyReward ? TakeDailyReward(result)
-                         : Format("Session {0} user {1} with cost {2} and get {3} with result {4}", sesson, config->actionName,
-                                  GetCostString(config->costs), GetPrizeString(result.gifts), result.resultCaseName);
+    const QString line =
+        caseS == caseName::DoAllMission ? DoAllMissions()
+        : caseS == caseName::GetDailyReward
+            ? TakeDailyReward(result)
+            : Format("Session {0} user {1} with cost {2} and get {3} with result {4}", sesson, config->actionName,
+                     GetCostString(config->costs), GetPrizeString(result.gifts), result.resultCaseName);
     for (const BoosterCommodity& cost : config->costs) Receive({cost.type, -cost.value});
     for (const BoosterCommodity& gift : result.gifts) Receive(gift);
 

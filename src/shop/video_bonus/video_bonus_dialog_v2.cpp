@@ -20,7 +20,9 @@ constexpr float kOutOfSight = -1000;
 /// By the index of the step to watch next.
 constexpr std::array fillAmountProgress{0.06f, 0.19f, 0.30f, 0.44f, 0.55f, 0.68f, 0.81f, 0.93f, 1.0f};
 
-QString Countdown(double seconds) { return GameUtils::ConvertFloatToTime(float(seconds), "hh':'mm':'ss"); }
+QString Countdown(double seconds) {
+    return GameUtils::ConvertFloatToTime(float(seconds), "hh':'mm':'ss");
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ void VideoBonusItem::ParseReward(const std::vector<BoosterCommodity>& rewards) {
     const GameAssetConfigs& art = GameAssetConfigs::Instance();
     const auto [type, amount] = rewards.front();
     imgReward->SetSprite(type == BoosterType::COIN ? art.GetCoinSprite(amount) : art.GetBoosterSprite(type));
-    txtValue->SetText(IsBox(type) && art.GetBooster(type) ? art.GetBooster(type)->name : Format("+{0}", GameUtils::FormatMoneyDot(amount)));
+    txtValue->SetText(IsBox(type) && art.GetBooster(type) ? art.GetBooster(type)->name
+                                                          : Format("+{0}", GameUtils::FormatMoneyDot(amount)));
 }
 
 void VideoBonusDialogV2::OnShow(Callback<> callback) {
@@ -68,12 +71,17 @@ void VideoBonusDialogV2::OnClickWatch() {
 
 void VideoBonusDialogV2::AnimationShow() {
     SetAlpha(1);
-    Tween::LocalMoveY(panel, 0, 0.4f).From(kOutOfSight).Ease(QEasingCurve::OutBack).OnComplete(this, &VideoBonusDialogV2::OnCompleteShow);
+    Tween::LocalMoveY(panel, 0, 0.4f)
+        .From(kOutOfSight)
+        .Ease(QEasingCurve::OutBack)
+        .OnComplete(this, &VideoBonusDialogV2::OnCompleteShow);
     SoundManager::Instance().Play("snd_PanelIn");
 }
 
 void VideoBonusDialogV2::AnimationHide() {
-    Tween::LocalMoveY(panel, kOutOfSight, transitionTime).Ease(QEasingCurve::Linear).OnComplete(this, &VideoBonusDialogV2::OnCompleteHide);
+    Tween::LocalMoveY(panel, kOutOfSight, transitionTime)
+        .Ease(QEasingCurve::Linear)
+        .OnComplete(this, &VideoBonusDialogV2::OnCompleteHide);
     Tween::Fade(this, 0, transitionTime).Id(panel);
 }
 

@@ -59,7 +59,9 @@ void ShopV2FreeCoinItem::DoneWatchAds(bool done) {
     ParseData();
 }
 
-void IconVideoReward::Reload() { panelAds->SetActive(!UserBonusOffline::Instance().isShowBonus); }
+void IconVideoReward::Reload() {
+    panelAds->SetActive(!UserBonusOffline::Instance().isShowBonus);
+}
 
 void IconVideoReward::OnClickIcon() {
     NotiIcon::OnClickIcon();
@@ -73,10 +75,13 @@ void IconVideoReward::Init() {
     VideoBonusData::Instance().callbackUpdateState = {this, &IconVideoReward::UpdateGiftUI};
 }
 
-void IconVideoReward::UpdateGiftUI() { OnNoti(!VideoBonusData::Instance().IsCompleted()); }
+void IconVideoReward::UpdateGiftUI() {
+    OnNoti(!VideoBonusData::Instance().IsCompleted());
+}
 
 bool BoosterVideoIcon::CheckCowndownWatch() {
-    const QTime stamp = QTime::fromString(Preferences::Instance().GetString(KEY_BOOSTER_VIDEO_TIME_STAMP), kStampFormat);
+    const QTime stamp =
+        QTime::fromString(Preferences::Instance().GetString(KEY_BOOSTER_VIDEO_TIME_STAMP), kStampFormat);
     const int remaining = Clock::Now().time().secsTo(stamp);
     const bool waiting = remaining > 0 && float(remaining) <= 2 * refreshAdsInterval;
     btnClickWatch->SetInteractable(!waiting);
@@ -87,7 +92,8 @@ bool BoosterVideoIcon::CheckCowndownWatch() {
 void BoosterVideoIcon::OnFinishWatchVideo(bool isSuccess) {
     if (!isSuccess) return;
     UserProfile::Instance().AddBooster(LogSource::VideoBonus, {BoosterType::VIDEO, 1});
-    Preferences::Instance().SetString(KEY_BOOSTER_VIDEO_TIME_STAMP, Clock::Now().addSecs(qint64(refreshAdsInterval)).toString(kStampFormat));
+    Preferences::Instance().SetString(KEY_BOOSTER_VIDEO_TIME_STAMP,
+                                      Clock::Now().addSecs(qint64(refreshAdsInterval)).toString(kStampFormat));
 }
 
 void FreeCoinDialog::OnShow(Callback<> callback) {
@@ -95,7 +101,8 @@ void FreeCoinDialog::OnShow(Callback<> callback) {
     SetWatch(true);
 }
 
-void FreeCoinDialog::FreeCoin(const QString& title, const QString& message, const QString& rewardMessage, Callback<> callback) {
+void FreeCoinDialog::FreeCoin(const QString& title, const QString& message, const QString& rewardMessage,
+                              Callback<> callback) {
     txtTitle->SetText(title);
     txtMessage->SetText(message);
     rewardMessage_ = rewardMessage;
@@ -134,10 +141,12 @@ void VideoBonusDialog::OnShow(Callback<> callback) {
 void VideoBonusDialog::ClickClaimReward() {
     if (!std::exchange(isreward_, false)) return;
     UserBonusVideoData& bonus = UserBonusVideoData::Instance();
-    const qint64 coins = GameUtils::RoundUpValue(qint64(float(bonus.GetBonusMoney()) * UserVIPData::Instance().Multiple_AdsCoinBonus()), 2);
+    const qint64 coins = GameUtils::RoundUpValue(
+        qint64(float(bonus.GetBonusMoney()) * UserVIPData::Instance().Multiple_AdsCoinBonus()), 2);
     UserProfile::Instance().AddBooster(LogSource::VideoBonus, {BoosterType::COIN, coins});
     bonus.RewardBonus();
-    FxHelper::Instance().ShowCoinEffectWithOffset(panelClaim, TopMenuUI::IconOf(BoosterType::COIN), 1, 1, 5, 0.1f, {this, &VideoBonusDialog::ShowOffer});
+    FxHelper::Instance().ShowCoinEffectWithOffset(panelClaim, TopMenuUI::IconOf(BoosterType::COIN), 1, 1, 5, 0.1f,
+                                                  {this, &VideoBonusDialog::ShowOffer});
 }
 
 void VideoBonusDialog::OnWatchVideoSuccess() {

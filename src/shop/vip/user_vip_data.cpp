@@ -18,7 +18,8 @@ void UserVIPData::SetCurrentVP(qint64 points) {
 }
 
 qint64 UserVIPData::NxtVPRequire() {
-    if (nxtVPRequire == 0) nxtVPRequire = VIPConfigs::Instance().GetConfigByTier(VIPConfigs::GetNextTier(currentTier)).VPNeed;
+    if (nxtVPRequire == 0)
+        nxtVPRequire = VIPConfigs::Instance().GetConfigByTier(VIPConfigs::GetNextTier(currentTier)).VPNeed;
     return nxtVPRequire;
 }
 

@@ -9,17 +9,24 @@
 
 namespace {
 
-Sprite BadgeOf(VIPTier tier) { return VIPConfigs::Instance().LoadImageByTier(tier); }
+Sprite BadgeOf(VIPTier tier) {
+    return VIPConfigs::Instance().LoadImageByTier(tier);
+}
 
-QString ConvertToPercent(float fraction) { return Format("{0}%", fraction * 100); }
+QString ConvertToPercent(float fraction) {
+    return Format("{0}%", fraction * 100);
+}
 
 }  // namespace
 
 void VIPBoardItem::ParseData(const VIPConfig& config) {
     const bool own = config.tier == UserVIPData::Instance().currentTier;
-    const QStringList values{GameUtils::FormatMoneyDot(config.VPNeed), ConvertToPercent(config.percentBonus_BuyCoin), ConvertToPercent(config.percentBonus_WinGame),
-                             ConvertToPercent(config.percentBonus_DailyReward), ConvertToPercent(config.percentBonus_AdsCoinBonus), ConvertToPercent(config.percentBonus_LuckWheel)};
-    for (int index = 0; index < columns.size(); ++index) columns[index]->SetText(GameUtils::WrapColor(values.value(index), own ? "#FFFFFF" : "#C3B070"));
+    const QStringList values{
+        GameUtils::FormatMoneyDot(config.VPNeed),           ConvertToPercent(config.percentBonus_BuyCoin),
+        ConvertToPercent(config.percentBonus_WinGame),      ConvertToPercent(config.percentBonus_DailyReward),
+        ConvertToPercent(config.percentBonus_AdsCoinBonus), ConvertToPercent(config.percentBonus_LuckWheel)};
+    for (int index = 0; index < columns.size(); ++index)
+        columns[index]->SetText(GameUtils::WrapColor(values.value(index), own ? "#FFFFFF" : "#C3B070"));
     imgTier->SetSprite(BadgeOf(config.tier));
     panelShow->SetSprite(own ? VIPConfigs::Instance().LoadBackgroundImageByTier(config.tier) : Sprite());
 }
@@ -41,7 +48,9 @@ void VIPBoardDialog::OnShow(Callback<> callback) {
     txtStatus->SetText(Format("{0} / {1}", vip.CurrentVP(), vip.NxtVPRequire()));
 }
 
-bool VIPTierUPDialog::ShowIfDue() { return UserVIPData::Instance().isNeedToShowTierUp && GameManager::Instance().OnShowDialog<VIPTierUPDialog>(); }
+bool VIPTierUPDialog::ShowIfDue() {
+    return UserVIPData::Instance().isNeedToShowTierUp && GameManager::Instance().OnShowDialog<VIPTierUPDialog>();
+}
 
 void VIPTierUPDialog::OnShow(Callback<> callback) {
     BaseDialog::OnShow(std::move(callback));

@@ -25,13 +25,17 @@ void BGMPlayer::Awake() {
 }
 
 void BGMPlayer::PlayBGM(const QString& bgmName, bool stopImmediate) {
-    if (stopImmediate) channels_[focus_].source->Stop();
-    else AudioTo(channels_[focus_], 0);
+    if (stopImmediate)
+        channels_[focus_].source->Stop();
+    else
+        AudioTo(channels_[focus_], 0);
 
     focus_ = 1 - focus_;
     Channel& next = channels_[focus_];
-    if (HasClip(bgmName)) next.source->Play(bgmName, true);
-    else next.source->Stop();
+    if (HasClip(bgmName))
+        next.source->Play(bgmName, true);
+    else
+        next.source->Stop();
     if (ConstantData::Sound()) AudioTo(next, 1);
 }
 
@@ -44,7 +48,8 @@ void BGMPlayer::CloseBGM(bool closeImmediate) {
 
 void BGMPlayer::AudioTo(Channel& channel, float volume) {
     Tween::Kill(channel.source);
-    Tween::Value(channel.source, channel.volume, volume, kTransitTime, [&channel](float now) { channel.SetVolume(now); });
+    Tween::Value(channel.source, channel.volume, volume, kTransitTime,
+                 [&channel](float now) { channel.SetVolume(now); });
 }
 
 void BGMPlayer::Channel::SetVolume(float value) {
@@ -110,8 +115,10 @@ void HOAudioManager::SetMusic(bool value) {
     HOAudioManager* live = Find();
     if (!live) return;
     ConstantData::SetMusic(value);
-    if (value) live->bgmPlayer_->OpenBGM();
-    else live->bgmPlayer_->CloseBGM(false);
+    if (value)
+        live->bgmPlayer_->OpenBGM();
+    else
+        live->bgmPlayer_->CloseBGM(false);
 }
 
 void HOAudioManager::BallhitBall(QVector3D velocity) {

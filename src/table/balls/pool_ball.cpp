@@ -218,8 +218,10 @@ void PoolBall::CloseRenderer() {
 }
 
 void PoolBall::OpenFocus() {
-    if (state_ == State::POTTED) CloseFocus();
-    else look_->focusRing->Open();
+    if (state_ == State::POTTED)
+        CloseFocus();
+    else
+        look_->focusRing->Open();
 }
 
 void PoolBall::CloseFocus() {

@@ -12,8 +12,8 @@ public:
     QVector3D GetPosition() const { return Position(); }
     QVector2D GetScreenPosition() const;
 
-    /// Names the ball that the coming strike is aimed at, if any, and the point that it should travel to. The rule hears
-    /// of that ball at once, as the first contact.
+    /// Names the ball that the coming strike is aimed at, if any, and the point that it should travel to. The rule
+    /// hears of that ball at once, as the first contact.
     void setTarget(PoolBall* ball, QVector3D targetPos);
     /// Strikes along `fireDir` at `hitPoint`, a point of the world; off the centre line that gives spin.
     void fireBall(float powerScalar, QVector3D fireDir, QVector3D hitPoint);

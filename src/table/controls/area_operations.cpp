@@ -48,11 +48,17 @@ void PointerOperation::Drag(QVector2D position, QVector2D delta) {
     lastTouch_ = position;
 }
 
-void PointerOperation::DragEnd() { PoolCue::Instance().SetDragCue(false); }
+void PointerOperation::DragEnd() {
+    PoolCue::Instance().SetDragCue(false);
+}
 
-void PointerOperation::PointerAt(QVector2D point) { PoolGame::Rule()->RotateCue(TurnTowards(point)); }
+void PointerOperation::PointerAt(QVector2D point) {
+    PoolGame::Rule()->RotateCue(TurnTowards(point));
+}
 
-void PointerOperation::PointerAtWorld(QVector3D point) { PointerAt(Camera::Main().WorldToScreen(point)); }
+void PointerOperation::PointerAtWorld(QVector3D point) {
+    PointerAt(Camera::Main().WorldToScreen(point));
+}
 
 float PointerOperation::GetRotationAngleAtWorld(QVector3D point) const {
     return TurnTowards(Camera::Main().WorldToScreen(point));

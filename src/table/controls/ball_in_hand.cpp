@@ -16,9 +16,13 @@ constexpr float kPulseSeconds = 1;
 constexpr float kFaintestArea = 0.1f;
 constexpr float kBrightestArea = 0.6f;
 
-WhiteBall& HeldBall() { return *Pools::Instance().CueBall(); }
+WhiteBall& HeldBall() {
+    return *Pools::Instance().CueBall();
+}
 
-bool IsFreeSpot(QVector3D spot) { return !Pools::Instance().RayCastSnookerBall(spot, &HeldBall()); }
+bool IsFreeSpot(QVector3D spot) {
+    return !Pools::Instance().RayCastSnookerBall(spot, &HeldBall());
+}
 
 }  // namespace
 
@@ -59,9 +63,13 @@ void BallInHand::FitArea() {
     sprArea->SetScreenPosition(camera.WorldToScreen((limits.min() + limits.max()) / 2));
 }
 
-bool BallInHand::isCanDrag() const { return player_ && PoolGame::Rule()->HandleWhiteBall(); }
+bool BallInHand::isCanDrag() const {
+    return player_ && PoolGame::Rule()->HandleWhiteBall();
+}
 
-void BallInHand::LateUpdate() { SetScreenPosition(HeldBall().GetScreenPosition()); }
+void BallInHand::LateUpdate() {
+    SetScreenPosition(HeldBall().GetScreenPosition());
+}
 
 void BallInHand::OnBeginDrag(const Pointer& pointer) {
     if (!isCanDrag()) return;

@@ -3,9 +3,13 @@
 #include "match/rules/pool_rule.h"
 #include "table/scene/pool_game.h"
 
-void CallPocket::ShowCallPocket() { Mark(false); }
+void CallPocket::ShowCallPocket() {
+    Mark(false);
+}
 
-void CallPocket::CallPocketIndex() { Mark(true); }
+void CallPocket::CallPocketIndex() {
+    Mark(true);
+}
 
 void CallPocket::Mark(bool called) {
     ring->SetColor(called ? Qt::green : Qt::white);

@@ -42,7 +42,9 @@ void OperateArea::OnDrag(const Pointer& pointer) {
     }
 }
 
-void OperateArea::OnEndDrag(const Pointer&) { operation_->DragEnd(); }
+void OperateArea::OnEndDrag(const Pointer&) {
+    operation_->DragEnd();
+}
 
 void OperateArea::OnPointerClick(const Pointer& pointer) {
     if (!dragged_ && UserSettingData::Instance().isTapToBall) operation_->Click(pointer.position);

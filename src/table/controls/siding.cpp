@@ -21,9 +21,13 @@ void Siding::Awake() {
     PoolRule::onNewRound().Add(this, [this](int) { ResetAnchorOffset(); });
 }
 
-void Siding::ShowSiding() { FadePanel(true); }
+void Siding::ShowSiding() {
+    FadePanel(true);
+}
 
-void Siding::HideSiding() { FadePanel(false); }
+void Siding::HideSiding() {
+    FadePanel(false);
+}
 
 void Siding::FadePanel(bool isShow) {
     if (isShow == isShow_) return;

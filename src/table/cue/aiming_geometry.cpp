@@ -15,7 +15,8 @@ QVector3D GetPointerDirWithTargetBallAndTargetPocket(const PoolBall& ball, const
 }
 
 QVector2D GetPointerDirWithTargetBallAndTargetPocketUI(const PoolBall& ball, const PocketTrigger& pocket) {
-    return MathTools::World2UI(GetHitPoint(ball, pocket)) - MathTools::World2UI(Pools::Instance().CueBall()->Position());
+    return MathTools::World2UI(GetHitPoint(ball, pocket)) -
+           MathTools::World2UI(Pools::Instance().CueBall()->Position());
 }
 
 }  // namespace SupportTools

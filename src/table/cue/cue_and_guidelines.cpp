@@ -30,7 +30,9 @@ void CueAndGuidelines::Init() {
     PoolRule::onNewRound().Add(this, [this](int) { RoundBegin(); });
 }
 
-void CueAndGuidelines::ShowLine(bool isOn) { panel->SetActive(isOn); }
+void CueAndGuidelines::ShowLine(bool isOn) {
+    panel->SetActive(isOn);
+}
 
 void CueAndGuidelines::ChangeCue(const CueStats* stats) {
     aimLength_ = stats ? stats->aimLength : 0;
@@ -83,7 +85,9 @@ void CueAndGuidelines::Forbidden() {
     ShowPaths(false);
 }
 
-void CueAndGuidelines::Allow() { SetForbidden(false); }
+void CueAndGuidelines::Allow() {
+    SetForbidden(false);
+}
 
 void CueAndGuidelines::SetForbidden(bool forbidden) {
     forbidden_ = forbidden;

@@ -27,7 +27,9 @@ constexpr float kMaxSidingRange = 0.006f;
 constexpr float kSpinPerCueUnit = 1000;
 constexpr float kBallRadiiPerCueUnit = 100;
 
-WhiteBall& StruckBall() { return *Pools::Instance().CueBall(); }
+WhiteBall& StruckBall() {
+    return *Pools::Instance().CueBall();
+}
 
 }  // namespace
 
@@ -41,7 +43,9 @@ QVector3D PoolCue::Forward() const {
     return {std::sin(radians), 0, std::cos(radians)};
 }
 
-void PoolCue::Rotate(float angle) { SetLocalCueAngle(yaw_ + angle); }
+void PoolCue::Rotate(float angle) {
+    SetLocalCueAngle(yaw_ + angle);
+}
 
 void PoolCue::TurnTo(float yaw, float seconds) {
     turn_.Stop();
@@ -67,9 +71,13 @@ float PoolCue::SidingRange() const {
     return std::clamp(shooter->player()->cue.spin / kSpinPerCueUnit, kMinSidingRange, kMaxSidingRange);
 }
 
-QQuaternion PoolCue::StrikeRotation() const { return QQuaternion::fromEulerAngles(masse_, yaw_, 0); }
+QQuaternion PoolCue::StrikeRotation() const {
+    return QQuaternion::fromEulerAngles(masse_, yaw_, 0);
+}
 
-QVector3D PoolCue::StrikeDirection() const { return StrikeRotation() * Axis::kForward; }
+QVector3D PoolCue::StrikeDirection() const {
+    return StrikeRotation() * Axis::kForward;
+}
 
 QVector3D PoolCue::GetHitPoint() const {
     const WhiteBall& ball = StruckBall();
@@ -137,7 +145,9 @@ void PoolCue::FavourNearbyPocket(const PoolBall& ball) {
     if (pocket && Pools::PocketDistane(ball, *pocket) > kUnassistedDistance) targetPos_ = pocket->pointerPosition();
 }
 
-PoolBall* PoolCue::TargetBall() const { return targetBall_; }
+PoolBall* PoolCue::TargetBall() const {
+    return targetBall_;
+}
 
 void PoolCue::Fire(float power) {
     PoolGame::Instance().ballInHand->PutDown();
@@ -148,6 +158,10 @@ void PoolCue::Fire(float power) {
     StruckBall().fireBall(power, StrikeDirection(), GetHitPoint());
 }
 
-void PoolCue::Show() { CueAndGuidelines::Instance().ShowLine(true); }
+void PoolCue::Show() {
+    CueAndGuidelines::Instance().ShowLine(true);
+}
 
-void PoolCue::Hide() { CueAndGuidelines::Instance().ShowLine(false); }
+void PoolCue::Hide() {
+    CueAndGuidelines::Instance().ShowLine(false);
+}

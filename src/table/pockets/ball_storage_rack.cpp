@@ -22,8 +22,10 @@ void SetWaiting(PoolBall& ball, bool waiting) {
     ball.Body().SetUseGravity(!waiting);
     ball.Body().enabled = !waiting;
     ball.BallRenderer().SetActive(!waiting);
-    if (waiting) ball.LightRenderer().Close();
-    else ball.LightRenderer().Open();
+    if (waiting)
+        ball.LightRenderer().Close();
+    else
+        ball.LightRenderer().Open();
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ void Pools::CheckAnyBallInTheResetBallArea() {
     QVector3D centrePoint = centerOrigin->Position();
     for (ColliderNode* node :
          Physics::OverlapSphere(black8Origin->Position(), kTriangleReach, Layer::Ball | Layer::WhiteBall)) {
-        if (PoolBall* ball = PoolBall::From(node)) PutBallToThePoint(*ball, ball == CueBall() ? cueBallPoint : centrePoint);
+        if (PoolBall* ball = PoolBall::From(node))
+            PutBallToThePoint(*ball, ball == CueBall() ? cueBallPoint : centrePoint);
     }
 }
 

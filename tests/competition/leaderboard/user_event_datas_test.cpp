@@ -54,8 +54,9 @@ TEST_F(UserEventTest, LadderPointsDoubleToTheCapAndOnlyStartingOverResetsThem) {
 TEST_F(UserEventTest, ListenersHearThePresentValueAndEachChange) {
     std::vector<qint64> heard;
     EventManager& manager = EventManager::Instance();
-    manager.AddCallbackEvent(
-        "ladder", {Owner(), [&](const std::any& record) { heard.push_back(std::any_cast<UserEventData*>(record)->value); }});
+    manager.AddCallbackEvent("ladder", {Owner(), [&](const std::any& record) {
+                                            heard.push_back(std::any_cast<UserEventData*>(record)->value);
+                                        }});
 
     EXPECT_TRUE(manager.AddEventValue("ladder", 5));
     EXPECT_FALSE(manager.SubEventValue("ladder", 6));

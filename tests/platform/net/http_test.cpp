@@ -67,7 +67,8 @@ TEST_F(HttpTest, AMisbehavingServerEndsInOneFailure) {
         {"stalls in the body", ok + "Content-Length: 100\r\n\r\nhalf", false},
         {"closes in the body", ok + "Content-Length: 100\r\n\r\nhalf", true},
         {"oversized", ok + "\r\n" + QByteArray(HttpRequest::kMaxTextBytes + 1, 'x'), true},
-        {"redirects to a file", "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n", true},
+        {"redirects to a file", "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n",
+         true},
     };
     for (const auto& misbehaviour : cases) {
         QTcpServer rogue;
@@ -116,7 +117,8 @@ TEST_F(HttpTest, DownloadsOnlyPngAndJpegOfAModestSize) {
 
     EXPECT_EQ(Download(server.Url() + "a.png").size(), QSize(40, 30));
     EXPECT_EQ(Download(server.Url() + "a.jpg").size(), QSize(40, 30));
-    for (const char* name : {"huge.png", "a.svg", "gone.png"}) EXPECT_TRUE(Download(server.Url() + name).isNull()) << name;
+    for (const char* name : {"huge.png", "a.svg", "gone.png"})
+        EXPECT_TRUE(Download(server.Url() + name).isNull()) << name;
 }
 
 }  // namespace

@@ -13,17 +13,39 @@ void OpenShopScreen(Harness& game, const QStringList& buttons) {
 
 }  // namespace
 
-GALLERY(ShopCash) { OpenShopScreen(game, {"shop"}); }
-GALLERY(ShopCoins) { OpenShopScreen(game, {"shop", "coinsTab"}); }
-GALLERY(ShopOffers) { OpenShopScreen(game, {"shop", "offersTab"}); }
-GALLERY(ShopBoxes) { OpenShopScreen(game, {"boxShop"}); }
-GALLERY(ShopCards) { OpenShopScreen(game, {"cardShop"}); }
-GALLERY(ShopLooks) { OpenShopScreen(game, {"shop", "looksTab"}); }
-GALLERY(ShopPackage) { OpenShopScreen(game, {"offers"}); }
-GALLERY(ShopVip) { OpenShopScreen(game, {"vip"}); }
-GALLERY(ShopVideos) { OpenShopScreen(game, {"videoBonus"}); }
-GALLERY(ShopAvatars) { OpenShopScreen(game, {"profile", "changeAvatar"}); }
-GALLERY(ShopTable) { OpenShopScreen(game, {"profile", "changeAvatar", "tablesTab", "previewCosmetic"}); }
+GALLERY(ShopCash) {
+    OpenShopScreen(game, {"shop"});
+}
+GALLERY(ShopCoins) {
+    OpenShopScreen(game, {"shop", "coinsTab"});
+}
+GALLERY(ShopOffers) {
+    OpenShopScreen(game, {"shop", "offersTab"});
+}
+GALLERY(ShopBoxes) {
+    OpenShopScreen(game, {"boxShop"});
+}
+GALLERY(ShopCards) {
+    OpenShopScreen(game, {"cardShop"});
+}
+GALLERY(ShopLooks) {
+    OpenShopScreen(game, {"shop", "looksTab"});
+}
+GALLERY(ShopPackage) {
+    OpenShopScreen(game, {"offers"});
+}
+GALLERY(ShopVip) {
+    OpenShopScreen(game, {"vip"});
+}
+GALLERY(ShopVideos) {
+    OpenShopScreen(game, {"videoBonus"});
+}
+GALLERY(ShopAvatars) {
+    OpenShopScreen(game, {"profile", "changeAvatar"});
+}
+GALLERY(ShopTable) {
+    OpenShopScreen(game, {"profile", "changeAvatar", "tablesTab", "previewCosmetic"});
+}
 GALLERY(ShopNews) {
     OpenShopScreen(game, {});
     GameManager::Instance().OnShowDialog<CrossAdDialog>();

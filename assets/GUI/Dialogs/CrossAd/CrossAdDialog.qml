@@ -2,28 +2,78 @@ import QtQuick
 import Billiards
 
 CrossAdDialog {
-id: root
-panel: frame
-txtName: name
-imgFeature: feature
-goLeft: previous
-goRight: next
-btnMoreGames: more
-Scrim {}
-DialogFrame {
-id: frame
-width: 860; height: 610
-titleTerm: "Feature/CROSSADS_TITLE"
-onCloseClicked: root.ClickCloseDialog()
-KitHeading { id: name; width: parent.width; height: 44; visible: root.hasNews }
-KitWell { id: well; x: 72; y: 54; width: parent.width - 144; height: 360
-Spinner { anchors.centerIn: parent; visible: root.hasNews && !feature.sprite }
-Picture { id: feature; anchors.fill: parent; visible: root.hasNews }
-KitLabel { anchors.fill: parent; visible: !root.hasNews; term: "Feature/CROSSADS_NO_NEWS" } }
-KitIconButton { id: previous; anchors.verticalCenter: well.verticalCenter; icon: "Art/Icons/arrow_left"; onClicked: root.OnClickNavigate(-1) }
-KitIconButton { id: next; anchors.verticalCenter: well.verticalCenter; anchors.right: parent.right; icon: "Art/Icons/arrow_right"; onClicked: root.OnClickNavigate(1) }
-KitRow { anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom
-KitButton { id: more; width: 240; tone: Button.Blue; term: "Feature/CROSSADS_MORE"; onClicked: root.OnClickMoreGame() }
-KitButton { objectName: "getGame"; width: 240; visible: root.hasNews; term: "Feature/CROSSADS_GET"; onClicked: root.OnClickGame() } }
-}
+    id: root
+    panel: frame
+    txtName: name
+    imgFeature: feature
+    goLeft: previous
+    goRight: next
+    btnMoreGames: more
+    Scrim {
+    }
+    DialogFrame {
+        id: frame
+        width: 860
+        height: 610
+        titleTerm: "Feature/CROSSADS_TITLE"
+        onCloseClicked: root.ClickCloseDialog()
+        KitHeading {
+            id: name
+            width: parent.width
+            height: 44
+            visible: root.hasNews
+        }
+        KitWell {
+            id: well
+            x: 72
+            y: 54
+            width: parent.width - 144
+            height: 360
+            Spinner {
+                anchors.centerIn: parent
+                visible: root.hasNews && !feature.sprite
+            }
+            Picture {
+                id: feature
+                anchors.fill: parent
+                visible: root.hasNews
+            }
+            KitLabel {
+                anchors.fill: parent
+                visible: !root.hasNews
+                term: "Feature/CROSSADS_NO_NEWS"
+            }
+        }
+        KitIconButton {
+            id: previous
+            anchors.verticalCenter: well.verticalCenter
+            icon: "Art/Icons/arrow_left"
+            onClicked: root.OnClickNavigate(-1)
+        }
+        KitIconButton {
+            id: next
+            anchors.verticalCenter: well.verticalCenter
+            anchors.right: parent.right
+            icon: "Art/Icons/arrow_right"
+            onClicked: root.OnClickNavigate(1)
+        }
+        KitRow {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            KitButton {
+                id: more
+                width: 240
+                tone: Button.Blue
+                term: "Feature/CROSSADS_MORE"
+                onClicked: root.OnClickMoreGame()
+            }
+            KitButton {
+                objectName: "getGame"
+                width: 240
+                visible: root.hasNews
+                term: "Feature/CROSSADS_GET"
+                onClicked: root.OnClickGame()
+            }
+        }
+    }
 }

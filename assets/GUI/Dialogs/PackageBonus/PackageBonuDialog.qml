@@ -5,12 +5,18 @@ PackageBonusDialog {
     id: root
     panel: frame
     pageView: pager
-    Scrim {}
+    Scrim {
+    }
     DialogFrame {
         id: frame
-        width: 936; height: 542
+        width: 936
+        height: 542
         titleTerm: "Feature/SHOP_TAB_OFFERS"
         onCloseClicked: root.ClickCloseDialog()
-        KitPager { id: pager; anchors.fill: parent; pages: root.offerCount }
+        KitPager {
+            id: pager
+            anchors.fill: parent
+            pages: root.offerCount
+        }
     }
 }

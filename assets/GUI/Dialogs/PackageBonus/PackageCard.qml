@@ -4,7 +4,8 @@ import "../ShopV2"
 
 PackageBonusContent {
     id: root
-    width: 760; height: 400
+    width: 760
+    height: 400
     imgBg: paper
     txtName: name
     txtMoney: buy.label
@@ -21,27 +22,104 @@ PackageBonusContent {
     component Goods: KitWell {
         readonly property alias picture: picture
         readonly property alias label: amount
-        width: 146; height: 150
-        Picture { id: picture; x: 18; y: 8; width: 110; height: 98 }
-        KitLabel { id: amount; x: 6; y: 108; width: parent.width - 12; height: 34; weight: Font.Black }
+        width: 146
+        height: 150
+        Picture {
+            id: picture
+            x: 18
+            y: 8
+            width: 110
+            height: 98
+        }
+        KitLabel {
+            id: amount
+            x: 6
+            y: 108
+            width: parent.width - 12
+            height: 34
+            weight: Font.Black
+        }
     }
-    Picture { id: paper; anchors.fill: parent; anchors.margins: 6; fit: Picture.Cover }
-Rectangle { anchors.fill: parent; radius: 18; color: "transparent"; border.color: Theme.gold; border.width: 7 }
-    KitHeading { id: name; x: 44; y: 18; width: 560; height: 44; align: Text.AlignLeft }
-    KitLabel { id: timer; x: 44; y: 60; width: 560; height: 28; align: Text.AlignLeft }
+    Picture {
+        id: paper
+        anchors.fill: parent
+        anchors.margins: 6
+        fit: Picture.Cover
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 18
+        color: "transparent"
+        border.color: Theme.gold
+        border.width: 7
+    }
+    KitHeading {
+        id: name
+        x: 44
+        y: 18
+        width: 560
+        height: 44
+        align: Text.AlignLeft
+    }
+    KitLabel {
+        id: timer
+        x: 44
+        y: 60
+        width: 560
+        height: 28
+        align: Text.AlignLeft
+    }
     Picture {
         id: saving
-        x: 648; y: 6; width: 96; height: 96
+        x: 648
+        y: 6
+        width: 96
+        height: 96
         sprite: "Art/Packages/saving_0"
-        KitLabel { id: percent; anchors.centerIn: parent; width: 66; height: 34; fontSize: Theme.fontLarge; weight: Font.Black }
+        KitLabel {
+            id: percent
+            anchors.centerIn: parent
+            width: 66
+            height: 34
+            fontSize: Theme.fontLarge
+            weight: Font.Black
+        }
     }
-    KitCuePlate { id: cue; x: 28; y: 102; width: 704; statsBeside: true }
+    KitCuePlate {
+        id: cue
+        x: 28
+        y: 102
+        width: 704
+        statsBeside: true
+    }
     Row {
-        x: 28; y: 226; spacing: Theme.gap
-        Goods { id: coins }
-        Goods { id: boxes }
-        Goods { id: points; picture.sprite: "Art/Icons/vip_points" }
+        x: 28
+        y: 226
+        spacing: Theme.gap
+        Goods {
+            id: coins
+        }
+        Goods {
+            id: boxes
+        }
+        Goods {
+            id: points
+            picture.sprite: "Art/Icons/vip_points"
+        }
     }
-    SaleTag { id: sale; anchors.horizontalCenter: buy.horizontalCenter; y: 262 }
-    KitButton { id: buy; objectName: "buyPackage"; x: 512; y: 296; width: 220; height: 78; fontSize: Theme.fontTitle; onClicked: root.OnBuy() }
+    SaleTag {
+        id: sale
+        anchors.horizontalCenter: buy.horizontalCenter
+        y: 262
+    }
+    KitButton {
+        id: buy
+        objectName: "buyPackage"
+        x: 512
+        y: 296
+        width: 220
+        height: 78
+        fontSize: Theme.fontTitle
+        onClicked: root.OnBuy()
+    }
 }

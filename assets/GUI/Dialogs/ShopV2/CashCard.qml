@@ -3,7 +3,8 @@ import Billiards
 
 ShopV2Item {
     id: root
-    width: 216; height: 384
+    width: 216
+    height: 384
     imgCoin: face.picture
     txtValue: face.amount
     txtPrice: buy.label
@@ -14,6 +15,16 @@ ShopV2Item {
     salePanel: face.sale
     property alias priceIcon: buy.icon
     readonly property alias button: buy
-    PackFace { id: face; richness: root.richness }
-    KitButton { id: buy; objectName: root.priceIcon ? "buyCoins" : "buyCash"; x: 14; y: 308; width: parent.width - 28; onClicked: root.ClickBuy() }
+    PackFace {
+        id: face
+        richness: root.richness
+    }
+    KitButton {
+        id: buy
+        objectName: root.priceIcon ? "buyCoins" : "buyCash"
+        x: 14
+        y: 308
+        width: parent.width - 28
+        onClicked: root.ClickBuy()
+    }
 }

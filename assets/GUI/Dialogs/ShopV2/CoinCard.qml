@@ -1,4 +1,7 @@
 import QtQuick
 import Billiards
 
-CashCard { priceIcon: "Art/Icons/cash"; button.tone: Button.Blue }
+CashCard {
+    priceIcon: "Art/Icons/cash"
+    button.tone: Button.Blue
+}

@@ -3,7 +3,8 @@ import Billiards
 
 CosmeticItem {
     id: root
-    width: 194; height: 220
+    width: 194
+    height: 220
     imgItem: picture
     tranNone: none
     txtValue: buttons.buy.label
@@ -11,13 +12,33 @@ CosmeticItem {
     tranWatch: buttons.watch
     tranUse: buttons.use
     tranUsing: buttons.using
-    KitPanel { anchors.fill: parent; highlighted: root.previewed }
+    KitPanel {
+        anchors.fill: parent
+        highlighted: root.previewed
+    }
     Button {
         objectName: "previewCosmetic"
-        x: 12; y: 12; width: 170; height: 132
+        x: 12
+        y: 12
+        width: 170
+        height: 132
         onClicked: root.OnClickPreview()
-        Picture { id: picture; anchors.fill: parent }
-        KitLabel { id: none; anchors.fill: parent; color: Theme.textSoft; term: "Feature/SHOP_NO_STICKER" }
+        Picture {
+            id: picture
+            anchors.fill: parent
+        }
+        KitLabel {
+            id: none
+            anchors.fill: parent
+            color: Theme.textSoft
+            term: "Feature/SHOP_NO_STICKER"
+        }
     }
-    CosmeticButtons { id: buttons; item: root; x: 10; y: 152; width: 174 }
+    CosmeticButtons {
+        id: buttons
+        item: root
+        x: 10
+        y: 152
+        width: 174
+    }
 }

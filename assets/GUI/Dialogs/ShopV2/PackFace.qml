@@ -19,16 +19,72 @@ KitPanel {
     component Ribbon: KitPanel {
         property alias term: words.term
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -12; width: 160; height: 30
+        y: -12
+        width: 160
+        height: 30
         visible: false
-        KitLabel { id: words; anchors.fill: parent; anchors.margins: 3; fontSize: 17; weight: Font.Black }
+        KitLabel {
+            id: words
+            anchors.fill: parent
+            anchors.margins: 3
+            fontSize: 17
+            weight: Font.Black
+        }
     }
-    Picture { anchors.centerIn: goods; width: 200; height: 200; sprite: "Art/Effects/rays"; color: Theme.alpha(Theme.text, 0.25) }
-    KitHeading { id: amount; x: 10; y: 22; width: parent.width - 20; height: 42; fontSize: 30 }
-    Picture { id: goods; anchors.horizontalCenter: parent.horizontalCenter; y: 66; width: 170; height: 140 }
-    KitLabel { id: bonus; x: 8; y: 208; width: parent.width - 16; height: 28; color: Theme.textGood; weight: Font.Black }
-    KitChip { id: points; anchors.horizontalCenter: parent.horizontalCenter; y: 242; width: 120; height: 34; icon: "Art/Icons/vip_points"; visible: root.showsPoints }
-    SaleTag { id: sale; anchors.horizontalCenter: parent.horizontalCenter; y: 280; visible: false }
-    Ribbon { id: best; tint: Theme.red; term: "Feature/SHOP_BEST_VALUE" }
-    Ribbon { id: most; tint: Theme.orange; term: "Feature/SHOP_MOST_POPULAR" }
+    Picture {
+        anchors.centerIn: goods
+        width: 200
+        height: 200
+        sprite: "Art/Effects/rays"
+        color: Theme.alpha(Theme.text, 0.25)
+    }
+    KitHeading {
+        id: amount
+        x: 10
+        y: 22
+        width: parent.width - 20
+        height: 42
+        fontSize: 30
+    }
+    Picture {
+        id: goods
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 66
+        width: 170
+        height: 140
+    }
+    KitLabel {
+        id: bonus
+        x: 8
+        y: 208
+        width: parent.width - 16
+        height: 28
+        color: Theme.textGood
+        weight: Font.Black
+    }
+    KitChip {
+        id: points
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 242
+        width: 120
+        height: 34
+        icon: "Art/Icons/vip_points"
+        visible: root.showsPoints
+    }
+    SaleTag {
+        id: sale
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 280
+        visible: false
+    }
+    Ribbon {
+        id: best
+        tint: Theme.red
+        term: "Feature/SHOP_BEST_VALUE"
+    }
+    Ribbon {
+        id: most
+        tint: Theme.orange
+        term: "Feature/SHOP_MOST_POPULAR"
+    }
 }

@@ -2,21 +2,51 @@ import QtQuick
 import Billiards
 
 VIPBoardItem {
-    width: 1000; height: 50
+    width: 1000
+    height: 50
     imgTier: badge
     panelShow: glow
     columns: [points, shop, wins, daily, videos, wheel]
-    component Cell: KitLabel { width: 148; height: 50 }
-    KitWell { anchors.fill: parent }
-    Picture { id: glow; anchors.fill: parent; fit: Picture.Stretch; opacity: 0.7 }
-    Picture { id: badge; x: 30; y: 1; width: 48; height: 48 }
+    component Cell: KitLabel {
+        width: 148
+        height: 50
+    }
+    KitWell {
+        anchors.fill: parent
+    }
+    Picture {
+        id: glow
+        anchors.fill: parent
+        fit: Picture.Stretch
+        opacity: 0.7
+    }
+    Picture {
+        id: badge
+        x: 30
+        y: 1
+        width: 48
+        height: 48
+    }
     Row {
         x: 104
-        Cell { id: points; color: Theme.gold }
-        Cell { id: shop }
-        Cell { id: wins }
-        Cell { id: daily }
-        Cell { id: videos }
-        Cell { id: wheel }
+        Cell {
+            id: points
+            color: Theme.gold
+        }
+        Cell {
+            id: shop
+        }
+        Cell {
+            id: wins
+        }
+        Cell {
+            id: daily
+        }
+        Cell {
+            id: videos
+        }
+        Cell {
+            id: wheel
+        }
     }
 }

@@ -21,14 +21,45 @@ GameResultVsFriendDialog {
         imgAvatar: face
         imgBorder: edging
 
-        Rays { anchors.centerIn: edging; width: 250; height: 250; visible: finalist.won }
-        AvatarPicture { id: face; anchors.centerIn: edging; width: 108; height: 108; opacity: finalist.won ? 1 : 0.6 }
-        Picture { id: edging; anchors.horizontalCenter: parent.horizontalCenter; width: 138; height: 138 }
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; y: -46; width: 68; height: 68; sprite: "Art/Icons/crown"; visible: finalist.won }
-        KitLabel { id: nickname; y: 142; width: parent.width; height: 34; fontSize: Theme.fontLarge; color: finalist.won ? Theme.text : Theme.textSoft }
+        Rays {
+            anchors.centerIn: edging
+            width: 250
+            height: 250
+            visible: finalist.won
+        }
+        AvatarPicture {
+            id: face
+            anchors.centerIn: edging
+            width: 108
+            height: 108
+            opacity: finalist.won ? 1 : 0.6
+        }
+        Picture {
+            id: edging
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 138
+            height: 138
+        }
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -46
+            width: 68
+            height: 68
+            sprite: "Art/Icons/crown"
+            visible: finalist.won
+        }
+        KitLabel {
+            id: nickname
+            y: 142
+            width: parent.width
+            height: 34
+            fontSize: Theme.fontLarge
+            color: finalist.won ? Theme.text : Theme.textSoft
+        }
     }
 
-    Scrim {}
+    Scrim {
+    }
     DialogFrame {
         id: frame
         width: 740
@@ -36,25 +67,67 @@ GameResultVsFriendDialog {
         titleTerm: "Games/RESULT_GAME_OVER"
         closable: false
 
-        Finalist { id: first; won: root.winnerSeat === 0 }
-        Finalist { id: second; anchors.right: parent.right; won: root.winnerSeat === 1 }
-        KitLabel { id: winner; width: parent.width; height: 46; fontSize: Theme.fontTitle; weight: Font.Black }
+        Finalist {
+            id: first
+            won: root.winnerSeat === 0
+        }
+        Finalist {
+            id: second
+            anchors.right: parent.right
+            won: root.winnerSeat === 1
+        }
+        KitLabel {
+            id: winner
+            width: parent.width
+            height: 46
+            fontSize: Theme.fontTitle
+            weight: Font.Black
+        }
         KitWell {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 120
             width: 200
             height: 108
 
-            KitLabel { y: 10; width: parent.width; height: 24; fontSize: Theme.fontSmall; color: Theme.textSoft; term: "Games/HUD_GAMES_WON" }
-            KitHeading { id: score; x: 10; y: 36; width: parent.width - 20; height: 62; fontSize: Theme.fontHuge }
+            KitLabel {
+                y: 10
+                width: parent.width
+                height: 24
+                fontSize: Theme.fontSmall
+                color: Theme.textSoft
+                term: "Games/HUD_GAMES_WON"
+            }
+            KitHeading {
+                id: score
+                x: 10
+                y: 36
+                width: parent.width - 20
+                height: 62
+                fontSize: Theme.fontHuge
+            }
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             spacing: Theme.margin
 
-            KitButton { objectName: "mainMenu"; width: 250; height: 68; tone: Button.Blue; icon: "Art/Icons/home"; term: "Games/RESULT_MAIN_MENU"; onClicked: root.ClickMainMenu() }
-            KitButton { objectName: "playAgain"; width: 250; height: 68; icon: "Art/Icons/refresh"; term: "Games/RESULT_PLAY_AGAIN"; onClicked: root.ClickPlayAgain() }
+            KitButton {
+                objectName: "mainMenu"
+                width: 250
+                height: 68
+                tone: Button.Blue
+                icon: "Art/Icons/home"
+                term: "Games/RESULT_MAIN_MENU"
+                onClicked: root.ClickMainMenu()
+            }
+            KitButton {
+                objectName: "playAgain"
+                width: 250
+                height: 68
+                icon: "Art/Icons/refresh"
+                term: "Games/RESULT_PLAY_AGAIN"
+                onClicked: root.ClickPlayAgain()
+            }
         }
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Billiards
 
 Notification {
-    width: parent.width
+    width: parent ? parent.width : 0
     height: 100
     z: Theme.layerToast
     panel: banner

@@ -24,7 +24,7 @@ constexpr int kUniqueIdBytes = 16;
 constexpr qint64 kBytesPerMegabyte = 1024 * 1024;
 
 bool HasDesktop() {
-    return QGuiApplication::platformName() != "offscreen";
+    return QGuiApplication::platformName() != "offscreen" && !World::Current().Options().steppedByHand;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "shop/cosmetics/cosmetic_range.h"
 #include "shop/cross_promotion/cross_ad_dialogs.h"
 #include "shop/screens/shop_v2_dialog.h"
+#include "shop/vip/user_vip_data.h"
 #include "support/game_test.h"
 #include "support/stand_in_play.h"
 
@@ -53,6 +54,48 @@ TEST_F(ShopScreensTest, CoinsWithoutTheCashLeadToTheCashPage) {
     Wait(1);
     EXPECT_EQ(Held(BoosterType::COIN), 500);
     EXPECT_EQ(Find<ShopV2Dialog>()->tab->CurrentIndex(), int(ShopV2TabId::CASH));
+}
+
+TEST_F(ShopScreensTest, CashBuysCoinsAndBoxesAndCoinsBuyCards) {
+    Open({.coins = 0, .cash = 100'000}, {"shop", "coinsTab"});
+    const auto buy = [this](const QString& button, BoosterType spent) {
+        const qint64 before = Held(spent);
+        TapFirst(button);
+        if (Find("messageYes")) TapFirst("messageYes");
+        EXPECT_LT(Held(spent), before) << button.toStdString();
+    };
+    buy("buyCoins", BoosterType::CASH);
+    EXPECT_GT(Held(BoosterType::COIN), 0);
+    TapFirst("cardsTab");
+    buy("buyCard", BoosterType::COIN);
+    TapFirst("boxesTab");
+    buy("buyBox", BoosterType::CASH);
+    TapFirst("openBox");
+    EXPECT_TRUE(Find("boxStep"));
+}
+
+TEST_F(ShopScreensTest, AnOfferBringsItsGoodsAndAVipTier) {
+    Open({.coins = 0}, {"offers"});
+    TapFirst("buyPackage");
+    ConfirmPurchase(*this);
+    Wait(2);
+    EXPECT_GT(Held(BoosterType::COIN), 0);
+    EXPECT_NE(UserVIPData::Instance().currentTier, VIPTier::DIAMOND);
+    EXPECT_TRUE(Find("useCue"));
+}
+
+TEST_F(ShopScreensTest, TheLadderPaysForAWholeVideoOnly) {
+    Open({.coins = 0}, {"videoBonus"});
+    TapEach({"watchStep"});
+    CloseAd(*this);
+    Wait(2);
+    EXPECT_EQ(Held(BoosterType::COIN), 0);
+    if (Find("messageOk")) TapFirst("messageOk");
+
+    TapEach({"watchStep"});
+    WatchVideo(*this);
+    Wait(2);
+    EXPECT_GT(Held(BoosterType::COIN), 0);
 }
 
 TEST_F(ShopScreensTest, ARoomThatIsTooDearOpensTheCoinPage) {

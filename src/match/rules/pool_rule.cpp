@@ -13,6 +13,7 @@
 #include "shell/sound/sound_manager.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
+#include "shop/ads/iron_source_manager.h"
 #include "table/balls/white_ball.h"
 #include "table/controls/fire_slider.h"
 #include "table/cue/cue_and_guidelines.h"
@@ -62,7 +63,7 @@ void PoolRule::JoinGame() {
     Pools::Instance().JoinGame();
     Pools::Instance().CallPocket(PocketIndexes::None);
     CueManager& cues = CueManager::Instance();
-    cues.OnCueChanged.Add(this, [this, &cues](const CueData& cue) { ChangeCue(cues.StatsByCueData(cue)); });
+    cues.OnCueChanged.Add(this, [this, &cues](const CueData&) { ChangeCue(cues.CurrentCueStats()); });
 }
 
 void PoolRule::OnDisable() {
@@ -120,7 +121,8 @@ void PoolRule::HidePopup() {
 }
 
 void PoolRule::Update() {
-    if (!isPlaying()) return;
+    // The shot clock and the bot wait for an ad that covers the table.
+    if (!isPlaying() || IronSourceManager::Instance().IsShowingAds()) return;
     if (state_ == GlobalState::ROLLING && CheckBallDoneRooling(allBalls)) {
         state_ = GlobalState::IDLE;
         StartRoutine(CheckResultAndChangeTurn(kSettleWait));

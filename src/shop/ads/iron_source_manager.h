@@ -12,6 +12,8 @@ class IronSourceManager : public MonoSingleton<IronSourceManager> {
 public:
     using Result = Callback<ShowAdsResult>;
 
+    bool IsShowingAds() const { return isShowingAds_; }
+
     /// `where` and `level` are for the ad log.
     void ShowInterstitialAd(Callback<> onInterstitialClosed, const Result& showAdsResult, const QString& where,
                             int level);

@@ -1,0 +1,121 @@
+#include "cues/box_opening/gift_item_v2.h"
+#include "cues/box_opening/open_box_v2_dialog.h"
+#include "cues/collection/cue_manager.h"
+#include "cues/cue_shop/shop_cue_dialog.h"
+#include "cues/widgets/open_cue_dialog.h"
+#include "match/entry/join_game_helper.h"
+#include "match/players/pool_player.h"
+#include "match/players/pool_player_model.h"
+#include "match/rules/pool_rule.h"
+#include "player_data/profile/user_profile.h"
+#include "player_data/record/user_datas.h"
+#include "shell/core/game_manager.h"
+#include "support/game_test.h"
+#include "support/match_driver.h"
+#include "support/stand_in_play.h"
+
+namespace {
+
+struct Opening {
+    const char* slot;
+    BoosterType box;
+    /// Seconds between two taps.
+    float pause;
+    bool watchesVideo;
+};
+
+class BoxOpeningTest : public GameTest, public testing::WithParamInterface<Opening> {
+protected:
+    void TapThrough(const Opening& opening) {
+        for (float spent = 0; spent < 120 && !Find("claim"); spent += opening.pause) {
+            GameManager::Instance().CloseDialog<OpenCueDialog>();
+            if (opening.watchesVideo && Find("watchForCard")) {
+                TapEach({"watchForCard"});
+                WatchVideo(*this);
+            }
+            Tap(Find("refuseCard") && !opening.watchesVideo ? "refuseCard" : "boxStep");
+            Wait(opening.pause);
+        }
+    }
+
+    /// The cards of every cue, counting those that unlocked it.
+    static qint64 CardsCollected() {
+        qint64 cards = 0;
+        for (const CueTier tier : {CueTier::Standard, CueTier::Country, CueTier::Rare, CueTier::Legendary}) {
+            for (const CueData* cue : CueManager::Instance().GetDatasByTier(tier)) cards += cue->cards;
+        }
+        return cards;
+    }
+};
+
+TEST_P(BoxOpeningTest, GrantsExactlyWhatItsLastPageShows) {
+    StartPlayer({.coins = 0, .cash = 0, .level = 12});
+    UserProfile::Instance().AddBooster("Test", GetParam().box, 1);
+    GoHome();
+    const qint64 cardsBefore = CardsCollected();
+    TapEach({GetParam().slot});
+    TapThrough(GetParam());
+    ASSERT_TRUE(Find("claim"));
+
+    std::map<BoosterType, qint64> shown;
+    qint64 cardsShown = 0;
+    for (const GiftItemV2* card : FindAll<GiftItemV2>(Find<OpenBoxV2Dialog>()->transContainer)) {
+        if (card->IsActive()) (card->Data().cueData ? cardsShown : shown[card->Data().booster]) += card->Data().amount;
+    }
+    Restart();
+    LoadGame();
+    EXPECT_EQ(CardsCollected() - cardsBefore, cardsShown);
+    for (const BoosterType type : {BoosterType::COIN, BoosterType::CASH, GetParam().box})
+        EXPECT_EQ(UserDatas::Instance().Balance(type), shown[type]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxOpeningTest,
+                         testing::Values(Opening{"normalBox", BoosterType::BOX_NOMAL, 2, false},
+                                         Opening{"rareBox", BoosterType::BOX_RARE, 0.04f, true},
+                                         Opening{"legendaryBox", BoosterType::BOX_LEGENDARY, 0.04f, false}),
+                         [](const auto& info) { return info.param.slot; });
+
+using CueShopTest = GameTest;
+
+TEST_F(CueShopTest, AnUpgradedCueIsPaidForAndPlaysTheNextMatch) {
+    constexpr qint64 kPurse = 250'000;
+    StartPlayer({.coins = kPurse});
+    CueManager& cues = CueManager::Instance();
+    cues.WinCue("tidal_wave");
+    cues.AddCard("tidal_wave", 40);
+    const CueData& cue = *cues.GetDataById("tidal_wave");
+    const qint64 price = cue.UpgradePrice();
+    GoHome();
+
+    TapEach({"cues", "cueTab4", "upgrade"});
+    Wait(8);
+    TapEach({"useCue"});
+    EXPECT_EQ(cue.level, 2);
+    EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), kPurse - price);
+
+    JoinGameHelper::Instance().VsFriend();
+    MatchDriver match(*this);
+    ASSERT_TRUE(match.WaitForMatch());
+    EXPECT_EQ(match.Rule().CurrentPlayer()->player()->cue,
+              CueStats::CreateForRealUsing(cue.CurrentStats(), *cue.config));
+}
+
+TEST_F(CueShopTest, SwitchingTabsAndScrollingAcrossScenesAddsNoNodes) {
+    StartPlayer({});
+    const auto browse = [this] {
+        LoadEmptyScene();
+        Step();
+        GameManager::Instance().OnShowDialog<ShopCueDialog>();
+        for (int tab = 0; tab < 10; ++tab) {
+            TapEach({"cueTab" + QString::number(tab % 5)});
+            Wheel({640, 300}, -5);
+        }
+        Wait(2);
+        return CountNodes();
+    };
+    browse();
+    const int nodes = browse();
+    EXPECT_EQ(browse(), nodes);
+}
+
+}  // namespace

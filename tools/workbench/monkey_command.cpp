@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QSet>
 
 #include "platform/engine/random.h"
@@ -80,6 +81,7 @@ private:
     };
 
     static constexpr int kLongestPauseFrames = 20;
+    static constexpr int kTriesWhenTrapped = 60;
     static constexpr float kLongestWait = 12;
     static constexpr int kLongestJump = 3 * 24 * 3600;
 
@@ -112,6 +114,8 @@ private:
 
     void TapButton() {
         const Button* button = AnyButton();
+        triesWithoutButton_ = button ? 0 : triesWithoutButton_ + 1;
+        if (triesWithoutButton_ == kTriesWhenTrapped) Fault("the player is trapped: no button can be reached");
         if (!button) return TapAnywhere();
         doing_ += " " + KindOf(button);
         ++taps_[KindOf(button)];
@@ -168,6 +172,7 @@ private:
     Harness game_;
     Random random_;
     qint64 events_ = 0;
+    int triesWithoutButton_ = 0;
     QString doing_;
     QHash<QString, int> taps_;
     std::map<QString, int> places_;
@@ -176,12 +181,14 @@ private:
 
 }  // namespace
 
-LAB_COMMAND(monkey, "[--events N] [--seed S] [--save new|mid|rich]") {
+LAB_COMMAND(monkey, "[--events N] [--seed S] [--save new|mid|rich] [--picture FILE]") {
     const auto save = kMonkeySaves.find(lab.Option("save", "mid"));
     if (save == kMonkeySaves.end()) return lab.Fail("the saves are new, mid and rich");
 
     Monkey monkey(lab, quint64(lab.Number("seed", 1)));
     monkey.Start(save->second);
     for (qint64 left = lab.Number("events", 2000); left > 0; --left) monkey.PlayEvent();
+    if (const QString file = lab.Option("picture"); !file.isEmpty() && !World::Current().Grab().save(file))
+        lab.Fail("cannot draw or save " + file);
     monkey.Finish();
 }

@@ -34,6 +34,12 @@ TutorialClickDialog {
         width: root.width - x
         height: spot.height
     }
+    // A target that has been scrolled off the screen cannot be pressed, so then a tap anywhere ends the step.
+    Blocker {
+        anchors.fill: parent
+        visible: root.isModal && !root.contains(Qt.point(spot.x + spot.width / 2, spot.y + spot.height / 2))
+        onTapped: root.OnClickTutorial()
+    }
     Node {
         id: spot
         objectName: "highlight"

@@ -9,8 +9,8 @@ KitScroll {
     horizontal: true
     KitRow {
         id: cards
-        x: Math.max(0, (root.width - width) / 2)
+        x: Math.max(Theme.gap, (root.width - width) / 2)
         y: (root.height - height) / 2
-        spacing: 16
+        spacing: 18
     }
 }

@@ -18,8 +18,17 @@ Button {
     PressScale {
         Picture {
             id: scenery
+            fit: Picture.Cover
             anchors.fill: parent
             color: root.interactable ? "white" : Theme.grey
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: Theme.radius
+            color: "transparent"
+            border.color: Theme.brass
+            border.width: 6
         }
         Picture {
             id: ribbon

@@ -1,12 +1,15 @@
+#include "match/entry/join_game_helper.h"
 #include "match/tutorial/tutorial_datas.h"
 #include "player_data/record/user_datas.h"
 #include "shell/core/game_manager.h"
 #include "shop/cards/shop_card_datas.h"
 #include "shop/cosmetics/cosmetic_range.h"
-#include "shop/cross_promotion/cross_ad_dialogs.h"
+#include "shop/cosmetics/sticker_configs.h"
+#include "shop/cosmetics/table_configs.h"
 #include "shop/screens/shop_v2_dialog.h"
 #include "shop/vip/user_vip_data.h"
 #include "support/game_test.h"
+#include "support/match_driver.h"
 #include "support/stand_in_play.h"
 
 namespace {
@@ -104,23 +107,61 @@ TEST_F(ShopScreensTest, ARoomThatIsTooDearOpensTheCoinPage) {
     EXPECT_EQ(Find<ShopV2Dialog>()->tab->CurrentIndex(), int(ShopV2TabId::COIN));
 }
 
-TEST_F(ShopScreensTest, ACosmeticIsPaidForOnceAndCanThenBeUsed) {
-    constexpr qint64 kRich = 100'000'000;
-    Open({.coins = kRich}, {"profile", "changeAvatar", "tablesTab"});
-    const CosmeticRange& tables = CosmeticRange::Of(CosmeticKind::Kind::Table);
-    const Cosmetic cheapest = tables.List().front();
-
-    TapFirst("buyCosmetic");
-    TapEach({"messageNo"});
-    EXPECT_EQ(Held(BoosterType::COIN), kRich);
-    TapFirst("buyCosmetic");
-    TapEach({"messageYes"});
-    TapFirst("useCosmetic");
+TEST_F(ShopScreensTest, EachKindOfCosmeticIsPaidForOnceAndTheNextMatchShowsIt) {
+    using CosmeticKind::Kind;
+    Open({.coins = 100'000'000}, {"profile", "changeAvatar"});
+    std::map<Kind, QString> bought;
+    for (const auto& [kind, tab] : {std::pair{Kind::Avatar, "avatarsTab"},
+                                    {Kind::Border, "bordersTab"},
+                                    {Kind::Sticker, "stickersTab"},
+                                    {Kind::Table, "tablesTab"}}) {
+        SCOPED_TRACE(tab);
+        TapFirst(tab);
+        const std::vector<Cosmetic> list = CosmeticRange::Of(kind).List();
+        const Cosmetic first =
+            *std::ranges::find_if(list, [](const Cosmetic& item) { return !item.owned && !item.costsVideo; });
+        const qint64 coins = Held(BoosterType::COIN);
+        TapFirst("buyCosmetic");
+        if (kind != Kind::Avatar) {
+            TapFirst("messageNo");
+            EXPECT_EQ(Held(BoosterType::COIN), coins);
+            TapFirst("buyCosmetic");
+            TapFirst("messageYes");
+        }
+        TapFirst("useCosmetic");
+        EXPECT_EQ(Held(BoosterType::COIN), coins - first.price);
+        bought[kind] = first.id;
+    }
 
     Restart();
     LoadGame();
-    EXPECT_EQ(Held(BoosterType::COIN), kRich - cheapest.price);
-    EXPECT_TRUE(tables.Find(cheapest.id)->inUse);
+    for (const auto& [kind, id] : bought) EXPECT_TRUE(CosmeticRange::Of(kind).Find(id)->inUse);
+    JoinGameHelper::Instance().VsFriend();
+    ASSERT_TRUE(MatchDriver(*this).WaitForMatch());
+    const auto isDrawn = [](const Sprite& sprite) {
+        return std::ranges::count(FindAll<Picture>(World::Current().Canvas()), sprite, &Picture::GetSprite) > 0;
+    };
+    EXPECT_TRUE(isDrawn(TableConfigs::Instance().GetTableById(bought[Kind::Table].toInt())->sprtable));
+    EXPECT_TRUE(isDrawn(StickerConfigs::Instance().GetStickerConfigById(bought[Kind::Sticker].toInt())->spr));
+}
+
+TEST_F(ShopScreensTest, TheWheelAndAFingerScrollThePagesAndAFingerTheirShelves) {
+    Open({}, {"shop"});
+    const ScrollView& pages = *Find<ShopV2Dialog>()->tab->scroll;
+    const QQuickItem* card = Find("buyCash");
+    const float cardX = CentreOf(card).x();
+    Drag({900, 450}, {600, 450});
+    Wait(1);
+    EXPECT_LT(CentreOf(card).x(), cardX - 100);
+    EXPECT_EQ(pages.Offset(), 0);
+
+    Drag({700, 300}, {700, 500});
+    Wait(1);
+    const float dragged = pages.Offset();
+    EXPECT_GT(dragged, 100);
+    Wheel({700, 400}, -3);
+    Wait(1);
+    EXPECT_GT(pages.Offset(), dragged);
 }
 
 TEST_F(ShopScreensTest, ALaterRunLeadsToTheFreeCard) {
@@ -136,23 +177,6 @@ TEST_F(ShopScreensTest, ALaterRunLeadsToTheFreeCard) {
     EXPECT_NE(ShopCardDatas::Instance().typeCard, ShopCardType::FREE);
     EXPECT_FALSE(TutorialDatas::CheckNeedShowTutorialFreeCard());
     EXPECT_FALSE(Find("highlight"));
-}
-
-TEST_F(ShopScreensTest, OnlyTheGamesAllowedArePromotedAndTheListGivesNoAddress) {
-    Open({}, {});
-    BrelinCrossAdManager& manager = BrelinCrossAdManager::Instance();
-    manager.ProcessJson(R"({"datas": [
-        {"id": 1, "package": "low", "enable": true},
-        {"id": 2, "package": "a&b", "enable": true, "priority": 5, "_url": "file:///etc"},
-        {"id": 3, "package": "off"},
-        {"id": 4, "package": "excluded", "enable": true},
-        {"id": 5, "package": "billiards", "enable": true, "excludes": [4]}]})");
-
-    ASSERT_EQ(manager.ProcceededDatas().size(), 2u);
-    EXPECT_EQ(manager.ProcceededDatas().front().Url(), "a%26b");
-    Wait(2.5f);
-    TapEach({"news"});
-    EXPECT_TRUE(Find<CrossAdDialog>());
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ SocialShop {
             KitRow {
                 KitTab {
                     id: avatarsTab
+                    objectName: "avatarsTab"
                     term: "Feature/SHOP_AVATARS"
                 }
                 KitTab {

@@ -73,6 +73,7 @@ bool Newcomer::PlayUntil(const std::function<bool()>& done) {
         if (!game_.WaitUntil([&] { return isOver() || mayShoot(); }, 300)) return false;
         game_.Wait(1);
         if (isOver()) return true;
+        if (game_.Find("closeAd")) game_.TapEach({"closeAd"});
         const AI::DecidedMessage plan = AI::AIDecider::Decide(AI::AICollector(*rule.CurrentPlayer()).Collect());
         game_.Tap(Camera::Main().WorldToScreen(plan.hitPoint));
         Pull(rule.firstRound() ? 350 : 150);

@@ -100,14 +100,31 @@ TEST_F(CueShopTest, AnUpgradedCueIsPaidForAndPlaysTheNextMatch) {
               CueStats::CreateForRealUsing(cue.CurrentStats(), *cue.config));
 }
 
+TEST_F(CueShopTest, ACueIsBoughtForItsPrice) {
+    constexpr qint64 kPurse = 50'000'000;
+    StartPlayer({.coins = kPurse});
+    GoHome();
+    const auto owned = [] { return CueManager::Instance().GetDatasByKindExtend(CueKind::Unlocked).size(); };
+    const auto ownedBefore = owned();
+    TapEach({"cues", "cueTab0"});
+    Tap(std::ranges::max(FindAll<Button>(Find<ShopCueDialog>()), {}, [](const Button* button) {
+        const float y = CentreOf(button).y();
+        return button->objectName() == "buyOrUse" && button->isVisible() && y < 550 ? y : 0;
+    }));
+    Wait(2);
+    EXPECT_EQ(owned(), ownedBefore + 1);
+    EXPECT_LT(UserDatas::Instance().Balance(BoosterType::COIN), kPurse);
+}
+
 TEST_F(CueShopTest, SwitchingTabsAndScrollingAcrossScenesAddsNoNodes) {
     StartPlayer({});
     const auto browse = [this] {
         LoadEmptyScene();
         Step();
         GameManager::Instance().OnShowDialog<ShopCueDialog>();
-        for (int tab = 0; tab < 10; ++tab) {
-            TapEach({"cueTab" + QString::number(tab % 5)});
+        Wait(1);
+        for (int tab = 0; tab < 335; ++tab) {
+            Tap("cueTab" + QString::number(tab % 5));
             Wheel({640, 300}, -5);
         }
         Wait(2);

@@ -116,6 +116,11 @@ TEST_F(MakerApiTest, AFacebookLoginWouldYieldThePlayersIdentity) {
     ASSERT_TRUE(Reaches(identities, 1));
     EXPECT_EQ(identities[0].nickname, "Ann");
     EXPECT_EQ(identities[0].avatar, server.Url() + "me/picture?type=large&access_token=");
+
+    QStringList friends;
+    FBManager::Instance().GetFriend("t", Into(friends));
+    ASSERT_TRUE(Reaches(friends, 1));
+    EXPECT_EQ(server.requests.last(), "GET me/friends?limit=500&offset=0&access_token=t");
 }
 
 }  // namespace

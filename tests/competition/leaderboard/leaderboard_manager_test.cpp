@@ -50,6 +50,15 @@ protected:
     TestHttpServer server;
 };
 
+TEST_F(LeaderboardTest, ABoardIsAskedForByItsId) {
+    UseServer();
+    StartPlayer({});
+    QStringList replies;
+    Boards().GetLeadeboardInfo(kChampionBoard, Into(replies), Into(replies));
+    ASSERT_TRUE(Reaches(replies, 1));
+    EXPECT_EQ(server.requests.last(), "GET leaderboard/champion-2974");
+}
+
 TEST_F(LeaderboardTest, ALoginPostsEveryScore) {
     UseServer();
     StartPlayer({.coins = 777});

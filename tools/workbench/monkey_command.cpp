@@ -1,6 +1,8 @@
 #include <QImage>
 #include <QSet>
+#include <optional>
 
+#include "match/tutorial/tutorial_datas.h"
 #include "platform/engine/random.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/text.h"
@@ -12,10 +14,12 @@
 
 namespace {
 
-const std::map<QString, TestPlayer> kMonkeySaves{
-    {"new", {.coins = 500, .cash = 0}},
-    {"mid", {.coins = 48'250, .cash = 36, .level = 8}},
-    {"rich", {.coins = 5'000'000'000, .cash = 100'000, .level = 60}},
+/// The first is an empty data folder, which starts with the tutorial.
+const std::map<QString, std::optional<TestPlayer>> kMonkeySaves{
+    {"first", std::nullopt},
+    {"new", TestPlayer{.coins = 500, .cash = 0}},
+    {"mid", TestPlayer{.coins = 48'250, .cash = 36, .level = 8}},
+    {"rich", TestPlayer{.coins = 5'000'000'000, .cash = 100'000, .level = 60}},
 };
 
 /// The area at or below `item` that a press at the window's `point` lands on.
@@ -45,8 +49,10 @@ class Monkey {
 public:
     Monkey(Lab& lab, quint64 seed) : lab_(lab), game_({.seed = seed}), random_(seed) {}
 
-    void Start(const TestPlayer& player) {
-        game_.StartPlayer(player);
+    /// From a player who has finished the tutorial, or from nothing, into the first lesson.
+    void Start(const std::optional<TestPlayer>& player) {
+        if (!player) return Relaunch();
+        game_.StartPlayer(*player);
         game_.GoHome();
     }
 
@@ -138,9 +144,12 @@ private:
     void Wait() { game_.Wait(random_.Range(0.0f, kLongestWait)); }
     void JumpClock() { game_.SkipTime(random_.Range(-kLongestJump / 4, kLongestJump)); }
 
+    /// A player still in the tutorial is led back into it; anyone else comes home.
     void Relaunch() {
         game_.Restart();
-        if (!Newcomer(game_).Launch() || World::Current().SceneName() != SceneName::SCENE_HOME)
+        const bool launched = Newcomer(game_).Launch();
+        if (!launched ||
+            (TutorialDatas::IsTutorialCompleted() && World::Current().SceneName() != SceneName::SCENE_HOME))
             Fault("a restart does not lead home");
     }
 
@@ -181,9 +190,9 @@ private:
 
 }  // namespace
 
-LAB_COMMAND(monkey, "[--events N] [--seed S] [--save new|mid|rich] [--picture FILE]") {
+LAB_COMMAND(monkey, "[--events N] [--seed S] [--save first|new|mid|rich] [--picture FILE]") {
     const auto save = kMonkeySaves.find(lab.Option("save", "mid"));
-    if (save == kMonkeySaves.end()) return lab.Fail("the saves are new, mid and rich");
+    if (save == kMonkeySaves.end()) return lab.Fail("the saves are first, new, mid and rich");
 
     Monkey monkey(lab, quint64(lab.Number("seed", 1)));
     monkey.Start(save->second);

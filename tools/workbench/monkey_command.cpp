@@ -47,7 +47,8 @@ QString KindOf(const Button* button) {
 /// Plays at random with the real pointer, and watches for what must never happen.
 class Monkey {
 public:
-    Monkey(Lab& lab, quint64 seed) : lab_(lab), game_({.seed = seed}), random_(seed) {}
+    Monkey(Lab& lab, quint64 seed, qint64 traceFrom)
+        : lab_(lab), game_({.seed = seed}), random_(seed), traceFrom_(traceFrom) {}
 
     /// From a player who has finished the tutorial, or from nothing, into the first lesson.
     void Start(const std::optional<TestPlayer>& player) {
@@ -61,6 +62,7 @@ public:
         const Move& move = ChooseMove();
         doing_ = move.name;
         (this->*move.play)();
+        if (events_ >= traceFrom_) Lab::Print(Format("{0}: {1} in {2}", events_, doing_, Where()));
         game_.Step(random_.Range(0, kLongestPauseFrames));
         if (World::Current().IsQuitting()) Relaunch();
         NotePlaces();
@@ -153,6 +155,14 @@ private:
             Fault("a restart does not lead home");
     }
 
+    static QString Where() {
+        QStringList where{World::Current().SceneName()};
+        for (const QPointer<BaseDialog>& dialog : GameManager::Instance().OpenDialogs()) {
+            if (dialog) where << ClassOf(dialog);
+        }
+        return where.join(" > ");
+    }
+
     void NotePlaces() {
         ++places_[World::Current().SceneName()];
         for (const QPointer<BaseDialog>& dialog : GameManager::Instance().OpenDialogs()) {
@@ -180,6 +190,7 @@ private:
     Lab& lab_;
     Harness game_;
     Random random_;
+    qint64 traceFrom_;
     qint64 events_ = 0;
     int triesWithoutButton_ = 0;
     QString doing_;
@@ -190,11 +201,12 @@ private:
 
 }  // namespace
 
-LAB_COMMAND(monkey, "[--events N] [--seed S] [--save first|new|mid|rich] [--picture FILE]") {
+LAB_COMMAND(monkey, "[--events N] [--seed S] [--save first|new|mid|rich] [--picture FILE] [--trace FROM]") {
     const auto save = kMonkeySaves.find(lab.Option("save", "mid"));
     if (save == kMonkeySaves.end()) return lab.Fail("the saves are first, new, mid and rich");
 
-    Monkey monkey(lab, quint64(lab.Number("seed", 1)));
+    // A seed replays its run, and --trace prints each event from the one given, to follow it up to a fault.
+    Monkey monkey(lab, quint64(lab.Number("seed", 1)), lab.Number("trace", std::numeric_limits<qint64>::max()));
     monkey.Start(save->second);
     for (qint64 left = lab.Number("events", 2000); left > 0; --left) monkey.PlayEvent();
     if (const QString file = lab.Option("picture"); !file.isEmpty() && !World::Current().Grab().save(file))

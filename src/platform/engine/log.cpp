@@ -18,9 +18,17 @@ void Write(Level level, const QString& line) {
     for (const Listener* listener : listeners) listener->Hear(level, line);
 }
 
+/// Warnings of Qt's that tell of nothing wrong with the game.
+bool IsHarmless(const QString& message) {
+    // The main font lacks a script, which another font then draws well enough.
+    if (message.contains("OpenType support missing")) return true;
+    // An animation that starts and stops between two frames makes Qt's animation timer ask twice for the frame clock
+    // to stop; the second request finds it stopped already, and does nothing.
+    return message.contains("QUnifiedTimer::stopAnimationDriver: driver is not running");
+}
+
 void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    // Qt warns each time the main font lacks a script, and then draws it well enough with another.
-    const bool harmless = type == QtDebugMsg || type == QtInfoMsg || message.contains("OpenType support missing");
+    const bool harmless = type == QtDebugMsg || type == QtInfoMsg || IsHarmless(message);
     Write(harmless ? Level::Info : Level::Error, message);
 }
 

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <QElapsedTimer>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/text.h"
 #include "player_data/save/game_data_manager.h"
@@ -13,11 +14,32 @@
 namespace {
 
 constexpr TestPlayer kVeteran{.coins = 50'000'000, .cash = 5000, .level = 60};
+/// The cosmetics of each kind that a veteran has bought.
+constexpr int kCosmeticsOwned = 40;
 constexpr int kRepeats = 50;
 constexpr int kBreakFrames = 300;
 
 const QStringList kHomeDialogButtons{"profile", "settings", "missions", "achievements", "challenge", "shop",
                                      "cues",    "daily",    "ranks",    "boxShop",      "vip",       "cardShop"};
+
+/// Gives the veteran what a year of play leaves in a record: every cue owned and upgraded, and a shelf of cosmetics.
+void GrowOld(Harness& game) {
+    using Json = nlohmann::json;
+    Json save = Json::parse(Harness::SavedText().toStdString());
+    Json& user = save["userDatas"];
+    for (Json& tier : user["cueDatas"]["listsCue"]) {
+        for (Json& cue : tier["datas"]) {
+            cue["level"] = 5;
+            cue["cards"] = 40;
+        }
+    }
+    for (int id = 1; id < kCosmeticsOwned; ++id) {
+        user["borderData"]["idBorders"].push_back(id);
+        user["tableDatas"]["listTables"].push_back(id);
+        user["tableDatas"]["stikerDatas"]["stickers"].push_back(id);
+    }
+    game.StartFromSave(QByteArray::fromStdString(save.dump()));
+}
 
 double Milliseconds(const std::function<void()>& work) {
     QElapsedTimer timer;
@@ -69,6 +91,7 @@ private:
     void StartToHome() {
         game_->Restart();
         game_->StartPlayer(kVeteran);
+        GrowOld(*game_);
         SaveGame();
         game_->Restart();
         const auto start = [this] {

@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
+#include <optional>
 
 #include "platform/engine/random.h"
 #include "platform/engine/text.h"
@@ -16,8 +16,10 @@ namespace {
 /// A run is killed at a random moment between these, in seconds.
 constexpr double kShortestLife = 0.2;
 constexpr double kLongestLife = 14;
-/// A change is written within five seconds; a run that lived this long has its start on disk for certain.
-constexpr double kLifeThatMustBeSaved = 8;
+/// What the program logs once it has opened the saved game and counted the run in it.
+constexpr char kOpenedLine[] = "Open game";
+/// A change reaches the disk within five seconds; a run killed this long after it opened the game has it there.
+constexpr double kSecondsThatMustBeSaved = 5.5;
 
 /// What a killed run left in the data folder.
 struct Leftover {
@@ -51,8 +53,9 @@ public:
     void Run(int kills) {
         for (int kill = 1; kill <= kills; ++kill) {
             const double life = random_.Range(float(kShortestLife), float(kLongestLife));
-            if (!LiveAndDie(life)) return;
-            Check(kill, life);
+            const std::optional<double> sinceOpened = LiveAndDie(life);
+            if (!sinceOpened) return;
+            Check(kill, life, *sinceOpened >= kSecondsThatMustBeSaved);
         }
         lab_.Report("kills", double(kills_));
         lab_.Report("starts_on_disk", double(previous_.sessions));
@@ -62,28 +65,35 @@ public:
     }
 
 private:
-    bool LiveAndDie(double seconds) {
+    /// How long before its death the run had opened the saved game (negative when it never had); none when the run
+    /// could not be done.
+    std::optional<double> LiveAndDie(double seconds) {
         QProcess process;
         process.setProcessEnvironment(environment_);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program_, {"--data-dir", folder_.path() + "/data"});
         if (!process.waitForStarted()) {
             lab_.Fail("cannot start " + program_);
-            return false;
+            return std::nullopt;
         }
         QElapsedTimer lived;
         lived.start();
-        while (lived.elapsed() < qint64(seconds * 1000) && process.state() == QProcess::Running)
-            process.waitForReadyRead(50);
+        QByteArray output;
+        double openedAt = -1;
+        while (lived.elapsed() < qint64(seconds * 1000) && process.state() == QProcess::Running) {
+            process.waitForReadyRead(20);
+            output += process.readAll();
+            if (openedAt < 0 && output.contains(kOpenedLine)) openedAt = double(lived.elapsed()) / 1000;
+        }
         if (process.state() != QProcess::Running) {
             lab_.Fail(Format("the program ended by itself after {0} s", double(lived.elapsed()) / 1000));
-            return false;
+            return std::nullopt;
         }
         process.kill();
         process.waitForFinished();
         ++kills_;
-        CountErrorLines(process.readAll());
-        return true;
+        CountErrorLines(output + process.readAll());
+        return openedAt < 0 ? -1 : double(lived.elapsed()) / 1000 - openedAt;
     }
 
     void CountErrorLines(const QByteArray& output) {
@@ -94,11 +104,11 @@ private:
         }
     }
 
-    void Check(int kill, double life) {
+    void Check(int kill, double life, bool startMustBeSaved) {
         const Leftover now = ReadLeftover(folder_.path() + "/data");
         if (!now.readable) {
             // Only a first run killed before its first write may leave nothing.
-            if (previous_.readable || life >= kLifeThatMustBeSaved) Lost(kill, life, "no readable save");
+            if (previous_.readable || startMustBeSaved) Lost(kill, life, "no readable save");
             return;
         }
         if (previous_.readable && now.playerId != previous_.playerId) {
@@ -106,7 +116,7 @@ private:
             lab_.Fail(Format("run {0}: the player {1} became {2}", kill, previous_.playerId, now.playerId));
         }
         const bool startSaved = now.sessions == previous_.sessions + 1;
-        if (now.sessions < previous_.sessions || (life >= kLifeThatMustBeSaved && !startSaved))
+        if (now.sessions < previous_.sessions || (startMustBeSaved && !startSaved))
             Lost(kill, life, Format("{0} sessions after {1}", now.sessions, previous_.sessions));
         previous_ = now;
     }

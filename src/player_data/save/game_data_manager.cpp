@@ -19,7 +19,9 @@
 
 namespace {
 
+/// The steps of loading go to the in-game console and to the log, where the workbench follows them.
 void LogOnScreen(const QString& line) {
+    Log::Info(line);
     GameManager::Instance().LogMessage(line);
 }
 

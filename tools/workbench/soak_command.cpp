@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kLongestMatch = 3600;
 constexpr float kEasyCut = 60;
+/// Fewer shots than this say nothing of how often the planner pots or misses, as a short soak has.
+constexpr int kFewestShotsForARate = 30;
 
 /// How often one kind of planned shot drops its ball.
 struct PotRate {
@@ -54,8 +56,9 @@ LAB_COMMAND(soak, "[--matches N] [--seed S] [--mode M]") {
     lab.Report("times_real_time", speed, "30 or more in a release build", speed >= 30 || !Lab::IsReleaseBuild());
     if (mode != "room" && mode != "friend") return;
     lab.Report("clear_shots", clearShots.tried);
-    lab.Report("clear_shots_potted_percent", clearShots.Percent(), "85 or more", clearShots.Percent() >= 85);
     lab.Report("planned_misses", plannedMisses.tried);
+    if (std::min(clearShots.tried, plannedMisses.tried) < kFewestShotsForARate) return;
+    lab.Report("clear_shots_potted_percent", clearShots.Percent(), "85 or more", clearShots.Percent() >= 85);
     lab.Report("planned_misses_missed_percent", 100 - plannedMisses.Percent(), "70 or more",
                plannedMisses.Percent() <= 30);
 }

@@ -81,6 +81,14 @@ void ShopV2Dialog::OnShowTab(ShopV2TabId page) {
     });
 }
 
+void ShopV2Dialog::ClickCloseDialog() {
+    if (previewSticker->IsActive())
+        previewSticker->OnClickHideBubble();
+    else if (previewTable->IsActive())
+        previewTable->OnClickHideBubble();
+    BaseDialog::ClickCloseDialog();
+}
+
 void ShopV2Dialog::AnimationShow() {
     Tween::LocalMoveY(panel, 0, transitionTime / 2).From(kBelowTheScreen).Ease(QEasingCurve::InOutCubic);
     Tween::Fade(this, 1, transitionTime)

@@ -11,6 +11,7 @@
 #include "shop/cosmetics/sticker_configs.h"
 #include "shop/cosmetics/table_configs.h"
 #include "shop/cosmetics/table_datas.h"
+#include "shop/screens/money_pages.h"
 #include "shop/screens/shop_v2_dialog.h"
 #include "shop/video_bonus/video_bonus_data.h"
 #include "shop/video_bonus/video_bonus_dialog_v2.h"
@@ -83,6 +84,19 @@ TEST_F(ShopScreensTest, CashBuysCoinsAndBoxesAndCoinsBuyCards) {
     buy("buyBox", BoosterType::CASH);
     TapFirst("openBox");
     EXPECT_TRUE(Find("boxStep"));
+}
+
+TEST_F(ShopScreensTest, TheDealSellsItsCoinsAndAPurchaseSkipsWhatClosingOffers) {
+    Open({.coins = 0, .cash = 100'000}, {});
+    GameManager::Instance().OnShowDialog<DealShopDialogs>();
+    Wait(1);
+    TapFirst("buyCoins");
+    Wait(1);
+    EXPECT_LT(Held(BoosterType::CASH), 100'000);
+    EXPECT_GT(Held(BoosterType::COIN), 0);
+    GameManager::Instance().CloseDialog<DealShopDialogs>();
+    Wait(2);
+    EXPECT_FALSE(Find<VideoBonusDialogV2>());
 }
 
 TEST_F(ShopScreensTest, AnOfferBringsItsGoodsAndAVipTier) {

@@ -133,9 +133,10 @@ void BorderShelf::OnBuyBorder(int id) {
         Purchase(border->value, "SHOP_CONFIRM_DES_FRAME",
                  {.owned = [id] { return UserBorderData::Instance().HasBorder(id); },
                   .grant = [id] { UserBorderData::Instance().AddBorder(id); },
-                  .refresh = [this, id] {
-                      if (ShopBorderItem* row = RowOf(id)) row->ParseBorder(row->config, false);
-                  }});
+                  .refresh =
+                      [this, id] {
+                          if (ShopBorderItem* row = RowOf(id)) row->ParseBorder(row->config, false);
+                      }});
     });
 }
 

@@ -65,6 +65,11 @@ void IconFreeCard::OnClickIcon() {
     ShopV2Dialog::Open(ShopV2TabId::CARD);
 }
 
+void IconShopV2::OnClickIcon() {
+    ShopV2Dialog::Open();
+    SoundManager::Instance().PlayButtonClick();
+}
+
 void IconFreeCard::Init() {
     ShopCardDatas::Instance().AddCallback({this, &IconFreeCard::OnChangeValue});
 }

@@ -53,8 +53,11 @@ void ShopV2CardTabContent::Update() {
 
 void ShopV2CardTabContent::OnBuy(std::shared_ptr<ShopCardData> entry) {
     OnShowMyTab();
-    AfterPleaseWait({this, [this, entry] {
-                         if (ShopCardDatas::Instance().TakeCard(*entry) == ShopCardDatas::Sale::NotEnoughCoins)
+    const std::optional<qint64> offered = ShopCardDatas::PriceNow(*entry);
+    if (!offered) return;
+    AfterPleaseWait({this, [this, entry, offered] {
+                         if (ShopCardDatas::Instance().TakeCard(*entry, *offered) ==
+                             ShopCardDatas::Sale::NotEnoughCoins)
                              OnNotEnought();
                          ParseData();
                      }});

@@ -47,12 +47,12 @@ void CosmeticShelf::Purchase(qint64 price, const QString& confirmKey, Deal deal)
 }
 
 void AvatarShelf::PreviewAvatar(const QString& id) {
-    if (!filled_) return;
+    if (!filled_ || !userAvatar) return;
     if (ChangeAvatarItem* before = RowOf(idPreAvatar)) before->ShowPreview(false);
     ChangeAvatarItem* row = RowOf(id);
     if (!row) return;
     row->ShowPreview(true);
-    if (userAvatar) userAvatar->ParseAvatarImage(id);
+    userAvatar->ParseAvatarImage(id);
     idPreAvatar = id;
 }
 
@@ -117,11 +117,12 @@ void AvatarShelf::OnFilled() {
 }
 
 void BorderShelf::OnPreviewBorder(int id) {
+    if (!userAvatar) return;
     if (ShopBorderItem* before = RowOf(idBorderPreview)) before->ShowPreview(false);
     ShopBorderItem* row = RowOf(id);
     if (!row) return;
     row->ShowPreview(true);
-    if (userAvatar) userAvatar->ParseBorderImage(id);
+    userAvatar->ParseBorderImage(id);
     idBorderPreview = id;
 }
 
@@ -147,7 +148,7 @@ void BorderShelf::OnUseBorder(int id) {
     row->ParseBorder(row->config, false);
     if (ShopBorderItem* before = RowOf(idBorderUsing); before && before != row) before->LoadStatusBorder();
     idBorderUsing = id;
-    if (userAvatar) OnPreviewBorder(id);
+    OnPreviewBorder(id);
 }
 
 std::vector<const BorderConfig*> BorderShelf::List() const {

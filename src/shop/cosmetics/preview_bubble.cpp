@@ -98,13 +98,3 @@ void PreviewTableAndStickerBubble::Unfold(QVector2D position, const QString& nam
 void PreviewTableAndStickerBubble::LoadStatus(bool owned, bool inUse, qint64 price) {
     ShowCosmeticStatus(tranBuy, txtCoin, tranUse, tranUsing, owned, inUse, price);
 }
-
-void PreviewTableBubble::ParseTableBuble(const TableConfig* table, QVector2D position) {
-    PreviewTableAndStickerBubble::ParseTableBuble(table, position);
-    config = table;
-}
-
-void PreviewStickerBubble::ParseStickerBuble(const StickerConfig* sticker, QVector2D position) {
-    PreviewTableAndStickerBubble::ParseStickerBuble(sticker, position);
-    config = sticker;
-}

@@ -40,8 +40,8 @@ public:
     WIRED(Node, tranUsing)
     WIRED(Label, txtCoin)
 
-    virtual void ParseTableBuble(const TableConfig* table, QVector2D position);
-    virtual void ParseStickerBuble(const StickerConfig* sticker, QVector2D position);
+    void ParseTableBuble(const TableConfig* table, QVector2D position);
+    void ParseStickerBuble(const StickerConfig* sticker, QVector2D position);
     /// The same buy and use as the row's.
     void SetEvents(Callback<> buy, Callback<> use);
 
@@ -62,20 +62,10 @@ private:
 class PreviewTableBubble : public PreviewTableAndStickerBubble {
     Q_OBJECT
     QML_ELEMENT
-
-public:
-    const TableConfig* config = nullptr;
-
-    void ParseTableBuble(const TableConfig* table, QVector2D position) override;
 };
 
 /// Tries a sticker on the player's table.
 class PreviewStickerBubble : public PreviewTableAndStickerBubble {
     Q_OBJECT
     QML_ELEMENT
-
-public:
-    const StickerConfig* config = nullptr;
-
-    void ParseStickerBuble(const StickerConfig* sticker, QVector2D position) override;
 };

@@ -266,6 +266,33 @@ TEST_F(ShopScreensTest, EachKindOfCosmeticIsPaidForOnceAndTheNextMatchShowsIt) {
     EXPECT_TRUE(isDrawn(StickerConfigs::Instance().GetStickerConfigById(laid.stikerDatas.currentSticker)->spr));
 }
 
+TEST_F(ShopScreensTest, APageOfLooksLeftWhileItFillsIsWholeWhenItReturns) {
+    const auto shown = [] {
+        return std::ranges::count_if(FindAll<ChangeStickerItem>(World::Current().Canvas()),
+                                     [](const ChangeStickerItem* row) { return row->isVisible(); });
+    };
+    StartPlayer({});
+    GoHome();
+    TapEach({"shop"});
+    Tap("looksTab");
+    Tap("close");
+    Wait(1);
+    TapEach({"shop"});
+    Wait(3);
+    const auto* row = Find<ShopV2CustomizeStickerTab>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(shown(), std::min<qint64>(row->countShow, StickerConfigs::Instance().stickers.size()))
+        << "the shop's row of stickers";
+
+    TapEach({"close", "profile", "changeAvatar"});
+    TapFirst("bordersTab");
+    TapFirst("avatarsTab");
+    Wait(5);
+    EXPECT_EQ(std::ranges::count_if(FindAll<ChangeAvatarItem>(World::Current().Canvas()),
+                                    [](const ChangeAvatarItem* row) { return row->isVisible(); }),
+              std::ssize(CommonAvatar::Instance().avatars));
+}
+
 TEST_F(ShopScreensTest, TheShopSellsStickersWithoutAQuestionAndNeverTwice) {
     Open({.coins = 100'000'000}, {"shop", "looksTab"});
     ChangeStickerItem* row = FirstForCoins<ChangeStickerItem>();

@@ -55,6 +55,13 @@ void ShopV2CustomizeTabContent::OnHide(int index) {
     OnDisable();
 }
 
+void ShopV2CustomizeTabContent::OnEnable() {
+    ShopV2ScrollTabContent::OnEnable();
+    for (ShopV2CustomizeChildTab* child : childTabs) {
+        if (child->OnInited()) child->ParseData();
+    }
+}
+
 void ShopV2CustomizeTabContent::OnDisable() {
     previewTable->HideBubble();
     previewSticker->HideBubble();

@@ -72,6 +72,8 @@ public:
     void OnHide(int index) override;
 
 protected:
+    /// Finishes the rows of a shop that was closed while they were filling.
+    void OnEnable() override;
     void OnDisable() override;
 };
 
@@ -105,6 +107,8 @@ class ShopAvatarTabContent : public SocialShopTabContent {
     CosmeticShelf* Shelf() override { return &shelf_; }
     /// One fill at a time.
     Routine IeParseItems() override;
+    /// A hidden page's fill has stopped.
+    void OnDisable() override { onParseData_ = false; }
     AvatarShelf shelf_{*this};
     bool onParseData_ = false;
 };

@@ -13,8 +13,8 @@ HomeScene {
         anchors.bottomMargin: bottomBar.height
         anchors.leftMargin: 110
         anchors.rightMargin: 110
-        tabs: [roomsTab, tournamentsTab, specialTab, miniGamesTab]
-        contents: [rooms, tournaments, special, miniGames]
+        tabs: [roomsTab, tournamentsTab, specialTab, miniGamesTab, moreGamesTab]
+        contents: [rooms, tournaments, special, miniGames, moreGames]
 
         Node {
             anchors.fill: parent
@@ -59,6 +59,13 @@ HomeScene {
                 height: parent.height
                 visible: false
             }
+            MoreGamesPage {
+                id: moreGames
+                tabIndex: 4
+                width: parent.width
+                height: parent.height
+                visible: false
+            }
         }
         KitRow {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -67,7 +74,7 @@ HomeScene {
             KitTab {
                 id: roomsTab
                 objectName: "roomsTab"
-                width: 240
+                width: 196
                 height: 60
                 icon: "Art/Icons/ball_8"
                 term: "Feature/HOME_TAB_ROOMS"
@@ -76,7 +83,7 @@ HomeScene {
                 id: tournamentsTab
                 objectName: "tournamentsTab"
                 tabIndex: 1
-                width: 240
+                width: 196
                 height: 60
                 icon: "Art/Icons/trophy"
                 term: "Feature/HOME_TAB_TOURNAMENTS"
@@ -85,7 +92,7 @@ HomeScene {
                 id: specialTab
                 objectName: "specialTab"
                 tabIndex: 2
-                width: 240
+                width: 196
                 height: 60
                 icon: "Art/Icons/ball_9"
                 term: "Feature/HOME_TAB_SPECIAL"
@@ -94,7 +101,7 @@ HomeScene {
                 id: miniGamesTab
                 objectName: "miniGamesTab"
                 tabIndex: 3
-                width: 240
+                width: 196
                 height: 60
                 gNoti: dot
 
@@ -108,6 +115,15 @@ HomeScene {
                     y: -10
                     visible: false
                 }
+            }
+            KitTab {
+                id: moreGamesTab
+                objectName: "moreGamesTab"
+                tabIndex: 4
+                width: 196
+                height: 60
+                icon: "Art/Icons/news"
+                term: "Feature/CROSSADS_MORE"
             }
         }
     }

@@ -1,5 +1,7 @@
+#include "player_data/profile/user_profile.h"
 #include "progression/achievements/achievement_datas.h"
 #include "shop/cosmetics/border_configs.h"
+#include "shop/cosmetics/cosmetic_row.h"
 #include "shop/cosmetics/table_datas.h"
 #include "shop/cosmetics/table_manager.h"
 #include "shop/cosmetics/user_border_data.h"
@@ -90,6 +92,28 @@ TEST_F(Cosmetics, AnOldBorderRecordIsRebuiltFromTheAchievementsEvenFinishedOnes)
 
     StartFromSave(R"({"userDatas": {"borderData": {"idBorders": [0, 7, 9], "verBorder": 0}}})");
     EXPECT_EQ(UserBorderData::Instance().idBorders, earned);
+}
+
+TEST_F(Cosmetics, ABorderCellIsTickedWhileItIsWornAndPicksOnlyWhenSwitchedOn) {
+    auto* cell = World::Instantiate<ChangeBorderItem>(ChangeBorderItem::kPath, World::Current().Canvas());
+    std::vector<int> picked;
+    const int border = BorderConfigs::Instance().GetBordersBuyAndAchiementCollected().at(0)->id;
+    cell->ParseBorder(border, {Owner(), [&picked](int id) { picked.push_back(id); }}, true);
+    EXPECT_FALSE(cell->tranTick->IsActiveSelf());
+    UserProfile::Instance().ChangeBorder(border);
+    EXPECT_TRUE(cell->tranTick->IsActiveSelf());
+    UserProfile::Instance().ChangeBorder(0);
+    EXPECT_FALSE(cell->tranTick->IsActiveSelf());
+
+    cell->OnClickSelect();
+    EXPECT_TRUE(picked.empty()) << "the toggle is off";
+    cell->OnToggle();
+    EXPECT_EQ(picked, std::vector{border});
+
+    UserProfile::Instance().ChangeBorder(border);
+    cell->Hide();
+    UserProfile::Instance().ChangeBorder(0);
+    EXPECT_TRUE(cell->tranTick->IsActiveSelf()) << "a hidden cell stops listening";
 }
 
 }  // namespace

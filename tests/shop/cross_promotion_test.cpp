@@ -1,3 +1,6 @@
+#include "platform/device/device.h"
+#include "platform/storage/preferences.h"
+#include "player_data/record/user_datas.h"
 #include "shop/cross_promotion/cross_ad_dialogs.h"
 #include "support/online_test.h"
 #include "support/test_http_server.h"
@@ -6,11 +9,12 @@ namespace {
 
 class CrossPromotionTest : public OnlineTest {
 protected:
-    void Fetch(const QByteArray& list) {
+    void Fetch(const QByteArray& list, const QSet<QString>& installed = {}) {
         server.Reply("games", list);
         RestartWith({{"crossPromotion", server.Url() + "games"}, {"storeDetails", "https://store.example/?id="}});
         StartPlayer({});
         GoHome();
+        Device::Instance().overrides.installedPackages = installed;
         BrelinCrossAdManager::Instance().FetchCrossAd();
     }
 
@@ -33,6 +37,31 @@ TEST_F(CrossPromotionTest, PromotesTheGamesAllowedAndTakesNoAddressFromTheList) 
     Wait(2.5f);
     TapEach({"news"});
     EXPECT_TRUE(Shows("<b>Darts</b>"));
+}
+
+TEST_F(CrossPromotionTest, GamesFoundInstalledArePaidForOnceAndNoLongerPromoted) {
+    Fetch(R"({"datas": [
+        {"id": 1, "package": "chess", "enable": true},
+        {"id": 2, "package": "darts", "enable": true, "priority": 3},
+        {"id": 3, "package": "golf", "enable": true}]})",
+          {"chess", "darts"});
+    ASSERT_TRUE(WaitForNetwork([this] { return Find<CongratsInstallGameDialog>() != nullptr; }));
+    Wait(1);
+    const qint64 coins = UserDatas::Instance().Balance(BoosterType::COIN);
+    TapEach({"redeem"});
+    EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), coins + 2 * 1200);
+    EXPECT_FALSE(Find<CongratsInstallGameDialog>()) << "claiming closes it";
+    EXPECT_EQ(Preferences::Instance().GetString("INSTALLED_KEY"), "darts;chess");
+    const auto& promoted = BrelinCrossAdManager::Instance().ProcceededDatas();
+    ASSERT_EQ(promoted.size(), 1u);
+    EXPECT_EQ(promoted.front().package, "golf");
+
+    Device::Instance().overrides.installedPackages = {"chess", "darts", "golf"};
+    BrelinCrossAdManager::Instance().CheckGameInstalled();
+    Wait(1);
+    EXPECT_TRUE(BrelinCrossAdManager::Instance().ProcceededDatas().empty()) << "every game is installed";
+    TapEach({"redeem"});
+    EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), coins + 3 * 1200) << "only the new one is paid";
 }
 
 TEST_F(CrossPromotionTest, AGarbledListLeavesNoNewsButton) {

@@ -23,6 +23,11 @@ protected:
         for (ShopCardConfig& row : table.cardConfigs) row.coinCards = coinCards;
     }
 
+    /// Takes the next card at the price it has now.
+    static Sale Take(ShopCardData& entry) {
+        return Shop().TakeCard(entry, ShopCardDatas::PriceNow(entry).value_or(-1));
+    }
+
     void RestartAfter(qint64 seconds) {
         SkipTime(seconds);
         Restart();
@@ -35,8 +40,7 @@ TEST_F(CardShop, EachCardCostsMoreUntilTheCueIsSoldOut) {
     PriceEveryTier({100, 200, 300, 400, 500});
     ShopCardData& entry = FirstEntry();
     std::vector<qint64> paid;
-    for (qint64 before = Coins(); Shop().TakeCard(entry) == Sale::Done; before = Coins())
-        paid.push_back(before - Coins());
+    for (qint64 before = Coins(); Take(entry) == Sale::Done; before = Coins()) paid.push_back(before - Coins());
 
     EXPECT_EQ(paid, (std::vector<qint64>{0, 300, 600, 1000, 1500}));
     EXPECT_EQ(CueManager::Instance().GetDataById(entry.cueId)->cards, 5);
@@ -48,13 +52,14 @@ TEST_F(CardShop, ARefusedSaleChangesNothing) {
     const std::shared_ptr<ShopCardData> outdated = Shop().GetShopDatas().at(0);
     Shop().ResetShop();
     ShopCardData& entry = FirstEntry();
-    ASSERT_EQ(Shop().TakeCard(entry), Sale::Done);
+    ASSERT_EQ(Take(entry), Sale::Done);
     const QByteArray before = SavedText();
 
-    EXPECT_EQ(Shop().TakeCard(entry), Sale::NotEnoughCoins);
-    EXPECT_EQ(Shop().TakeCard(*outdated), Sale::NotOnOffer);
+    EXPECT_EQ(Shop().TakeCard(entry, 0), Sale::NotOnOffer) << "the free card a second time";
+    EXPECT_EQ(Take(entry), Sale::NotEnoughCoins);
+    EXPECT_EQ(Take(*outdated), Sale::NotOnOffer);
     PriceEveryTier({100});
-    EXPECT_EQ(Shop().TakeCard(entry), Sale::NotOnOffer) << "a card without a price is withheld";
+    EXPECT_EQ(Take(entry), Sale::NotOnOffer) << "a card without a price is withheld";
     EXPECT_EQ(SavedText(), before);
 }
 
@@ -63,7 +68,7 @@ TEST_F(CardShop, TheFirstCardIsFreeOnceALoginDayAndThenCostsAVideo) {
     std::vector<ShopCardType> heard;
     Shop().GetShopDatas();
     Shop().AddCallback({Owner(), [&heard](ShopCardType type) { heard.push_back(type); }});
-    Shop().TakeCard(FirstEntry());
+    Take(FirstEntry());
     SkipTime(qint64(ShopCardDatas::TIME_RESET) - 10);
     EXPECT_NEAR(Shop().GetTimeRemain(), 10, 0.1);
     SkipTime(11);

@@ -1,12 +1,21 @@
+#include "cues/box_opening/open_box_v2_dialog.h"
 #include "match/entry/join_game_helper.h"
 #include "match/tutorial/tutorial_datas.h"
 #include "player_data/record/user_datas.h"
+#include "player_data/record/user_info.h"
+#include "player_data/record/user_settings.h"
 #include "shell/core/game_manager.h"
+#include "shell/utilities/game_utils.h"
 #include "shop/cards/shop_card_datas.h"
-#include "shop/cosmetics/cosmetic_range.h"
+#include "shop/cosmetics/cosmetic_pages.h"
 #include "shop/cosmetics/sticker_configs.h"
 #include "shop/cosmetics/table_configs.h"
+#include "shop/cosmetics/table_datas.h"
+#include "shop/screens/money_pages.h"
 #include "shop/screens/shop_v2_dialog.h"
+#include "shop/video_bonus/video_bonus_data.h"
+#include "shop/video_bonus/video_bonus_dialog_v2.h"
+#include "shop/video_bonus/video_front_ends.h"
 #include "shop/vip/user_vip_data.h"
 #include "support/game_test.h"
 #include "support/match_driver.h"
@@ -77,6 +86,19 @@ TEST_F(ShopScreensTest, CashBuysCoinsAndBoxesAndCoinsBuyCards) {
     EXPECT_TRUE(Find("boxStep"));
 }
 
+TEST_F(ShopScreensTest, TheDealSellsItsCoinsAndAPurchaseSkipsWhatClosingOffers) {
+    Open({.coins = 0, .cash = 100'000}, {});
+    GameManager::Instance().OnShowDialog<DealShopDialogs>();
+    Wait(1);
+    TapFirst("buyCoins");
+    Wait(1);
+    EXPECT_LT(Held(BoosterType::CASH), 100'000);
+    EXPECT_GT(Held(BoosterType::COIN), 0);
+    GameManager::Instance().CloseDialog<DealShopDialogs>();
+    Wait(2);
+    EXPECT_FALSE(Find<VideoBonusDialogV2>());
+}
+
 TEST_F(ShopScreensTest, AnOfferBringsItsGoodsAndAVipTier) {
     Open({.coins = 0}, {"offers"});
     TapFirst("buyPackage");
@@ -101,48 +123,210 @@ TEST_F(ShopScreensTest, TheLadderPaysForAWholeVideoOnly) {
     EXPECT_GT(Held(BoosterType::COIN), 0);
 }
 
+TEST_F(ShopScreensTest, TheWholeLadderPaysEachStepInTurnAndThenWaitsForTomorrow) {
+    Open({.coins = 0, .cash = 0}, {"videoBonus"});
+    const std::vector<VideoBonusRewardData> steps = VideoBonusData::Instance().GetRewards();
+    qint64 coins = 0;
+    qint64 cash = 0;
+    for (size_t step = 0; step < steps.size(); ++step) {
+        SCOPED_TRACE(step);
+        SkipTime(qint64(steps[step].timeWaitNext));
+        Wait(1);
+        TapFirst("watchStep");
+        WatchVideo(*this);
+        Wait(2);
+        for (int tap = 0; tap < 30 && Find<OpenBoxV2Dialog>(); ++tap) {
+            for (const char* button : {"refuseCard", "claim", "boxStep"}) {
+                if (!Find(button)) continue;
+                Tap(button);
+                break;
+            }
+            Wait(2);
+        }
+        for (const BoosterCommodity& reward : steps[step].rewards) {
+            if (reward.type == BoosterType::COIN) coins += reward.value;
+            if (reward.type == BoosterType::CASH) cash += reward.value;
+        }
+        EXPECT_EQ(VideoBonusData::Instance().currentIndex, int(step + 1));
+        EXPECT_GE(Held(BoosterType::COIN), coins);
+        EXPECT_GE(Held(BoosterType::CASH), cash);
+    }
+    EXPECT_TRUE(VideoBonusData::Instance().IsCompleted());
+    EXPECT_FALSE(Find("watchStep"));
+    const qint64 paid = Held(BoosterType::COIN);
+    SkipTime(3600);
+    Wait(1);
+    EXPECT_FALSE(Find("watchStep")) << "the day's ladder is over";
+    EXPECT_EQ(Held(BoosterType::COIN), paid);
+}
+
+TEST_F(ShopScreensTest, TheOlderVideoDialogsPayOnceForAWholeVideo) {
+    Open({.coins = 0}, {});
+    int paid = 0;
+    GameManager::Instance().OnShowDialog<FreeCoinDialog>()->FreeCoin("Free", "Watch one", "Well done",
+                                                                     {Owner(), [&paid] { ++paid; }});
+    Wait(1);
+    TapFirst("watchVideo");
+    CloseAd(*this);
+    Wait(1);
+    EXPECT_FALSE(Find("claimReward"));
+    TapFirst("watchVideo");
+    WatchVideo(*this);
+    Wait(1);
+    EXPECT_TRUE(Shows("Well done"));
+    TapFirst("claimReward");
+    EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(Find<FreeCoinDialog>());
+
+    const qint64 offer = UserBonusVideoData::Instance().GetBonusMoney();
+    VideoBonusDialog* bonus = GameManager::Instance().OnShowDialog<VideoBonusDialog>();
+    Wait(1);
+    bonus->ClickClaimReward();
+    EXPECT_EQ(Held(BoosterType::COIN), 0) << "nothing is claimed before a video";
+    TapFirst("watchVideo");
+    WatchVideo(*this);
+    Wait(1);
+    TapFirst("claimReward");
+    bonus->ClickClaimReward();
+    Wait(3);
+    EXPECT_EQ(Held(BoosterType::COIN), GameUtils::RoundUpValue(offer, 2));
+    EXPECT_EQ(UserBonusVideoData::Instance().GetBonusMoney(), offer + UserBonusVideoData::NEXT_BONUS_MONEY);
+    EXPECT_TRUE(Find("watchVideo")) << "the next video is offered";
+}
+
 TEST_F(ShopScreensTest, ARoomThatIsTooDearOpensTheCoinPage) {
     Open({.coins = 1}, {"room0"});
     ASSERT_TRUE(Find<ShopV2Dialog>());
     EXPECT_EQ(Find<ShopV2Dialog>()->tab->CurrentIndex(), int(ShopV2TabId::COIN));
 }
 
+/// The first row of the page on show that is for sale for coins.
+template <class Row>
+Row* FirstForCoins() {
+    for (Row* row : FindAll<Row>(World::Current().Canvas())) {
+        if (!row->isVisible() || !row->tranBuy->isVisible()) continue;
+        if constexpr (std::is_same_v<Row, ChangeAvatarItem>) {
+            if (row->item.type != AvatarType::BUY) continue;
+        }
+        return row;
+    }
+    return nullptr;
+}
+
 TEST_F(ShopScreensTest, EachKindOfCosmeticIsPaidForOnceAndTheNextMatchShowsIt) {
-    using CosmeticKind::Kind;
     Open({.coins = 100'000'000}, {"profile", "changeAvatar"});
-    std::map<Kind, QString> bought;
-    for (const auto& [kind, tab] : {std::pair{Kind::Avatar, "avatarsTab"},
-                                    {Kind::Border, "bordersTab"},
-                                    {Kind::Sticker, "stickersTab"},
-                                    {Kind::Table, "tablesTab"}}) {
-        SCOPED_TRACE(tab);
+    // Buys the first row for sale on `tab`, saying no to the question first when there is one, and puts it on.
+    const auto buyAndUse = [this]<class Row>(const QString& tab, bool asks, std::type_identity<Row>) {
+        SCOPED_TRACE(tab.toStdString());
         TapFirst(tab);
-        const std::vector<Cosmetic> list = CosmeticRange::Of(kind).List();
-        const Cosmetic first =
-            *std::ranges::find_if(list, [](const Cosmetic& item) { return !item.owned && !item.costsVideo; });
+        Row* row = FirstForCoins<Row>();
+        if (!row) {
+            ADD_FAILURE() << "nothing for sale";
+            return;
+        }
         const qint64 coins = Held(BoosterType::COIN);
-        TapFirst("buyCosmetic");
-        if (kind != Kind::Avatar) {
+        Tap(row->tranBuy);
+        Wait(2);
+        if (asks) {
             TapFirst("messageNo");
             EXPECT_EQ(Held(BoosterType::COIN), coins);
-            TapFirst("buyCosmetic");
+            Tap(row->tranBuy);
+            Wait(2);
             TapFirst("messageYes");
         }
-        TapFirst("useCosmetic");
-        EXPECT_EQ(Held(BoosterType::COIN), coins - first.price);
-        bought[kind] = first.id;
-    }
+        EXPECT_LT(Held(BoosterType::COIN), coins);
+        ASSERT_TRUE(row->tranUse->isVisible());
+        Tap(row->tranUse);
+        Wait(1);
+        const qint64 spent = coins - Held(BoosterType::COIN);
+        Tap(row->tranUse);
+        Wait(1);
+        EXPECT_EQ(coins - Held(BoosterType::COIN), spent) << "a second tap pays again";
+    };
+    buyAndUse("avatarsTab", false, std::type_identity<ChangeAvatarItem>());
+    buyAndUse("bordersTab", true, std::type_identity<ShopBorderItem>());
+    buyAndUse("stickersTab", true, std::type_identity<ChangeStickerItem>());
+    buyAndUse("tablesTab", true, std::type_identity<ChangeTableItem>());
+    const UserInfo worn = UserInfo::Instance();
+    const TableDatas laid = TableDatas::Instance();
+    EXPECT_NE(worn.avatar, "1");
 
     Restart();
     LoadGame();
-    for (const auto& [kind, id] : bought) EXPECT_TRUE(CosmeticRange::Of(kind).Find(id)->inUse);
+    EXPECT_EQ(UserInfo::Instance().avatar, worn.avatar);
+    EXPECT_EQ(UserInfo::Instance().idBorder, worn.idBorder);
+    EXPECT_EQ(TableDatas::Instance().currentTableId, laid.currentTableId);
+    EXPECT_EQ(TableDatas::Instance().stikerDatas.currentSticker, laid.stikerDatas.currentSticker);
     JoinGameHelper::Instance().VsFriend();
     ASSERT_TRUE(MatchDriver(*this).WaitForMatch());
     const auto isDrawn = [](const Sprite& sprite) {
         return std::ranges::count(FindAll<Picture>(World::Current().Canvas()), sprite, &Picture::GetSprite) > 0;
     };
-    EXPECT_TRUE(isDrawn(TableConfigs::Instance().GetTableById(bought[Kind::Table].toInt())->sprtable));
-    EXPECT_TRUE(isDrawn(StickerConfigs::Instance().GetStickerConfigById(bought[Kind::Sticker].toInt())->spr));
+    EXPECT_TRUE(isDrawn(TableConfigs::Instance().GetTableById(laid.currentTableId)->sprtable));
+    EXPECT_TRUE(isDrawn(StickerConfigs::Instance().GetStickerConfigById(laid.stikerDatas.currentSticker)->spr));
+}
+
+TEST_F(ShopScreensTest, APageOfLooksLeftWhileItFillsIsWholeWhenItReturns) {
+    const auto shown = [] {
+        return std::ranges::count_if(FindAll<ChangeStickerItem>(World::Current().Canvas()),
+                                     [](const ChangeStickerItem* row) { return row->isVisible(); });
+    };
+    StartPlayer({});
+    GoHome();
+    TapEach({"shop"});
+    Tap("looksTab");
+    Tap("close");
+    Wait(1);
+    TapEach({"shop"});
+    Wait(3);
+    const auto* row = Find<ShopV2CustomizeStickerTab>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(shown(), std::min<qint64>(row->countShow, StickerConfigs::Instance().stickers.size()))
+        << "the shop's row of stickers";
+
+    TapEach({"close", "profile", "changeAvatar"});
+    TapFirst("bordersTab");
+    TapFirst("avatarsTab");
+    Wait(5);
+    EXPECT_EQ(std::ranges::count_if(FindAll<ChangeAvatarItem>(World::Current().Canvas()),
+                                    [](const ChangeAvatarItem* row) { return row->isVisible(); }),
+              std::ssize(CommonAvatar::Instance().avatars));
+}
+
+TEST_F(ShopScreensTest, TheShopSellsStickersWithoutAQuestionAndNeverTwice) {
+    Open({.coins = 100'000'000}, {"shop", "looksTab"});
+    ChangeStickerItem* row = FirstForCoins<ChangeStickerItem>();
+    ASSERT_TRUE(row);
+    const qint64 coins = Held(BoosterType::COIN);
+    row->ClickBuy();
+    row->ClickBuy();
+    Wait(3);
+    EXPECT_FALSE(Find("messageYes"));
+    EXPECT_TRUE(TableDatas::Instance().stikerDatas.HasSticker(row->config->id));
+    EXPECT_EQ(Held(BoosterType::COIN), coins - row->config->coin);
+    EXPECT_TRUE(row->tranUse->isVisible());
+
+    ShopBorderItem* border = FirstForCoins<ShopBorderItem>();
+    ASSERT_TRUE(border);
+    border->ClickBuy();
+    Wait(2);
+    EXPECT_TRUE(Find("messageYes")) << "a border is always confirmed";
+}
+
+TEST_F(ShopScreensTest, APlayerShortOfCoinsForLooksIsSentToTheirSource) {
+    Open({.coins = 0}, {"profile", "changeAvatar", "tablesTab"});
+    Tap(FirstForCoins<ChangeTableItem>()->tranBuy);
+    Wait(2);
+    EXPECT_TRUE(Find<VideoBonusDialogV2>()) << "the social shop offers the video ladder";
+
+    GameManager::Instance().CloseAllDialog();
+    Wait(1);
+    TapEach({"shop", "looksTab"});
+    Wait(2);
+    FirstForCoins<ChangeTableItem>()->ClickBuy();
+    Wait(2);
+    TapFirst("messageYes");
+    EXPECT_EQ(Find<ShopV2Dialog>()->tab->CurrentIndex(), int(ShopV2TabId::COIN)) << "the shop offers its coins";
 }
 
 TEST_F(ShopScreensTest, TheWheelAndAFingerScrollThePagesAndAFingerTheirShelves) {

@@ -30,11 +30,32 @@ BotMenuUI {
         y: 13
         spacing: 8
 
-        HomeIcon {
-            objectName: "shop"
-            icon: "Art/Icons/shop"
-            term: "Feature/HOME_SHOP"
-            onClicked: root.OnShowShopV2()
+        IconShopV2 {
+            id: shopIcon
+            width: shopButton.width
+            height: shopButton.height
+            noti: shopDot
+            notiFree: shopFree
+            HomeIcon {
+                id: shopButton
+                objectName: "shop"
+                icon: "Art/Icons/shop"
+                term: "Feature/HOME_SHOP"
+                onClicked: shopIcon.OnClickIcon()
+            }
+            KitBadge {
+                id: shopDot
+                x: parent.width - 22
+                y: -10
+                visible: false
+            }
+            KitBadge {
+                id: shopFree
+                x: 40
+                y: -8
+                visible: false
+                label.term: "Feature/SHOP_FREE"
+            }
         }
         HomeIcon {
             objectName: "cues"

@@ -35,6 +35,8 @@ protected:
 
     /// For when the player lacks the price of an item.
     Callback<> callbackBuyCoin;
+    /// Asks the strip to bring the row into view.
+    void ShowMyTab() { callbackShowMyTab_(); }
 
 private:
     void OnDragScroll();

@@ -53,8 +53,11 @@ void ShopV2CardTabContent::Update() {
 
 void ShopV2CardTabContent::OnBuy(std::shared_ptr<ShopCardData> entry) {
     OnShowMyTab();
-    AfterPleaseWait({this, [this, entry] {
-                         if (ShopCardDatas::Instance().TakeCard(*entry) == ShopCardDatas::Sale::NotEnoughCoins)
+    const std::optional<qint64> offered = ShopCardDatas::PriceNow(*entry);
+    if (!offered) return;
+    AfterPleaseWait({this, [this, entry, offered] {
+                         if (ShopCardDatas::Instance().TakeCard(*entry, *offered) ==
+                             ShopCardDatas::Sale::NotEnoughCoins)
                              OnNotEnought();
                          ParseData();
                      }});
@@ -63,6 +66,11 @@ void ShopV2CardTabContent::OnBuy(std::shared_ptr<ShopCardData> entry) {
 void IconFreeCard::OnClickIcon() {
     NotiIcon::OnClickIcon();
     ShopV2Dialog::Open(ShopV2TabId::CARD);
+}
+
+void IconShopV2::OnClickIcon() {
+    ShopV2Dialog::Open();
+    SoundManager::Instance().PlayButtonClick();
 }
 
 void IconFreeCard::Init() {

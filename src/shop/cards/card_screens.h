@@ -61,3 +61,12 @@ protected:
 private:
     void OnChangeValue(ShopCardType type);
 };
+
+/// The home screen's shop button, marked like the free card's icon.
+class IconShopV2 : public IconFreeCard {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    /// Opens the shop on its first page.
+    void OnClickIcon() override;
+};

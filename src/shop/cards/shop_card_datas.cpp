@@ -89,11 +89,16 @@ void ShopCardDatas::ResetShop() {
     ChangeTypeCard(firstCard);
 }
 
-ShopCardDatas::Sale ShopCardDatas::TakeCard(ShopCardData& entry) {
+std::optional<qint64> ShopCardDatas::PriceNow(const ShopCardData& entry) {
     const std::optional<qint64> price = entry.GetCoinCard();
-    if (GetShopData(entry.cueId) != &entry || !price) return Sale::NotOnOffer;
-    const qint64 coins = entry.type == ShopCardType::BUY ? *price : 0;
-    if (!UserProfile::Instance().UserBooster(LogSink::BuyCard, BoosterType::COIN, coins)) return Sale::NotEnoughCoins;
+    if (!price) return std::nullopt;
+    return entry.type == ShopCardType::BUY ? *price : 0;
+}
+
+ShopCardDatas::Sale ShopCardDatas::TakeCard(ShopCardData& entry, qint64 offered) {
+    const std::optional<qint64> coins = PriceNow(entry);
+    if (GetShopData(entry.cueId) != &entry || coins != offered) return Sale::NotOnOffer;
+    if (!UserProfile::Instance().UserBooster(LogSink::BuyCard, BoosterType::COIN, *coins)) return Sale::NotEnoughCoins;
 
     if (entry.type == ShopCardType::FREE) dayGetFree = UserDailyRewardData::Instance().countDayLogin;
     if (entry.type != ShopCardType::BUY) ChangeTypeCard(ShopCardType::BUY);

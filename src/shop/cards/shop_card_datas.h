@@ -51,7 +51,11 @@ struct ShopCardDatas {
 
     /// Takes payment for the entry's next card and adds it to the collection. For a video card, call it once the video
     /// has been watched. An entry of an earlier rotation is no longer on offer.
-    Sale TakeCard(ShopCardData& entry);
+    /// `offered` is the price that the player agreed to: 0 for the free or the video card. A tap repeated after the
+    /// card was taken, or on a price that has changed since, takes nothing.
+    Sale TakeCard(ShopCardData& entry, qint64 offered);
+    /// What the next card of `entry` costs now, in coins; nothing when it is sold out or has no price.
+    static std::optional<qint64> PriceNow(const ShopCardData& entry);
 
     /// A new listener hears `typeCard` at once.
     void AddCallback(const Callback<ShopCardType>& listener);

@@ -1,137 +1,112 @@
 #include "shop/cosmetics/cosmetic_pages.h"
 
-#include "player_data/profile/user_profile.h"
-#include "services/logging/log_categories.h"
 #include "shell/core/game_manager.h"
-#include "shop/ads/ads_manager.h"
 #include "shop/video_bonus/video_bonus_dialog_v2.h"
-
-using CosmeticKind::Kind;
 
 namespace {
 
-constexpr float kCardPause = 0.1f;
+constexpr float kRowPause = 0.1f;
 
-/// The question before a sale; empty when none is asked.
-QString ConfirmationKey(Kind kind, bool inShop) {
-    if (kind == Kind::Border) return "SHOP_CONFIRM_DES_FRAME";
-    if (kind == Kind::Avatar || inShop) return {};
-    return kind == Kind::Sticker ? "SHOP_CONFIRM_DES_STICKER" : "SHOP_CONFIRM_DES_TABLE";
+void OpenVideoBonus() {
+    GameManager::Instance().OnShowDialog<VideoBonusDialogV2>();
 }
 
 }  // namespace
 
-Routine CosmeticCounter::Fill(int count) {
-    Refresh();
-    const std::vector<Cosmetic> list = Range().List();
-    for (int index = 0; index < std::min(count, int(list.size())); ++index) {
-        if (cards_.contains(list[index].id)) continue;
-        AddCard(list[index]);
-        co_await Seconds(kCardPause);
+void ShopV2CustomizeChildTab::OnInit() {
+    if (CosmeticShelf* shelf = Shelf()) {
+        shelf->Attach(panel, userAvatar, previewBubble);
+        shelf->family = {.waitsBeforeSelling = true,
+                         .confirmsEveryPrice = false,
+                         .onSelling = {this, [this] { ShowMyTab(); }},
+                         .onNotEnough = {this, [this] { callbackBuyCoin(); }}};
     }
+    ChildTabContent::OnInit();
 }
 
-void CosmeticCounter::AddCard(const Cosmetic& cosmetic) {
-    const QString id = cosmetic.id;
-    CosmeticItem* card = cards_[id] = World::Instantiate<CosmeticItem>(CosmeticItem::kPath, panel);
-    card->callbackBuy = {this, [this, id] { OnBuy(id); }};
-    card->callbackUse = {this, [this, id] { Use(id); }};
-    card->callbackPreview = {this, [this, id] { Preview(id); }};
-    card->ParseData(cosmetic);
-    card->OnAnim();
+void ShopV2CustomizeChildTab::OnShowMore() {
+    byMore_ = true;
+    ChildTabContent::OnShowMore();
 }
 
-void CosmeticCounter::Refresh() {
-    for (const Cosmetic& cosmetic : Range().List()) {
-        if (CosmeticItem* card = cards_.value(cosmetic.id)) card->ParseData(cosmetic);
-    }
-}
-
-void CosmeticCounter::Preview(const QString& id) {
-    if (kind == Kind::Sticker || kind == Kind::Table) {
-        if (const auto cosmetic = Range().Find(id); cosmetic && previewBubble)
-            previewBubble->OnShowBubble(kind, *cosmetic, *cards_[id]);
-        return;
-    }
-    if (!userAvatar) return;
-    for (const auto& [cardId, card] : cards_.asKeyValueRange()) card->SetPreviewed(cardId == id);
-    if (kind == Kind::Avatar)
-        userAvatar->ParseAvatarImage(id);
-    else
-        userAvatar->ParseBorderImage(id.toInt());
-}
-
-void CosmeticCounter::Use(const QString& id) {
-    Range().Use(id);
-    Refresh();
-    if (previewBubble) previewBubble->OnHideBubble();
-    if (kind == Kind::Avatar || kind == Kind::Border) Preview(id);
-}
-
-void CosmeticCounter::OnBuy(const QString& id) {
-    onBuying();
-    if (inShop)
-        AfterPleaseWait({this, [this, id] { Offer(id); }});
-    else
-        Offer(id);
-}
-
-void CosmeticCounter::Offer(const QString& id) {
-    const std::optional<Cosmetic> cosmetic = Range().Find(id);
-    if (!cosmetic || cosmetic->owned) return;
-    if (cosmetic->costsVideo) {
-        const auto onVideoEnded = [this, id](bool watched) {
-            if (watched) Sell(id);
-        };
-        return AdsManager::Instance().ShowVideoReward(AdsVideoLocal::SHOP_BUY_AVATAR, {this, onVideoEnded});
-    }
-    if (!UserProfile::Instance().IsHasBooster(BoosterType::COIN, cosmetic->price)) return onNotEnough();
-    const QString question = ConfirmationKey(kind, inShop);
-    if (question.isEmpty()) return Sell(id);
-    ConfirmPrice(question, cosmetic->price, {this, [this, id] { Sell(id); }});
-}
-
-void CosmeticCounter::Sell(const QString& id) {
-    const std::optional<Cosmetic> cosmetic = Range().Find(id);
-    if (!cosmetic || cosmetic->owned) return;
-    if (!cosmetic->costsVideo &&
-        !UserProfile::Instance().UserBooster(LogSink::BuyCustom, BoosterType::COIN, cosmetic->price))
-        return;
-    Range().Add(id);
-    Refresh();
-    if (previewBubble) previewBubble->OnHideBubble();
-}
-
-Routine ShopV2CustomizeTab::IeParseItems() {
-    const int stock = counter->Stock();
-    countShow = std::min(countShow, stock);
-    co_await counter->Fill(countShow);
-    btMore->SetActive(countShow < stock);
+Routine ShopV2CustomizeChildTab::IeParseItems() {
+    CosmeticShelf* shelf = Shelf();
+    if (!shelf) co_return;
+    const int length = shelf->Take();
+    countShow = std::min(countShow, length);
+    co_await shelf->Fill(countShow, {.pause = kRowPause, .sound = std::exchange(byMore_, false)});
+    co_await Seconds(kRowPause);
+    btMore->SetActive(countShow < length);
     LoadBtMore();
 }
 
 void ShopV2CustomizeTabContent::OnInit() {
     ShopV2ScrollTabContent::OnInit();
-    for (ShopV2CustomizeTab* row : childTabs) {
-        row->counter->onBuying = OnShowMyTab;
-        row->counter->onNotEnough = OnNotEnought;
-        row->SetEventShowMyTab(OnShowMyTab);
-        row->OnInit();
+    for (ShopV2CustomizeChildTab* child : childTabs) {
+        child->SetEventMore({this, [this] { scrollTab->ChangeTab(tabIndex); }});
+        child->SetEventNotEnougt({this, [this] { OnNotEnought(); }});
+        child->SetEventShowMyTab({this, [this] { OnShowMyTab(); }});
+        child->OnInit();
     }
 }
 
 void ShopV2CustomizeTabContent::OnHide(int index) {
     ShopV2ScrollTabContent::OnHide(index);
-    previewBubble->HideBubble();
+    OnDisable();
 }
 
-void SocialShopTabContent::OnEnable() {
-    counter->onNotEnough = {this, [] { GameManager::Instance().OnShowDialog<VideoBonusDialogV2>(); }};
-    StartRoutine(counter->Fill(counter->Stock()));
+void ShopV2CustomizeTabContent::OnEnable() {
+    ShopV2ScrollTabContent::OnEnable();
+    for (ShopV2CustomizeChildTab* child : childTabs) {
+        if (child->OnInited()) child->ParseData();
+    }
 }
 
-void SocialShopTabContent::OnDisable() {
-    if (counter->previewBubble) counter->previewBubble->HideBubble();
+void ShopV2CustomizeTabContent::OnDisable() {
+    previewTable->HideBubble();
+    previewSticker->HideBubble();
+}
+
+void SocialShopTabContent::OnShow(int index, std::any showData) {
+    TabContent::OnShow(index, std::move(showData));
+    ParseData();
+}
+
+void SocialShopTabContent::OnHide(int index) {
+    TabContent::OnHide(index);
+    if (previewBubble) previewBubble->HideBubble();
+}
+
+void SocialShopTabContent::ParseData() {
+    StartRoutine(IeParseItems());
+}
+
+Routine SocialShopTabContent::IeParseItems() {
+    CosmeticShelf* shelf = Shelf();
+    if (!shelf) {
+        co_await EndOfFrame();
+        co_return;
+    }
+    shelf->Attach(tranItems, nullptr, previewBubble);
+    shelf->family = {
+        .foldsBubbleOnUse = false, .rebindsAvatars = true, .scroll = scroll, .onNotEnough = {this, OpenVideoBonus}};
+    co_await Seconds(kRowPause);
+    co_await shelf->Fill(std::numeric_limits<int>::max(), {.pause = kRowPause});
+}
+
+Routine ShopAvatarTabContent::IeParseItems() {
+    if (onParseData_) co_return;
+    onParseData_ = true;
+    co_await SocialShopTabContent::IeParseItems();
+    onParseData_ = false;
+}
+
+void ShopV2MoreTabContent::ParseItems() {
+    CosmeticShelf* shelf = Shelf();
+    if (!shelf) return;
+    shelf->Attach(tranItems, userAvatar, previewBubble);
+    shelf->family = {.onNotEnough = {this, OpenVideoBonus}};
+    shelf->FillNow();
 }
 
 void SocialShop::OpenAvatars() {

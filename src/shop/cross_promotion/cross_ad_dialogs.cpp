@@ -2,11 +2,26 @@
 
 #include "platform/device/device.h"
 #include "platform/engine/text.h"
+#include "platform/engine/tween.h"
 #include "platform/storage/settings.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/profile/user_profile.h"
 #include "services/logging/log_categories.h"
+#include "shell/core/game_manager.h"
+#include "shell/sound/sound_manager.h"
 #include "shell/utilities/game_utils.h"
+
+namespace {
+
+constexpr float kSlideSeconds = 0.2f;
+/// Below the page's own place, out of sight.
+constexpr float kSlideDown = -700;
+
+void OpenMoreGames() {
+    if (const QString page = Settings::Text("moreGames"); !page.isEmpty()) Device::Instance().OpenUrl(page);
+}
+
+}  // namespace
 
 void CrossAdDialog::OnShow(Callback<> callback) {
     BaseDialog::OnShow(std::move(callback));
@@ -39,7 +54,34 @@ void CrossAdDialog::OnClickGame() {
 }
 
 void CrossAdDialog::OnClickMoreGame() {
-    Device::Instance().OpenUrl(Settings::Text("moreGames"));
+    OpenMoreGames();
+}
+
+void MoreGameTabContent::OnClickNews() {
+    GameManager::Instance().OnShowDialog<CrossAdDialog>();
+    SoundManager::Instance().PlayButtonClick();
+}
+
+void MoreGameTabContent::OnClickMoreGame() {
+    OpenMoreGames();
+    SoundManager::Instance().PlayButtonClick();
+}
+
+void MoreGameTabContent::OnShow(int index, std::any showData) {
+    SetHasMoreGames(!Settings::Text("moreGames").isEmpty());
+    TabContent::OnShow(index, std::move(showData));
+}
+
+void MoreGameTabContent::AnimationShow() {
+    Tween::LocalMoveY(Panel(), 0, kSlideSeconds)
+        .Ease(QEasingCurve::Linear)
+        .OnComplete(this, &MoreGameTabContent::OnCompleteShow);
+}
+
+void MoreGameTabContent::AnimationHide() {
+    Tween::LocalMoveY(Panel(), kSlideDown, kSlideSeconds)
+        .Ease(QEasingCurve::Linear)
+        .OnComplete(this, &MoreGameTabContent::OnCompleteHide);
 }
 
 void CongratsInstallGameDialog::OnShow(Callback<> callback) {

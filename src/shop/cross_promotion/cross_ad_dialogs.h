@@ -4,6 +4,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 #include "shell/dialogs/base_dialog.h"
+#include "shell/widgets/tab_base.h"
 #include "shop/cross_promotion/brelin_cross_ad_manager.h"
 
 /// Shows the promoted games one at a time.
@@ -55,6 +56,24 @@ public:
 
 private:
     qint64 prize_ = 0;
+};
+
+/// The home screen's page of the maker's other games. It slides up when shown and down when hidden.
+class MoreGameTabContent : public TabContent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// Whether the maker's page in the store is known.
+    OBSERVED(bool, hasMoreGames, HasMoreGames, false)
+
+    void OnShow(int index, std::any showData) override;
+    Q_INVOKABLE void OnClickNews();
+    Q_INVOKABLE void OnClickMoreGame();
+
+protected:
+    void AnimationShow() override;
+    void AnimationHide() override;
 };
 
 /// Shows the home screen's news button once there is a game to promote.

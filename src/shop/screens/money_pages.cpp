@@ -58,20 +58,25 @@ Routine ShopV2DealTabContent::IeParseItems() {
 
 void ShopV2DealTabContent::ClickBuy(const ShopCoinConfig& pack, const Node* card) {
     OnShowMyTab();
-    const Callback<> buy(this, [=, this] { AfterPleaseWait({this, [=, this] { OnBuy(pack, card); }}); });
+    BuyCoinPack(*this, pack, card, OnNotEnought, {this, [this] { ParseData(); }});
+}
+
+void BuyCoinPack(Node& owner, const ShopCoinConfig& pack, const Node* card, Callback<> notEnough, Callback<> bought) {
+    const auto pay = [pack, card, notEnough, bought] {
+        if (!UserProfile::Instance().UserBooster(LogSink::BuyCash, BoosterType::CASH, pack.cash)) return notEnough();
+        const qint64 scaled = qint64(float(pack.booster.value) * UserVIPData::Instance().Multiple_BuyCoin());
+        const BoosterCommodity coins{
+            pack.booster.type, pack.booster.type == BoosterType::COIN ? GameUtils::RoundUpValue(scaled, 2) : scaled};
+        UserVIPData::Instance().AddVP(pack.VP.value);
+        UserProfile::Instance().AddBooster(LogSource::Shop, coins);
+        if (card) FxHelper::Instance().ShowBoosterEffectV2(coins, card, 0.1f);
+        bought();
+    };
+    const Callback<> buy(&owner, [&owner, pay] { AfterPleaseWait({&owner, pay}); });
     if (IsCheapInCash(pack.cash) || !UserProfile::Instance().IsHasBooster(BoosterType::CASH, pack.cash))
         buy();
     else
         ConfirmPrice("SHOP_CONFIRM_DES_COMMON_CASH", pack.cash, buy);
-}
-
-void ShopV2DealTabContent::OnBuy(const ShopCoinConfig& pack, const Node* card) {
-    if (!UserProfile::Instance().UserBooster(LogSink::BuyCash, BoosterType::CASH, pack.cash)) return OnNotEnought();
-    const BoosterCommodity coins{pack.booster.type, UserVIPData::Instance().BoughtCoins(pack.booster.value)};
-    UserVIPData::Instance().AddVP(pack.VP.value);
-    UserProfile::Instance().AddBooster(LogSource::Shop, coins);
-    FxHelper::Instance().ShowBoosterEffectV2(coins, card, 0.1f);
-    ParseData();
 }
 
 void PurchaseSuccessDialog::OnShow(Callback<> callback) {
@@ -87,17 +92,27 @@ void PurchaseSuccessDialog::OnCompleteHide() {
 
 void DealShopDialogs::OnShow(Callback<> callback) {
     BaseDialog::OnShow(std::move(callback));
+    isBuyIap = false;
     const std::vector<ShopCoinConfig> packs = ShopConfigs::Instance().GetCoinConfigs();
     for (int index = 0; index < std::min<int>(readyItems.size(), packs.size()); ++index) {
         const ShopCoinConfig& pack = packs[index];
         readyItems[index]->ParsePack(pack, UserVIPData::Instance().BoughtCoins(pack.booster.value),
                                      Format("${0}", pack.cash));
+        // A deal is always half price.
+        readyItems[index]->salePanel->SetActive(true);
         readyItems[index]->salePanel->txtOldMoney->SetText(Format("${0}", 2 * pack.cash));
+        readyItems[index]->salePanel->txtDiscardMoney->SetText(Format("- ${0}", pack.cash));
+        readyItems[index]->callbackBuy = {this, [this, pack, index] { ClickBuy(pack, readyItems[index]); }};
     }
+}
+
+void DealShopDialogs::ClickBuy(const ShopCoinConfig& pack, const Node* card) {
+    BuyCoinPack(*this, pack, card, {this, ShopV2Dialog::ShowMoreCash}, {this, [this] { isBuyIap = true; }});
 }
 
 void DealShopDialogs::OnCompleteHide() {
     BaseDialog::OnCompleteHide();
+    if (std::exchange(isBuyIap, false)) return;
     if (Random::Main().Range(0, 100) >= 70)
         AdsManager::Instance().ShowInterstitial(AdsInterstitialLocal::DEAL_DIALOG);
     else

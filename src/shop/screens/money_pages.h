@@ -33,7 +33,6 @@ protected:
 
 private:
     void ClickBuy(const ShopCoinConfig& pack, const Node* card);
-    void OnBuy(const ShopCoinConfig& pack, const Node* card);
 };
 
 /// Thanks the player for a purchase of cash.
@@ -52,7 +51,11 @@ protected:
     void OnCompleteHide() override;
 };
 
-/// Shows three coin packs as a deal. It sells nothing: closing it leads to an ad or to the video ladder.
+/// Sells a pack of coins for cash as the shop does: with a question when it takes more than a third of the cash, and
+/// after the please-wait dialog. `card` is where the coins fly from.
+void BuyCoinPack(Node& owner, const ShopCoinConfig& pack, const Node* card, Callback<> notEnough, Callback<> bought);
+
+/// Shows three coin packs as a deal. Closing it without a purchase leads to an ad or to the video ladder.
 class DealShopDialogs : public BaseDialog {
     Q_OBJECT
     QML_ELEMENT
@@ -65,6 +68,11 @@ public:
 
 protected:
     void OnCompleteHide() override;
+
+private:
+    void ClickBuy(const ShopCoinConfig& pack, const Node* card);
+
+    bool isBuyIap = false;
 };
 
 /// A frame that leads on to the video ladder.

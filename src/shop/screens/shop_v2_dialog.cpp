@@ -74,11 +74,20 @@ void ShopV2Dialog::OnShow(Callback<> callback) {
 }
 
 void ShopV2Dialog::OnShowTab(ShopV2TabId page) {
-    Sequence(tab).AppendInterval(transitionTime).AppendCallback([this, page] {
+    constexpr float kAfterOpening = 0.2f;
+    Sequence(tab).AppendInterval(kAfterOpening).AppendCallback([this, page] {
         tab->CaculSizeScrollRect();
         tab->ChangeTab(int(page));
         tab->MovePosIndex(int(page));
     });
+}
+
+void ShopV2Dialog::ClickCloseDialog() {
+    if (previewSticker->IsActive())
+        previewSticker->OnClickHideBubble();
+    else if (previewTable->IsActive())
+        previewTable->OnClickHideBubble();
+    BaseDialog::ClickCloseDialog();
 }
 
 void ShopV2Dialog::AnimationShow() {

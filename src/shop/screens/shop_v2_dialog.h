@@ -2,6 +2,7 @@
 
 #include "shell/dialogs/base_dialog.h"
 #include "shell/widgets/scroll_tab.h"
+#include "shop/cosmetics/preview_bubble.h"
 
 enum class ShopV2TabId { CASH, COIN, PACKAGE, BOX, CARD, CUSTOMIZE };
 
@@ -39,6 +40,8 @@ public:
     static constexpr auto kPath = "GUI/Dialogs/ShopV2/ShopV2Dialog";
 
     WIRED(ShopV2ScrollTab, tab)
+    WIRED(PreviewTableBubble, previewTable)
+    WIRED(PreviewStickerBubble, previewSticker)
 
     /// Opens the shop, and turns to `page` if one is given.
     static ShopV2Dialog* Open(std::optional<ShopV2TabId> page = std::nullopt);
@@ -49,6 +52,8 @@ public:
 
     void OnShow(Callback<> callback) override;
     void OnShowTab(ShopV2TabId page);
+    /// Folds an open preview too.
+    void ClickCloseDialog() override;
 
 protected:
     void AnimationShow() override;

@@ -1,5 +1,11 @@
+#include "platform/engine/text.h"
+#include "player_data/language/language_manager.h"
 #include "shell/core/game_manager.h"
 #include "shop/cross_promotion/cross_ad_dialogs.h"
+#include "shop/screens/money_pages.h"
+#include "shop/video_bonus/video_front_ends.h"
+#include "shop/vip/user_vip_data.h"
+#include "shop/vip/vip_dialogs.h"
 #include "workbench/lab.h"
 
 namespace {
@@ -50,4 +56,60 @@ GALLERY(ShopNews) {
     OpenShopScreen(game, {});
     GameManager::Instance().OnShowDialog<CrossAdDialog>();
     game.Wait(1);
+}
+GALLERY(ShopBoxTab) {
+    OpenShopScreen(game, {"shop", "boxesTab"});
+}
+GALLERY(ShopCardTab) {
+    OpenShopScreen(game, {"shop", "cardsTab"});
+}
+GALLERY(ShopLooksMore) {
+    OpenShopScreen(game, {"shop", "looksTab", "moreCosmetics"});
+}
+GALLERY(ShopStickerPreview) {
+    OpenShopScreen(game, {"profile", "changeAvatar", "stickersTab", "previewCosmetic"});
+}
+GALLERY(ShopBorders) {
+    OpenShopScreen(game, {"profile", "changeAvatar", "bordersTab"});
+}
+GALLERY(ShopPurchaseSuccess) {
+    OpenShopScreen(game, {});
+    GameManager::Instance().OnShowDialog<PurchaseSuccessDialog>({BoosterType::CASH, 120});
+    game.Wait(1);
+}
+GALLERY(ShopDeal) {
+    OpenShopScreen(game, {});
+    GameManager::Instance().OnShowDialog<DealShopDialogs>();
+    game.Wait(1);
+}
+GALLERY(ShopPiggyBank) {
+    OpenShopScreen(game, {});
+    GameManager::Instance().OnShowDialog<PiggyBankDialogs>();
+    game.Wait(1);
+}
+GALLERY(ShopFreeCoin) {
+    OpenShopScreen(game, {});
+    GameManager::Instance().OnShowDialog<FreeCoinDialog>()->FreeCoin(
+        LanguageManager::GetString("TITLE_CONGRAT_FULL", LanguageCategory::Commons),
+        Format(LanguageManager::GetString("DES_WATCHCOIN", LanguageCategory::Commons), 500), {}, {});
+    game.Wait(1);
+}
+GALLERY(ShopVideoBonusOld) {
+    OpenShopScreen(game, {});
+    GameManager::Instance().OnShowDialog<VideoBonusDialog>();
+    game.Wait(1);
+}
+GALLERY(ShopInstallPrize) {
+    OpenShopScreen(game, {});
+    GameManager::Instance().OnShowDialog<CongratsInstallGameDialog>(2);
+    game.Wait(1);
+}
+GALLERY(ShopTierUp) {
+    OpenShopScreen(game, {});
+    UserVIPData::Instance().AddVP(100'000);
+    GameManager::Instance().OnShowDialog<VIPTierUPDialog>();
+    game.Wait(3);
+}
+GALLERY(ShopMoreGames) {
+    OpenShopScreen(game, {"moreGamesTab"});
 }

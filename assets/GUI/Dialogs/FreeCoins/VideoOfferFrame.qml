@@ -30,6 +30,7 @@ DialogFrame {
         anchors.bottom: parent.bottom
         width: 260
         icon: "Art/Icons/video"
+        objectName: "watchVideo"
         term: "Commons/TITLE_WATCH"
         onClicked: root.dialog.ClickWatchVideo()
     }
@@ -39,6 +40,7 @@ DialogFrame {
         anchors.bottom: parent.bottom
         width: 260
         tone: Button.Gold
+        objectName: "claimReward"
         term: "Feature/SHOP_CLAIM"
         onClicked: root.dialog.ClickClaimReward()
     }

@@ -1,32 +1,38 @@
 import QtQuick
 import Billiards
 
-// What can be done with a cosmetic. Code shows one of the four.
+// What can be done with a cosmetic. Code shows one of them: a price for coins or for a video, use, or in use.
 Item {
     id: root
-    property CosmeticItem item
+    property CosmeticRow row
+    readonly property alias offer: offer
     readonly property alias buy: buy
     readonly property alias watch: watch
     readonly property alias use: use
     readonly property alias using: using
     height: 56
-    KitButton {
-        id: buy
-        objectName: "buyCosmetic"
+    Node {
+        id: offer
         anchors.fill: parent
-        fontSize: Theme.fontBody
-        icon: "Art/Icons/coin"
-        onClicked: root.item.ClickBuy()
-    }
-    KitButton {
-        id: watch
-        objectName: "watchCosmetic"
-        anchors.fill: parent
-        fontSize: Theme.fontBody
-        tone: Button.Gold
-        icon: "Art/Icons/video"
-        term: "Commons/TITLE_WATCH"
-        onClicked: root.item.ClickBuy()
+        KitButton {
+            id: buy
+            objectName: "buyCosmetic"
+            anchors.fill: parent
+            fontSize: Theme.fontBody
+            icon: "Art/Icons/coin"
+            onClicked: root.row.ClickBuy()
+        }
+        KitButton {
+            id: watch
+            objectName: "watchCosmetic"
+            anchors.fill: parent
+            visible: false
+            fontSize: Theme.fontBody
+            tone: Button.Gold
+            icon: "Art/Icons/video"
+            term: "Commons/TITLE_WATCH"
+            onClicked: root.row.ClickBuy()
+        }
     }
     KitButton {
         id: use
@@ -35,7 +41,7 @@ Item {
         fontSize: Theme.fontBody
         tone: Button.Blue
         term: "Feature/SHOP_TAB_USE"
-        onClicked: root.item.OnClickUse()
+        onClicked: root.row.OnClickUse()
     }
     KitLabel {
         id: using

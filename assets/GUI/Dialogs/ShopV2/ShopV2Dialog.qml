@@ -5,6 +5,8 @@ ShopV2Dialog {
     id: root
     panel: frame
     tab: strip
+    previewTable: tablePreview
+    previewSticker: stickerPreview
     component PageTab: KitTab {
         width: 204
         height: 76
@@ -173,39 +175,82 @@ ShopV2Dialog {
                         width: list.width
                         height: rows.height
                         childTabs: [avatars, borders, stickers, tables]
-                        previewBubble: preview
+                        previewTable: tablePreview
+                        previewSticker: stickerPreview
+                        scrollTab: strip
                         Column {
                             id: rows
                             width: parent.width
-                            CosmeticRow {
+                            ShopV2CustomizeAvatarTab {
                                 id: avatars
-                                kind: CosmeticKind.Avatar
-                                term: "Feature/SHOP_AVATARS"
+                                width: parent.width
+                                height: 290
+                                scroll: avatarsLook.shelf
+                                panel: avatarsLook.shelf.row
+                                btMore: avatarsLook.more
+                                userAvatar: avatarsLook.mirror
+                                CustomizeShelf {
+                                    id: avatarsLook
+                                    tab: avatars
+                                    term: "Feature/SHOP_AVATARS"
+                                    worn: true
+                                }
                             }
-                            CosmeticRow {
+                            ShopV2CustomizeBorderTab {
                                 id: borders
-                                kind: CosmeticKind.Border
-                                term: "Feature/SHOP_BORDERS"
+                                width: parent.width
+                                height: 290
+                                scroll: bordersLook.shelf
+                                panel: bordersLook.shelf.row
+                                btMore: bordersLook.more
+                                userAvatar: bordersLook.mirror
+                                CustomizeShelf {
+                                    id: bordersLook
+                                    tab: borders
+                                    term: "Feature/SHOP_BORDERS"
+                                    worn: true
+                                }
                             }
-                            CosmeticRow {
+                            ShopV2CustomizeStickerTab {
                                 id: stickers
-                                kind: CosmeticKind.Sticker
-                                term: "Feature/SHOP_STICKERS"
-                                previewBubble: preview
+                                width: parent.width
+                                height: 290
+                                scroll: stickersLook.shelf
+                                panel: stickersLook.shelf.row
+                                btMore: stickersLook.more
+                                previewBubble: stickerPreview
+                                CustomizeShelf {
+                                    id: stickersLook
+                                    tab: stickers
+                                    term: "Feature/SHOP_STICKERS"
+                                    worn: false
+                                }
                             }
-                            CosmeticRow {
+                            ShopV2CustomizeTableTab {
                                 id: tables
-                                kind: CosmeticKind.Table
-                                term: "Feature/SHOP_TABLES"
-                                previewBubble: preview
+                                width: parent.width
+                                height: 290
+                                scroll: tablesLook.shelf
+                                panel: tablesLook.shelf.row
+                                btMore: tablesLook.more
+                                previewBubble: tablePreview
+                                CustomizeShelf {
+                                    id: tablesLook
+                                    tab: tables
+                                    term: "Feature/SHOP_TABLES"
+                                    worn: false
+                                }
                             }
                         }
                     }
                 }
             }
         }
-        TablePreview {
-            id: preview
+        TableBubble {
+            id: tablePreview
+        }
+        StickerBubble {
+            id: stickerPreview
         }
     }
 }

@@ -18,15 +18,12 @@ DealShopDialogs {
             anchors.centerIn: parent
             CoinCard {
                 id: small
-                button.interactable: false
             }
             CoinCard {
                 id: medium
-                button.interactable: false
             }
             CoinCard {
                 id: large
-                button.interactable: false
             }
         }
     }

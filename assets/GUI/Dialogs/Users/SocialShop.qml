@@ -6,23 +6,13 @@ SocialShop {
     id: root
     panel: frame
     tabController: strip
-    component Page: SocialShopTabContent {
-        property alias kind: seller.kind
-        property alias previewBubble: seller.previewBubble
+    component Page: KitScroll {
+        readonly property alias grid: grid
         anchors.fill: parent
         anchors.topMargin: 72
-        visible: false
-        counter: seller
-        CosmeticCounter {
-            id: seller
-            panel: grid
-        }
-        KitScroll {
-            anchors.fill: parent
-            KitGrid {
-                id: grid
-                columns: 5
-            }
+        KitGrid {
+            id: grid
+            columns: 5
         }
     }
     Scrim {
@@ -33,7 +23,7 @@ SocialShop {
         height: 670
         titleTerm: "Feature/SHOP_TAB_LOOKS"
         onCloseClicked: root.ClickCloseDialog()
-        TabBase {
+        SocialTab {
             id: strip
             anchors.fill: parent
             tabs: [avatarsTab, bordersTab, stickersTab, tablesTab]
@@ -63,26 +53,48 @@ SocialShop {
                     term: "Feature/SHOP_TABLES"
                 }
             }
-            Page {
+            ShopAvatarTabContent {
                 id: avatars
-                kind: CosmeticKind.Avatar
+                anchors.fill: parent
+                visible: false
+                tranItems: avatarsPage.grid
+                Page {
+                    id: avatarsPage
+                }
             }
-            Page {
+            ShopBorderTabContent {
                 id: borders
                 tabIndex: 1
-                kind: CosmeticKind.Border
+                anchors.fill: parent
+                visible: false
+                tranItems: bordersPage.grid
+                Page {
+                    id: bordersPage
+                }
             }
-            Page {
+            ShopStickerTabContent {
                 id: stickers
                 tabIndex: 2
-                kind: CosmeticKind.Sticker
-                previewBubble: preview
+                anchors.fill: parent
+                visible: false
+                tranItems: stickersPage.grid
+                scroll: stickersPage
+                previewBubble: stickerPreview
+                Page {
+                    id: stickersPage
+                }
             }
-            Page {
+            ShopTableTabContent {
                 id: tables
                 tabIndex: 3
-                kind: CosmeticKind.Table
-                previewBubble: preview
+                anchors.fill: parent
+                visible: false
+                tranItems: tablesPage.grid
+                scroll: tablesPage
+                previewBubble: tablePreview
+                Page {
+                    id: tablesPage
+                }
             }
         }
         KitWallet {
@@ -90,7 +102,10 @@ SocialShop {
             opensShop: false
         }
     }
-    TablePreview {
-        id: preview
+    TableBubble {
+        id: tablePreview
+    }
+    StickerBubble {
+        id: stickerPreview
     }
 }

@@ -1,25 +1,17 @@
 import QtQuick
 import Billiards
 
-// One kind of cosmetic on the shop's last page.
-ShopV2CustomizeTab {
+// The look of one row of the shop's last page: a title, a sideways shelf that ends in a "more" button, and for
+// avatars and borders the avatar that tries them on.
+Item {
     id: root
-    property alias kind: seller.kind
+    property ChildTabContent tab
     property alias term: title.term
-    property alias previewBubble: seller.previewBubble
-    readonly property bool isWorn: kind === CosmeticKind.Avatar || kind === CosmeticKind.Border
-    width: parent.width
-    height: 290
-    scroll: shelf
-    panel: shelf.row
-    btMore: more
-    counter: seller
-    CosmeticCounter {
-        id: seller
-        panel: shelf.row
-        userAvatar: mirror
-        inShop: true
-    }
+    property bool worn: false
+    readonly property alias shelf: shelf
+    readonly property alias more: more
+    readonly property alias mirror: mirror
+    anchors.fill: parent
     SectionTitle {
         id: title
     }
@@ -27,11 +19,11 @@ ShopV2CustomizeTab {
         id: mirror
         y: 94
         width: 150
-        visible: root.isWorn
+        visible: root.worn
     }
     KitShelf {
         id: shelf
-        x: root.isWorn ? 166 : 0
+        x: root.worn ? 166 : 0
         y: 52
         width: parent.width - x
         height: 236
@@ -45,7 +37,7 @@ ShopV2CustomizeTab {
             iconSize: 44
             term: "Feature/SHOP_MORE"
             visible: false
-            onClicked: root.OnClickMore()
+            onClicked: root.tab.OnClickMore()
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "competition/leaderboard/user_event_datas.h"
 #include "match/entry/join_game_helper.h"
 #include "match/tutorial/tutorial_datas.h"
+#include "match/tutorial/tutorial_step_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/storage/preferences.h"
 #include "player_data/level/level_up_dialog.h"
@@ -118,6 +119,19 @@ TEST_F(HomeTest, BeforeTheTutorialEndsNothingGreetsThePlayer) {
     Wait(2);
     EXPECT_FALSE(IsOpen<LevelUpDialog>());
     EXPECT_FALSE(IsOpen<DailyRewardDialog>());
+}
+
+TEST_F(HomeTest, ASequenceAskedForElsewhereHoldsTheGreetingBackUntilItsStep) {
+    StartPlayer();
+    TutorialDatas::DoneTutorialFreeCard();
+    TutorialStepManager::RegisterAppendTutorial(TutorialStepManager::ARG_TUT_BUY_CUE, {"default"});
+    EnterHome();
+    EXPECT_TRUE(GameManager::Instance().OpenDialogs().isEmpty());
+    EXPECT_FALSE(TutorialStepManager::CheckNoOtherTutorial()) << "a cue's sequence has no step to end it";
+
+    TutorialStepManager::RegisterAppendTutorial({});
+    EnterHome();
+    EXPECT_TRUE(IsOpen<DailyRewardDialog>());
 }
 
 }  // namespace

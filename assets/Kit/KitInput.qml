@@ -21,7 +21,7 @@ InputField {
     KitLabel {
         id: placeholder
         anchors.fill: line
-        visible: root.text === "" && !line.activeFocus
+        visible: root.text === ""
         color: Theme.grey
     }
     TextInput {

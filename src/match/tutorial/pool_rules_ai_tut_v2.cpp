@@ -65,7 +65,8 @@ void PoolRulesAITutV2::StopPausingGameTutoral() {
 }
 
 void PoolRulesAITutV2::SetTargetBall() {
-    PoolRuleAI::SetTargetBall();
+    // The lesson shows the groups itself, so no banner covers it.
+    AssignGroups(false, false);
     PauseGame(true);
     HidePopup();
     if (auto* bubble = TutorialContentDialog::Say("TUTORIALV2_STEP_LISTBALLSHOT", {-150, 150}))

@@ -1,6 +1,7 @@
 #include "shop/cosmetics/cosmetic_pages.h"
 
 #include "player_data/profile/user_profile.h"
+#include "player_data/widgets/facebook_avatar_item.h"
 #include "services/logging/log_categories.h"
 #include "shell/core/game_manager.h"
 #include "shop/ads/ads_manager.h"
@@ -23,6 +24,8 @@ QString ConfirmationKey(Kind kind, bool inShop) {
 
 Routine CosmeticCounter::Fill(int count) {
     Refresh();
+    if (kind == Kind::Avatar && !socialAvatar_ && FacebookAvatarItem::IsOffered())
+        socialAvatar_ = World::Instantiate<FacebookAvatarItem>(FacebookAvatarItem::kPath, panel);
     const std::vector<Cosmetic> list = Range().List();
     for (int index = 0; index < std::min(count, int(list.size())); ++index) {
         if (cards_.contains(list[index].id)) continue;

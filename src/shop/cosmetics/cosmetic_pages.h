@@ -39,6 +39,8 @@ private:
     void Sell(const QString& id);
 
     QHash<QString, CosmeticItem*> cards_;
+    /// The player's own picture, first among the avatars when it is offered.
+    QPointer<Node> socialAvatar_;
 };
 
 /// One row of the shop's last page: a few cards at first, and more on request.

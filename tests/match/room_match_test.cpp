@@ -98,10 +98,15 @@ TEST_F(RoomMatchTest, TheBotAnswersTheChatUnlessItIsMuted) {
 
 TEST_F(RoomMatchTest, TheProfileChangesTheNickname) {
     TapEach({"profile", "changeNickname", "nicknameField"});
-    Type("Ada");
+    Type(" Ada ");
     TapEach({"saveNickname"});
     EXPECT_EQ(UserInfo::Instance().nickname, "Ada");
     EXPECT_TRUE(Shows("Ada"));
+
+    TapEach({"changeNickname", "nicknameField"});
+    Type("   ");
+    TapEach({"saveNickname"});
+    EXPECT_EQ(UserInfo::Instance().nickname, "Ada") << "blanks are no name";
 }
 
 }  // namespace

@@ -134,4 +134,18 @@ TEST_F(HomeTest, ASequenceAskedForElsewhereHoldsTheGreetingBackUntilItsStep) {
     EXPECT_TRUE(IsOpen<DailyRewardDialog>());
 }
 
+TEST_F(HomeTest, OnlyRatingEndsTheRequestsToRate) {
+    StartPlayer();
+    TutorialDatas::DoneTutorialFreeCard();
+    PlayGames(6, 3);
+    for (const char* answer : {"later", "rate"}) {
+        SCOPED_TRACE(answer);
+        JoinGameHelper::Instance().isWin = JoinGameHelper::kTournamentWon;
+        EnterHome();
+        ASSERT_TRUE(IsOpen<RateDialog>());
+        TapEach({answer});
+        EXPECT_EQ(UserSettingData::Instance().isRate, answer == std::string("rate"));
+    }
+}
+
 }  // namespace

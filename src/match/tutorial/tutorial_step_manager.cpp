@@ -62,12 +62,12 @@ void TutorialStepManager::Start() {
 }
 
 void TutorialStepManager::OnShowTutorialClickAndContent(const QString& key, const QQuickItem* target,
-                                                        Callback<> callback) {
+                                                        Callback<> callback, const QString& bubble) {
     if (!target) return;
     // The bubble keeps to the half of the screen that the target is not in.
     const bool targetIsLeft =
         target->mapToItem(World::Current().Canvas(), target->boundingRect().center()).x() < Screen::Width() / 2;
-    TutorialContentDialog::Say(key, {targetIsLeft ? 250.f : -250.f, 0}, TutorialContentDialog::kGirlPath);
+    TutorialContentDialog::Say(key, {targetIsLeft ? 250.f : -250.f, 0}, bubble);
     const auto onPress = [callback] {
         callback();
         TutorialContentDialog::Dismiss();
@@ -108,7 +108,7 @@ void TutorialStepManager::TutorialJoinRoom() {
 
 void TutorialStepManager::TutorialGetFreeCard() {
     OnShowTutorialClickAndContent("TUTORIALV2_STEP_CARDFREE", FindOnScreen("shop"),
-                                  {this, [this] { StartRoutine(PointAtCardTab()); }});
+                                  {this, [this] { StartRoutine(PointAtCardTab()); }}, TutorialContentDialog::kPath);
 }
 
 Routine TutorialStepManager::PointAtCardTab() {

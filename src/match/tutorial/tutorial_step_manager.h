@@ -1,8 +1,7 @@
 #pragma once
 
+#include "match/tutorial/tutorial_dialogs.h"
 #include "shell/core/mono_singleton.h"
-
-class TutorialClickDialog;
 
 /// The tutorial's steps on the home screen: the first box, the nickname, the first room, and in a later run the shop's
 /// free card. A step only points and listens: the widget under its frame does the work.
@@ -28,8 +27,10 @@ protected:
     void Start() override;
 
 private:
-    /// Shows the coach's text `key` beside a frame on `target`; a press there ends both, and runs `callback`.
-    void OnShowTutorialClickAndContent(const QString& key, const QQuickItem* target, Callback<> callback = {});
+    /// Shows the coach's text `key` beside a frame on `target`; a press there ends both, and runs `callback`. The text
+    /// comes in the coach's bubble, or in the plain one of the `bubble` path.
+    void OnShowTutorialClickAndContent(const QString& key, const QQuickItem* target, Callback<> callback = {},
+                                       const QString& bubble = TutorialContentDialog::kGirlPath);
 
     void TutorialOpenBox();
     Routine IeShowChangeNickName();

@@ -15,6 +15,7 @@
 #include "shell/core/game_manager.h"
 #include "shell/home/home_scene.h"
 #include "shell/home/service_dialogs.h"
+#include "shop/cards/shop_card_datas.h"
 #include "support/game_test.h"
 #include "support/stand_in_play.h"
 
@@ -146,6 +147,26 @@ TEST_F(HomeTest, OnlyRatingEndsTheRequestsToRate) {
         TapEach({answer});
         EXPECT_EQ(UserSettingData::Instance().isRate, answer == std::string("rate"));
     }
+}
+
+TEST_F(HomeTest, InALaterRunTheStepsLeadToTheFreeCardOnceAndHoldTheGreetingBack) {
+    StartPlayer();
+    Restart();
+    LoadGame();
+    ASSERT_TRUE(TutorialDatas::CheckNeedShowTutorialFreeCard());
+    EnterHome();
+    EXPECT_FALSE(IsOpen<DailyRewardDialog>());
+    for (const char* target : {"shop", "cardsTab", "freeCard"}) {
+        SCOPED_TRACE(target);
+        Wait(2);  // for the screen that the last tap opened, and the frame that follows
+        ASSERT_TRUE(Find("highlight"));
+        EXPECT_LT((CentreOf(Find("highlight")) - CentreOf(Find(target))).length(), 1);
+        TapEach({"highlight"});
+    }
+    Wait(3);
+    EXPECT_NE(ShopCardDatas::Instance().typeCard, ShopCardType::FREE) << "the last tap reached the card";
+    EXPECT_FALSE(TutorialDatas::CheckNeedShowTutorialFreeCard());
+    EXPECT_TRUE(TutorialStepManager::CheckNoOtherTutorial());
 }
 
 }  // namespace

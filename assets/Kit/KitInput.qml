@@ -21,7 +21,7 @@ InputField {
     KitLabel {
         id: placeholder
         anchors.fill: line
-        visible: root.text === ""
+        visible: root.text === "" && !line.activeFocus
         color: Theme.grey
     }
     TextInput {

@@ -40,6 +40,7 @@ QtObject {
     readonly property int margin: 24
     readonly property int buttonHeight: 60
     readonly property int headerHeight: 84
+    readonly property int footerHeight: 112
     // The order of what lies above every scene.
     readonly property int layerEffects: 10
     readonly property int layerLoading: 20

@@ -10,7 +10,7 @@ HomeScene {
     TabHome {
         anchors.fill: parent
         anchors.topMargin: Theme.headerHeight
-        anchors.bottomMargin: bottomBar.height
+        anchors.bottomMargin: Theme.footerHeight
         anchors.leftMargin: 110
         anchors.rightMargin: 110
         tabs: [roomsTab, tournamentsTab, specialTab, miniGamesTab, moreGamesTab]
@@ -234,7 +234,6 @@ HomeScene {
         }
     }
     BottomBar {
-        id: bottomBar
         anchors.bottom: parent.bottom
     }
     TopBar {

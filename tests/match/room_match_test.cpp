@@ -5,6 +5,7 @@
 #include "match/rooms/pool_rule_ai.h"
 #include "player_data/record/user_datas.h"
 #include "shell/core/game_manager.h"
+#include "shell/utilities/game_utils.h"
 #include "shop/vip/user_vip_data.h"
 #include "support/game_test.h"
 #include "support/match_driver.h"
@@ -72,6 +73,14 @@ TEST_F(RoomMatchTest, ALossCostsTheFeeAndARematchMeetsTheSameBot) {
     EXPECT_EQ(Held(), kPurse - 2 * Room().fee);
 }
 
+TEST_F(RoomMatchTest, TheSearchEndsWithBothStakesInThePot) {
+    TapEach({"room0"});
+    ASSERT_TRUE(WaitUntil([] { return GameManager::Instance().IsChangingScene(); }));
+    const FindPlayerPotManager& pot = *GameManager::Instance().FindDialog<FindPlayerDialogs>()->potManager;
+    EXPECT_EQ(pot.betText->Text(), GameUtils::FormatMoneyDot(2 * Room().fee));
+    for (const FindPlayerPot* stake : {pot.mainPot, pot.otherPot}) EXPECT_EQ(stake->txtBet->Text(), "0");
+}
+
 TEST_F(RoomMatchTest, ACancelledSearchCostsNothing) {
     TapEach({"room0", "cancelSearch"});
     Wait(8);
@@ -98,10 +107,15 @@ TEST_F(RoomMatchTest, TheBotAnswersTheChatUnlessItIsMuted) {
 
 TEST_F(RoomMatchTest, TheProfileChangesTheNickname) {
     TapEach({"profile", "changeNickname", "nicknameField"});
-    Type("Ada");
+    Type(" Ada ");
     TapEach({"saveNickname"});
     EXPECT_EQ(UserInfo::Instance().nickname, "Ada");
     EXPECT_TRUE(Shows("Ada"));
+
+    TapEach({"changeNickname", "nicknameField"});
+    Type("   ");
+    TapEach({"saveNickname"});
+    EXPECT_EQ(UserInfo::Instance().nickname, "Ada") << "blanks are no name";
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include "platform/net/http.h"
 #include "player_data/level/user_level_data.h"
 #include "player_data/profile/user_profile.h"
+#include "player_data/widgets/facebook_avatar_item.h"
 #include "player_data/widgets/user_avatar.h"
 #include "player_data/widgets/user_booster_top_ui.h"
 #include "player_data/widgets/user_level.h"
 #include "player_data/widgets/user_nickname.h"
+#include "shell/core/game_manager.h"
 #include "shop/cosmetics/border_configs.h"
+#include "shop/cosmetics/cosmetic_pages.h"
 #include "support/game_test.h"
 
 class ProfileWidgetsTest : public GameTest {
@@ -129,4 +132,24 @@ TEST_F(ProfileWidgetsTest, TheLevelBubbleListsTheNextGiftsUntilATapElsewhere) {
     Tap(QVector2D(20, 20));
     Wait(0.3f);
     EXPECT_FALSE(level->levelInfo->IsActive());
+}
+
+TEST_F(ProfileWidgetsTest, TheSocialPictureIsOfferedOnlyOnceTheLoginIsThereAndCanBeWorn) {
+    GoHome();
+    SocialShop::OpenAvatars();
+    Wait(2);
+    EXPECT_FALSE(Find<FacebookAvatarItem>()) << "the login cannot be made here";
+    GameManager::Instance().CloseAllDialog();
+
+    ServePictures();
+    UserInfo::Instance().facebook = {.id = "42", .nickname = "Ann", .avatar = "https://pictures.test/42"};
+    GoHome();
+    SocialShop::OpenAvatars();
+    Wait(2);
+    ASSERT_TRUE(Find<FacebookAvatarItem>());
+    EXPECT_FALSE(Find("facebookLogin"));
+    TapEach({"useFacebookAvatar"});
+    EXPECT_EQ(UserInfo::Instance().avatar, "https://pictures.test/42");
+    EXPECT_FALSE(Find("useFacebookAvatar"));
+    EXPECT_TRUE(requested.contains("42"));
 }

@@ -4,7 +4,7 @@ import Billiards
 BotMenuUI {
     id: root
     width: parent.width
-    height: 112
+    height: Theme.footerHeight
     panelBox: boxes
 
     Rectangle {

@@ -1,6 +1,8 @@
 #include "cues/collection/cue_manager.h"
 
 #include "cues/collection/cue_datas.h"
+#include "match/tutorial/tutorial_datas.h"
+#include "match/tutorial/tutorial_step_manager.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/save/game_data_manager.h"
 #include "progression/achievements/achievement_datas.h"
@@ -11,6 +13,7 @@
 #include "services/logging/log_categories.h"
 #include "shell/core/game_define.h"
 #include "shell/core/game_manager.h"
+#include "shell/home/home_scene.h"
 #include "shop/screens/shop_v2_dialog.h"
 #include "shop/video_bonus/video_bonus_dialog_v2.h"
 
@@ -103,9 +106,23 @@ void CueManager::ChangeCue(const CueData& cue, Callback<> onSuccess) {
 }
 
 void CueManager::AddCard(const QString& id, qint64 count) {
-    CueDatas::Instance().AddCard(id, count);
+    const CueData* ready = CueDatas::Instance().AddCard(id, count);
     OnCardBought(id);
+    if (ready && TutorialDatas::CheckNeedShowTUtorialBuyOrUpgradeCue()) OfferCueTutorial(*ready);
     SaveGame();
+}
+
+void CueManager::OfferCueTutorial(const CueData& cue) const {
+    QString step;
+    if (cue.kind == CueKind::NotUnlocked && CheckCanBuy(cue))
+        step = TutorialStepManager::ARG_TUT_BUY_CUE;
+    else if (cue.kind == CueKind::UnlockedNonMaxed && CheckCanUpgrade(cue))
+        step = TutorialStepManager::ARG_TUT_UPGRADE_CUE;
+    if (step.isEmpty()) return;
+    if (qobject_cast<HomeScene*>(World::Current().Scene()))
+        TutorialStepManager::SummonTutorialStepManager(step, {cue.id});
+    else
+        TutorialStepManager::RegisterAppendTutorial(step, {cue.id});
 }
 
 void CueManager::WinCue(const QString& id) {

@@ -133,6 +133,9 @@ public:
     static bool FilterNotHidden(const CueData& cue) { return !cue.config->isHide; }
 
 private:
+    /// Asks the home screen to walk the player to buying or upgrading the cue whose cards are complete.
+    void OfferCueTutorial(const CueData& cue) const;
+
     std::optional<CueData> cueOfOBot_;
 };
 

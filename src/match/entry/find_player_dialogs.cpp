@@ -47,6 +47,18 @@ void FindPlayerPot::ShowAmount(qint64 amount) {
     txtBet->SetText(GameUtils::FormatMoneyDot(amount));
 }
 
+void FindPlayerPot::Clear(QVector2D position) {
+    Tween::Kill(this);
+    SetLocalPosition(position);
+    Tween::Fade(this, 1, 0.1f);
+    txtBet->SetText(" ");
+    betAmount_ = 0;
+}
+
+Tween FindPlayerPot::MovePlayerPot(float endValue, float timePer, Callback<> callback) {
+    return Tween::LocalMoveX(this, endValue, timePer).Ease(QEasingCurve::Linear).OnComplete(std::move(callback));
+}
+
 void FindPlayerPot::ShowTextEff(float totalTime) {
     const auto show = [this](qint64 amount) { ShowAmount(amount); };
     const float half = totalTime / 2;
@@ -55,6 +67,44 @@ void FindPlayerPot::ShowTextEff(float totalTime) {
         .Append(Tween::Count(this, betAmount_, betAmount_ / 2, half, show))
         .Append(Tween::Count(this, betAmount_ / 2, 0, half, show))
         .Join(Tween::Fade(this, 0, half));
+}
+
+void FindPlayerPotManager::ParseData(qint64 bet) {
+    mainPot->ParseData(bet);
+    otherPot->ParseData(bet);
+    totalBet_ = 2 * bet;
+}
+
+void FindPlayerPotManager::Clear() {
+    betPot->SetLocalPosition({0, -450});
+    mainPot->Clear({-kParkedX, kStakeY});
+    otherPot->Clear({kParkedX, kStakeY});
+    totalBet_ = 0;
+    betText->SetText(" ");
+}
+
+Tween FindPlayerPotManager::MoveBetPot(float endValue, float timePer) {
+    return Tween::LocalMoveY(betPot, endValue, timePer).Ease(QEasingCurve::OutBounce);
+}
+
+void FindPlayerPotManager::MovePlayerPot(Callback<> callback, float endValue, float timePer) {
+    mainPot->MovePlayerPot(-endValue, timePer, std::move(callback));
+    otherPot->MovePlayerPot(endValue, timePer);
+}
+
+void FindPlayerPotManager::ShowCoinEffect(Callback<> done) {
+    Sequence(this).AppendInterval(0.2f).AppendCallback([this, done = std::move(done)]() mutable {
+        SoundManager::Instance().Play("sfx_coins");
+        for (FindPlayerPot* stake : {mainPot, otherPot}) {
+            FxHelper::Instance().ShowCoinEffectWithOffset(stake, betPot, 1.5f, 1.5f, 9, 0.13f);
+            stake->ShowTextEff(1);
+        }
+        Sequence(this)
+            .AppendInterval(0.1f)
+            .Append(Tween::Count(this, 0, totalBet_, 1, [this](qint64 pot) { ShowTotal(pot); }))
+            .AppendInterval(0.7f)
+            .OnComplete(std::move(done));
+    });
 }
 
 void FindPlayerDialogs::OnShow(Callback<> callback) {
@@ -73,16 +123,12 @@ void FindPlayerDialogs::Clear() {
     main->SetLocalPosition({-kParkedX, 0});
     other->SetLocalPosition({kParkedX, 0});
     vsImg->SetLocalPosition({0, -9});
-    betPot->SetLocalPosition({0, -450});
-    mainPot->SetLocalPosition({-kParkedX, kStakeY});
-    otherPot->SetLocalPosition({kParkedX, kStakeY});
-    betText->SetText(" ");
-    potPanel->SetActive(false);
+    potManager->Clear();
+    potManager->SetActive(false);
 }
 
 void FindPlayerDialogs::ParseData() {
-    mainPot->ParseData(data.bet);
-    otherPot->ParseData(data.bet);
+    potManager->ParseData(data.bet);
     main->ParseData(data.main);
     other->ParseData(data.other);
     main->ShowBorder(true);
@@ -92,7 +138,7 @@ void FindPlayerDialogs::ParseData() {
 
 Sequence FindPlayerDialogs::Step() {
     Sequence step(this);
-    step.Id(potPanel);
+    step.Id(potManager);
     return step;
 }
 
@@ -134,33 +180,20 @@ void FindPlayerDialogs::Reveal() {
 
 void FindPlayerDialogs::ShowBetPot() {
     constexpr float kSeconds = 0.5f;
-    potPanel->SetActive(true);
+    potManager->SetActive(true);
     Sequence step = Step();
     MoveCards(step, kApartX);
-    step.Insert(0, Tween::LocalMoveY(vsImg, 72, kSeconds))
-        .Insert(0, Tween::LocalMoveY(betPot, -50, kSeconds).Ease(QEasingCurve::OutBounce))
-        .Insert(0, Tween::LocalMoveX(mainPot, -kApartX, kSeconds).Ease(QEasingCurve::Linear))
-        .Insert(0, Tween::LocalMoveX(otherPot, kApartX, kSeconds).Ease(QEasingCurve::Linear))
-        .InsertCallback(kSeconds + 0.2f, [this] { ShowCoinEffect(); });
-}
-
-void FindPlayerDialogs::ShowCoinEffect() {
-    SoundManager::Instance().Play("sfx_coins");
-    for (FindPlayerPot* stake : {mainPot, otherPot}) {
-        FxHelper::Instance().ShowCoinEffectWithOffset(stake, betPot, 1.5f, 1.5f, 9, 0.13f);
-        stake->ShowTextEff(1);
-    }
-    Step()
-        .AppendInterval(0.1f)
-        .Append(Tween::Count(this, 0, 2 * data.bet, 1,
-                             [this](qint64 pot) { betText->SetText(GameUtils::FormatMoneyDot(pot)); }))
-        .AppendInterval(0.7f)
-        .OnComplete(data.callbackJoinGame);
+    step.Insert(0, Tween::LocalMoveY(vsImg, 72, kSeconds)).Insert(0, potManager->MoveBetPot(-50, kSeconds));
+    potManager->MovePlayerPot({this,
+                               [this] {
+                                   if (!isCancel_) potManager->ShowCoinEffect(data.callbackJoinGame);
+                               }},
+                              kApartX, kSeconds);
 }
 
 void FindPlayerDialogs::ClickCancel() {
     if (std::exchange(isCancel_, true)) return;
-    Tween::Kill(potPanel);
+    Tween::Kill(potManager);
     SoundManager::Instance().StopSoundLoop(kSearchSound);
     OnCloseDialog();
     data.callbackCancel.RunOnce();

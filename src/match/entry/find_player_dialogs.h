@@ -5,6 +5,7 @@
 #include "platform/engine/tween.h"
 #include "platform/ui/button.h"
 #include "shell/dialogs/base_dialog.h"
+#include "shell/utilities/game_utils.h"
 
 /// A player's card on the search screen. A bot's keeps its name and level back until it is revealed.
 class FindPDialogCommon : public PlayerCommon {
@@ -32,13 +33,47 @@ public:
     WIRED(Label, txtBet)
 
     void ParseData(qint64 bet);
-    /// Counts the stake down to nothing, fading over the second half.
+    /// Parks the plate at `position`, empty and fading in.
+    void Clear(QVector2D position);
+    /// Slides the plate to the local x `endValue`, from the side `dir` points away from.
+    Tween MovePlayerPot(float endValue, float timePer, Callback<> callback = {});
+    /// Counts the stake down to nothing over `totalTime`, fading over the second half.
     void ShowTextEff(float totalTime);
+    void HideBG(float timePer) { Tween::Fade(this, 0, timePer); }
 
 private:
     void ShowAmount(qint64 amount);
 
     qint64 betAmount_ = 0;
+};
+
+/// The two stakes and the pot between them, into which both are paid before a match.
+class FindPlayerPotManager : public Node {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    WIRED(Node, betPot)
+    WIRED(Label, betText)
+    WIRED(FindPlayerPot, mainPot)
+    WIRED(FindPlayerPot, otherPot)
+
+    /// Both players stake `bet`.
+    void ParseData(qint64 bet);
+    void Clear();
+    Tween MoveBetPot(float endValue, float timePer);
+    /// Slides the stakes `endValue` apart from the centre; `callback` runs when the user's has arrived.
+    void MovePlayerPot(Callback<> callback, float endValue, float timePer);
+    /// Flies both stakes into the pot and counts it up; then `done` runs, unless the show has been stopped.
+    void ShowCoinEffect(Callback<> done);
+    void Hide() {
+        for (FindPlayerPot* stake : {mainPot, otherPot}) stake->HideBG(0.5f);
+    }
+
+private:
+    void ShowTotal(qint64 amount) { betText->SetText(GameUtils::FormatMoneyDot(amount)); }
+
+    qint64 totalBet_ = 0;
 };
 
 /// The show before a match for a stake: a reel of faces stops on the opponent, and both stakes go into the pot.
@@ -56,11 +91,7 @@ public:
     WIRED(Node, listAvatarImg)
     WIRED(Node, vsImg)
     WIRED(Button, btnCancel)
-    WIRED(Node, potPanel)
-    WIRED(Node, betPot)
-    WIRED(Label, betText)
-    WIRED(FindPlayerPot, mainPot)
-    WIRED(FindPlayerPot, otherPot)
+    WIRED(FindPlayerPotManager, potManager)
 
     OpponentSearch data;
 
@@ -80,7 +111,6 @@ private:
     void SpinSlotOther(float timeSpin);
     void Reveal();
     void ShowBetPot();
-    void ShowCoinEffect();
 
     bool isCancel_ = false;
 };

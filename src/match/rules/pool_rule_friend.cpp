@@ -17,7 +17,7 @@ void PoolRuleFriend::ChangeCue(const CueStats& cueStats) {
 
 // Both look at the same screen, where two banners would cover each other.
 void PoolRuleFriend::SetTargetBall() {
-    AssignGroups(false);
+    AssignGroups(true, false);
 }
 
 void PoolRuleFriend::WinGame(int playerIndex) {

@@ -129,11 +129,11 @@ void PoolRuleStandard::SettleTurn(bool foul) {
 }
 
 void PoolRuleStandard::SetTargetBall() {
-    AssignGroups(true);
+    AssignGroups(true, true);
 }
 
-void PoolRuleStandard::AssignGroups(bool showOpponentBanner) {
-    player()->SetBallType(shot_.pottedBallType, true);
+void PoolRuleStandard::AssignGroups(bool showShooterBanner, bool showOpponentBanner) {
+    player()->SetBallType(shot_.pottedBallType, showShooterBanner);
     OpponentPlayer()->SetBallType(shot_.pottedBallType == BallType::SOLID ? BallType::STRIPE : BallType::SOLID,
                                   showOpponentBanner);
 }

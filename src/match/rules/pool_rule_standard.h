@@ -27,8 +27,8 @@ protected:
     /// After each settled shot of a person, with whether that person plays on.
     virtual void LogEventFireBall(bool /*isPotted*/) {}
 
-    /// The shooter takes the group of the first ball potted, the opponent the other.
-    void AssignGroups(bool showOpponentBanner);
+    /// The shooter takes the group of the first ball potted, the opponent the other; each may be told with a banner.
+    void AssignGroups(bool showShooterBanner, bool showOpponentBanner);
 
 private:
     /// What the table has reported of the current shot.

@@ -51,7 +51,8 @@ void PoolRulesAITutV2::ChangeCue(const CueStats& cueStats) {
 
 void PoolRulesAITutV2::GuideMakeBreaking() {
     if (hasBroken_) return;
-    TutorialContentDialog::Say("TUTORIALV2_STEP_STRIKEBREAK", {-100, 0});
+    // Low on the table, clear of the cue ball and its line to the rack.
+    TutorialContentDialog::Say("TUTORIALV2_STEP_STRIKEBREAK", {-100, -190});
     TutorialClickDialog::PointAt(PoolGame::Instance().fireSlider, {70, 0});
     LogGameAnalytics::Instance().LogEvent(LogAnalyticsEvent::TUTORIAL_STEP_BREAKING);
 }
@@ -65,7 +66,8 @@ void PoolRulesAITutV2::StopPausingGameTutoral() {
 }
 
 void PoolRulesAITutV2::SetTargetBall() {
-    PoolRuleAI::SetTargetBall();
+    // The lesson shows the groups itself, so no banner covers it.
+    AssignGroups(false, false);
     PauseGame(true);
     HidePopup();
     if (auto* bubble = TutorialContentDialog::Say("TUTORIALV2_STEP_LISTBALLSHOT", {-150, 150}))

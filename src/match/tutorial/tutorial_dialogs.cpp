@@ -103,8 +103,11 @@ TutorialClickDialog* TutorialClickDialog::PointAt(const QQuickItem* target, QVec
 void TutorialClickDialog::LateUpdate() {
     if (!target_) return;
     const QRectF area = target_->mapRectToItem(this, target_->boundingRect());
-    rectBt->setSize(area.size() + QSizeF(extra_.x(), extra_.y()));
-    rectBt->setPosition(area.topLeft() - extra_.toPointF() / 2);
+    // The margin around a widget at the edge of the screen stays on the screen.
+    const QRectF framed = QRectF(area.topLeft() - extra_.toPointF() / 2, area.size() + QSizeF(extra_.x(), extra_.y()))
+                              .intersected(boundingRect().united(area));
+    rectBt->setSize(framed.size());
+    rectBt->setPosition(framed.topLeft());
 }
 
 void TutorialClickDialog::OnCompleteShow() {

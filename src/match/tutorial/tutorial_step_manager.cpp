@@ -29,10 +29,24 @@ T* FindOnScreen(const QString& name = {}) {
 }  // namespace
 
 bool TutorialStepManager::CheckAppendTutorial() {
-    const bool completed = TutorialDatas::IsTutorialCompleted();
-    if (completed && !CheckTutorialFreeCard()) return false;
-    Instance().leadsToFreeCard_ = completed;
+    if (!TutorialDatas::IsTutorialCompleted())
+        SummonTutorialStepManager({});
+    else if (CheckTutorialFreeCard())
+        SummonTutorialStepManager(ARG_TUT_GET_CARD);
+    else if (const Request pending = Pending(); !pending.arg.isEmpty())
+        SummonTutorialStepManager(pending.arg, pending.args);
+    else
+        return false;
     return true;
+}
+
+void TutorialStepManager::SummonTutorialStepManager(const QString& arg, const QStringList& args) {
+    RegisterAppendTutorial(arg, args);
+    Instance();
+}
+
+void TutorialStepManager::RegisterAppendTutorial(const QString& arg, const QStringList& args) {
+    Pending() = {arg, args};
 }
 
 bool TutorialStepManager::CheckTutorialFreeCard() {
@@ -40,18 +54,20 @@ bool TutorialStepManager::CheckTutorialFreeCard() {
 }
 
 void TutorialStepManager::Start() {
-    if (leadsToFreeCard_) return TutorialGetFreeCard();
+    const QString& arg = Pending().arg;
+    if (arg == ARG_TUT_GET_CARD) return TutorialGetFreeCard();
+    if (!arg.isEmpty()) return;  // the cue sequences have no steps
     if (TutorialDatas::TUTORIAL_PHASE() == TutorialDatas::TUT_PHASE_BOX) return TutorialOpenBox();
     if (TutorialDatas::TUTORIAL_PHASE() == TutorialDatas::TUT_PHASE_ROOM) TutorialJoinRoom();
 }
 
 void TutorialStepManager::OnShowTutorialClickAndContent(const QString& key, const QQuickItem* target,
-                                                        Callback<> callback) {
+                                                        Callback<> callback, const QString& bubble) {
     if (!target) return;
     // The bubble keeps to the half of the screen that the target is not in.
     const bool targetIsLeft =
         target->mapToItem(World::Current().Canvas(), target->boundingRect().center()).x() < Screen::Width() / 2;
-    TutorialContentDialog::Say(key, {targetIsLeft ? 250.f : -250.f, 0}, TutorialContentDialog::kGirlPath);
+    TutorialContentDialog::Say(key, {targetIsLeft ? 250.f : -250.f, 0}, bubble);
     const auto onPress = [callback] {
         callback();
         TutorialContentDialog::Dismiss();
@@ -67,6 +83,7 @@ void TutorialStepManager::TutorialOpenBox() {
                                        TutorialDatas::SetTutorialPhase(TutorialDatas::TUT_PHASE_ROOM);
                                        LogGameAnalytics::Instance().LogEvent(LogAnalyticsEvent::TUTORIAL_STEP_TUTBOX);
                                        StartRoutine(IeShowChangeNickName());
+                                       Pending().arg.clear();
                                    }});
 }
 
@@ -86,11 +103,12 @@ void TutorialStepManager::TutorialJoinRoom() {
     if (!rooms) return;
     OnShowTutorialClickAndContent("TUTORIALV2_STEP_FINDMATCH", rooms->GetRoom(0));
     LogGameAnalytics::Instance().LogEvent(LogAnalyticsEvent::TUTORIAL_STEP_JOINFIRSTGAME);
+    Pending().arg.clear();
 }
 
 void TutorialStepManager::TutorialGetFreeCard() {
     OnShowTutorialClickAndContent("TUTORIALV2_STEP_CARDFREE", FindOnScreen("shop"),
-                                  {this, [this] { StartRoutine(PointAtCardTab()); }});
+                                  {this, [this] { StartRoutine(PointAtCardTab()); }}, TutorialContentDialog::kPath);
 }
 
 Routine TutorialStepManager::PointAtCardTab() {
@@ -104,6 +122,6 @@ Routine TutorialStepManager::PointAtFreeCard() {
     OnShowTutorialClickAndContent("TUTORIALV2_STEP_CARDREFRESH", FindOnScreen("freeCard"),
                                   {this, [this] {
                                        TutorialDatas::DoneTutorialFreeCard();
-                                       leadsToFreeCard_ = false;
+                                       Pending() = {};
                                    }});
 }

@@ -1,25 +1,36 @@
 #pragma once
 
+#include "match/tutorial/tutorial_dialogs.h"
 #include "shell/core/mono_singleton.h"
-
-class TutorialClickDialog;
 
 /// The tutorial's steps on the home screen: the first box, the nickname, the first room, and in a later run the shop's
 /// free card. A step only points and listens: the widget under its frame does the work.
 class TutorialStepManager : public MonoSingleton<TutorialStepManager, Lifetime::Scene> {
 public:
+    // The sequences besides the tutorial's own, which has no name.
+    static constexpr auto ARG_TUT_GET_CARD = "card";
+    /// Asked for with a cue's id once the player holds the cards to buy it or to upgrade it. Neither has steps yet.
+    static constexpr auto ARG_TUT_BUY_CUE = "cue_buy";
+    static constexpr auto ARG_TUT_UPGRADE_CUE = "cue_upgrade";
+
     /// Starts the steps that are due, and tells whether there are any.
     static bool CheckAppendTutorial();
     static bool CheckTutorialFreeCard();
-    /// False while the free-card steps run, which the home screen's pop-ups must not cover.
-    static bool CheckNoOtherTutorial() { return !Find() || !Find()->leadsToFreeCard_; }
+    /// False while a named sequence waits or runs, which the home screen's pop-ups must not cover.
+    static bool CheckNoOtherTutorial() { return Pending().arg.isEmpty(); }
+    /// Starts the sequence `arg` on the next frame.
+    static void SummonTutorialStepManager(const QString& arg, const QStringList& args = {});
+    /// Keeps the sequence `arg` for the next visit of the home screen.
+    static void RegisterAppendTutorial(const QString& arg, const QStringList& args = {});
 
 protected:
     void Start() override;
 
 private:
-    /// Shows the coach's text `key` beside a frame on `target`; a press there ends both, and runs `callback`.
-    void OnShowTutorialClickAndContent(const QString& key, const QQuickItem* target, Callback<> callback = {});
+    /// Shows the coach's text `key` beside a frame on `target`; a press there ends both, and runs `callback`. The text
+    /// comes in the coach's bubble, or in the plain one of the `bubble` path.
+    void OnShowTutorialClickAndContent(const QString& key, const QQuickItem* target, Callback<> callback = {},
+                                       const QString& bubble = TutorialContentDialog::kGirlPath);
 
     void TutorialOpenBox();
     Routine IeShowChangeNickName();
@@ -30,5 +41,10 @@ private:
     Routine PointAtCardTab();
     Routine PointAtFreeCard();
 
-    bool leadsToFreeCard_ = false;
+    /// The sequence asked for, which outlives the scene until one of its steps is reached.
+    struct Request {
+        QString arg;
+        QStringList args;
+    };
+    static Request& Pending() { return World::Local<Request>(); }
 };

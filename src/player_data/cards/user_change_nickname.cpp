@@ -17,7 +17,9 @@ void UserChangeNickname::OnShow(Callback<> callback) {
 }
 
 void UserChangeNickname::ClickChangenNickname() {
-    if (!inputNickname->Text().isEmpty()) UserProfile::Instance().ChangeNickname(inputNickname->Text());
+    // Blanks alone would leave the player without a name to show.
+    if (const QString nickname = inputNickname->Text().trimmed(); !nickname.isEmpty())
+        UserProfile::Instance().ChangeNickname(nickname);
     ClickCloseDialog();
 }
 

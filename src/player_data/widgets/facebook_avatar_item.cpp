@@ -3,8 +3,13 @@
 #include "player_data/profile/facebook_login.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_info.h"
+#include "services/social/c_social_manager.h"
 #include "services/social/fb_manager.h"
 #include "shell/sound/sound_manager.h"
+
+bool FacebookAvatarItem::IsOffered() {
+    return CSocialManager::Instance().EnableFacebook() || UserInfo::Instance().IsLoginFacebook();
+}
 
 void FacebookAvatarItem::OnClickLogin() {
     if (!FBManager::Instance().IsLoginFacebook()) LogInToFacebook({this, &FacebookAvatarItem::LoadFacebookAvatar});
@@ -12,14 +17,18 @@ void FacebookAvatarItem::OnClickLogin() {
 }
 
 void FacebookAvatarItem::OnClickUse() {
-    if (const UserInfo& player = UserInfo::Instance(); player.IsLoginFacebook())
+    if (const UserInfo& player = UserInfo::Instance(); player.IsLoginFacebook()) {
         UserProfile::Instance().ChangeAvatar(player.facebook.avatar);
+        LoadFacebookAvatar();
+    }
     SoundManager::Instance().PlayButtonClick();
 }
 
 void FacebookAvatarItem::OnEnable() {
-    UserProfile::Instance().AddCallbackInfo(UserProfile::UserTypeInfo::AVATAR,
-                                            {this, [this](const QVariant&) { LoadFacebookAvatar(); }});
+    UserProfile::Instance().AddCallbackInfo(UserProfile::UserTypeInfo::AVATAR, {this, [this](const QVariant& avatar) {
+                                                                                    if (!avatar.isNull())
+                                                                                        LoadFacebookAvatar();
+                                                                                }});
 }
 
 void FacebookAvatarItem::OnDisable() {
@@ -28,9 +37,31 @@ void FacebookAvatarItem::OnDisable() {
 
 void FacebookAvatarItem::LoadFacebookAvatar() {
     const UserInfo& player = UserInfo::Instance();
-    const bool hasPicture = player.IsLoginFacebook() && !player.facebook.avatar.isEmpty();
-    tranLogin->SetActive(!player.IsLoginFacebook());
-    tranUse->SetActive(hasPicture && player.avatar != player.facebook.avatar);
-    tranUsing->SetActive(hasPicture && player.avatar == player.facebook.avatar);
-    if (hasPicture) imgAvatar->ShowAvatar(player.facebook.avatar);
+    if (!player.IsLoginFacebook()) return ShowLoginFacebook();
+    tranFace->SetActive(true);
+    tranLogin->SetActive(false);
+    imgAvatar->SetActive(false);
+    tranUse->SetActive(false);
+    tranUsing->SetActive(false);
+    if (player.facebook.avatar.isEmpty()) return;
+    // A picture still on its way replaces the first built-in avatar when it arrives.
+    imgAvatar->ReplaceAvatar(player.facebook.avatar);
+    ParseAvatarSpr();
+}
+
+void FacebookAvatarItem::ShowLoginFacebook() {
+    tranFace->SetActive(true);
+    tranLogin->SetActive(true);
+    imgAvatar->SetActive(false);
+    tranUse->SetActive(false);
+    tranUsing->SetActive(false);
+}
+
+void FacebookAvatarItem::ParseAvatarSpr() {
+    const UserInfo& player = UserInfo::Instance();
+    const bool inUse = player.avatar == player.facebook.avatar;
+    tranFace->SetActive(false);
+    imgAvatar->SetActive(true);
+    tranUsing->SetActive(inUse);
+    tranUse->SetActive(!inUse);
 }

@@ -7,11 +7,17 @@ class FacebookAvatarItem : public Node {
     Q_OBJECT
     QML_ELEMENT
 public:
+    static constexpr auto kPath = "GUI/Dialogs/Users/FacebookAvatarItem";
+
+    /// A stand-in face, shown until the picture has arrived.
+    WIRED(Node, tranFace)
     WIRED(Node, tranLogin)
     WIRED(Node, tranUse)
     WIRED(Node, tranUsing)
-    /// Shows a stand-in face until the picture has arrived.
     WIRED(AvatarPicture, imgAvatar)
+
+    /// Whether the avatars offer the entry: only while the login can be made, or has been.
+    static bool IsOffered();
 
     Q_INVOKABLE void OnClickLogin();
     Q_INVOKABLE void OnClickUse();
@@ -22,4 +28,7 @@ protected:
 
 private:
     void LoadFacebookAvatar();
+    void ShowLoginFacebook();
+    /// Shows the picture once it is there, with the button to use it or the mark that it is in use.
+    void ParseAvatarSpr();
 };

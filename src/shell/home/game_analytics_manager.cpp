@@ -47,6 +47,8 @@ void GameAnalyticsManager::AnalyticsHomeScene() {
 void GameAnalyticsManager::ShowFirstPopUp() {
     if (UserStatistics::Instance().TotalGamePlayed() > 1)
         AdsManager::Instance().ShowInterstitial(AdsInterstitialLocal::HOME_SCENE);
+    // A candidate may wait on a server; the panel is lowered again once all have been asked.
+    LoadingManager::Instance().ShowLoading(true);
     const bool shown = ShowLevelUp() || ShowChampionResult() || ShowResultLeaderboard() || ShowRating() ||
                        ShowDailyReward() || ShowLuckySpin() || ShowBonusPackage() || ShowVideoBonusReward();
     if (!shown) ShowBrelinAds();

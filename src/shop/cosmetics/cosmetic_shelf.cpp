@@ -1,5 +1,7 @@
 #include "shop/cosmetics/cosmetic_shelf.h"
 
+#include "player_data/widgets/facebook_avatar_item.h"
+
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_info.h"
 #include "services/logging/log_categories.h"
@@ -109,6 +111,11 @@ void AvatarShelf::Wire(ChangeAvatarItem& row, const AvatarItem& item) {
     const QString id = item.avatarID;
     row.SetEvents({&page, [this] { ReloadAvatarPanel(); }}, {&page, [this, id] { OnBuy(id); }},
                   {&page, [this, id] { PreviewAvatar(id); }});
+}
+
+void AvatarShelf::OnFilling() {
+    if (!socialAvatar_ && panel && FacebookAvatarItem::IsOffered())
+        socialAvatar_ = World::Instantiate<FacebookAvatarItem>(FacebookAvatarItem::kPath, panel);
 }
 
 void AvatarShelf::OnFilled() {

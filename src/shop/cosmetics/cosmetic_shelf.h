@@ -140,10 +140,14 @@ protected:
     void Bind(ChangeAvatarItem& row, const AvatarItem& item, bool animated) override;
     void Rebind(ChangeAvatarItem& row, const AvatarItem& item) override;
     void Wire(ChangeAvatarItem& row, const AvatarItem& item) override;
+    void OnFilling() override;
     void OnFilled() override;
 
 private:
     void Buy(const QString& id);
+
+    /// The player's own picture, first among the avatars when it is offered.
+    QPointer<Node> socialAvatar_;
 
     bool filled_ = false;
 };

@@ -9,11 +9,7 @@ FindPlayerDialogs {
     listAvatarImg: reel
     vsImg: versus
     btnCancel: cancel
-    potPanel: stakes
-    betPot: pot
-    betText: total.label
-    mainPot: userStake
-    otherPot: opponentStake
+    potManager: stakes
     component Card: FindPDialogCommon {
         readonly property alias window: opening
         width: 176
@@ -134,9 +130,13 @@ FindPlayerDialogs {
             color: Theme.gold
             term: "Games/HUD_VERSUS"
         }
-        Node {
+        FindPlayerPotManager {
             id: stakes
             anchors.fill: parent
+            betPot: pot
+            betText: total.label
+            mainPot: userStake
+            otherPot: opponentStake
             Stake {
                 id: userStake
             }

@@ -10,12 +10,21 @@ UserChangeNickname {
     DialogFrame {
         id: frame
         width: 560
-        height: 270
+        height: 310
         titleTerm: "Feature/PROFILE_NICKNAME"
         onCloseClicked: root.ClickCloseDialog()
+        // The field takes the focus at once, which hides its own hint.
+        KitLabel {
+            width: parent.width
+            height: 30
+            color: Theme.textSoft
+            fontSize: Theme.fontSmall
+            term: "Feature/PROFILE_NICKNAME_HINT"
+        }
         KitInput {
             id: field
             objectName: "nicknameField"
+            y: 38
             width: parent.width
             height: 68
             characterLimit: 16

@@ -1,0 +1,68 @@
+#include "match/tutorial/tutorial_datas.h"
+#include "player_data/level/common_level.h"
+#include "player_data/level/level_up_dialog.h"
+#include "player_data/level/user_level_data.h"
+#include "player_data/record/user_datas.h"
+#include "progression/daily_reward/daily_reward_dialog.h"
+#include "shell/core/game_manager.h"
+#include "shell/utilities/game_utils.h"
+#include "support/game_test.h"
+#include "support/stand_in_play.h"
+
+namespace {
+
+class LevelUpTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartPlayer({.coins = 0});
+        TutorialDatas::DoneTutorialFreeCard();
+        GoHome();
+        for (const int level : {2, 3}) {
+            for (const auto& [type, amount] : CommonLevel::Instance().getLevelConfigByLevel(level).listGift)
+                (type == BoosterType::COIN ? coinGift : boxes[type]) += amount;
+        }
+        UserLevelData::Instance().AddExp(CommonLevel::Instance().getTotalExpToReachLevel(3));
+        World::Current().LoadScene(SceneName::SCENE_HOME);
+        Wait(2);
+    }
+
+    /// Checks that the gifts were paid once, with their coins `coinFactor` times.
+    void ExpectPaid(int coinFactor) const {
+        EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), coinGift * coinFactor);
+        for (const auto& [type, amount] : boxes) EXPECT_EQ(UserDatas::Instance().Balance(type), amount);
+        EXPECT_FALSE(UserLevelData::Instance().notGetLVUpGift);
+    }
+
+    qint64 coinGift = 0;
+    std::map<BoosterType, qint64> boxes;
+};
+
+TEST_F(LevelUpTest, TwoLevelsGiveTheirGiftsTogetherAndThenTheGreetingGoesOn) {
+    ASSERT_TRUE(GameManager::Instance().IsDialog<LevelUpDialog>());
+    EXPECT_TRUE(Shows(GameUtils::FormatMoney(coinGift))) << "one coin gift for both levels";
+    EXPECT_EQ(UserLevelData::Instance().currentLevel, 3);
+    TapEach({"take"});
+    Wait(3);
+    ExpectPaid(1);
+    EXPECT_FALSE(GameManager::Instance().IsDialog<LevelUpDialog>());
+    EXPECT_TRUE(GameManager::Instance().IsDialog<DailyRewardDialog>()) << "the closing dialog hands over to the next";
+}
+
+class LevelUpVideoTest : public LevelUpTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LevelUpVideoTest, DoublesTheCoinsWhenWatchedAndPaysOnceWhenCutShort) {
+    const bool watched = GetParam();
+    TapEach({"takeDouble"});
+    if (watched)
+        WatchVideo(*this);
+    else
+        CloseAd(*this);
+    Wait(3);
+    ExpectPaid(watched ? 2 : 1);
+    EXPECT_FALSE(GameManager::Instance().IsDialog<LevelUpDialog>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, LevelUpVideoTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Watched" : "CutShort"; });
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "competition/leaderboard/user_event_datas.h"
+#include "match/entry/join_game_helper.h"
+#include "match/tutorial/tutorial_datas.h"
+#include "match/tutorial/tutorial_step_manager.h"
+#include "platform/engine/clock.h"
+#include "platform/storage/preferences.h"
+#include "player_data/level/level_up_dialog.h"
+#include "player_data/level/user_level_data.h"
+#include "player_data/record/user_datas.h"
+#include "player_data/record/user_settings.h"
+#include "player_data/statistics/user_statistics.h"
+#include "progression/daily_reward/daily_reward_dialog.h"
+#include "progression/daily_reward/user_daily_reward_data.h"
+#include "shell/core/game_define.h"
+#include "shell/core/game_manager.h"
+#include "shell/home/home_scene.h"
+#include "shell/home/service_dialogs.h"
+#include "shop/cards/shop_card_datas.h"
+#include "support/game_test.h"
+#include "support/stand_in_play.h"
+
+namespace {
+
+class HomeTest : public GameTest {
+protected:
+    /// Enters the home screen as a match's end does, leaving its greeting open.
+    void EnterHome() {
+        World::Current().LoadScene(SceneName::SCENE_HOME);
+        Wait(2);
+    }
+
+    template <class T>
+    static bool IsOpen() {
+        return GameManager::Instance().IsDialog<T>();
+    }
+
+    static void PlayGames(int played, int won) {
+        UserStatistics& record = UserStatistics::Instance();
+        for (int game = 0; game < played; ++game) {
+            record.PlayGame();
+            record.EndMatchAI(game < won);
+        }
+    }
+};
+
+TEST_F(HomeTest, OnlyTheFirstVisitOfARunIsAnnouncedAndAVisitOverTheHomeScreenIsClean) {
+    StartPlayer();
+    int raised = 0;
+    EXPECT_TRUE(HomeScene::RegisterCallbackFirstJoin({Owner(), [&raised] { ++raised; }}));
+    GoHome();
+    GoHome();
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(HomeScene::RegisterCallbackFirstJoin({Owner(), [&raised] { ++raised; }}));
+    EXPECT_EQ(World::Current().SceneName(), SceneName::SCENE_HOME);
+}
+
+TEST_F(HomeTest, TheGreetingIsTheFirstPopUpWhoseTurnHasCome) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool rates, greetsDaily, levelsUp;
+    };
+    const auto finishedLadder = [](qint64 points) {
+        return [points] {
+            const qint64 now = Clock::UtcNow().toSecsSinceEpoch();
+            UserEventData ladder("ladder", {}, now - 7 * 86400, now - 86400, Leaderboard::champion);
+            ladder.value = points;
+            UserEventDatas::Instance().StartEvent(ladder);
+        };
+    };
+    const auto afterGames = [](int played, int lastResult) {
+        return [=] {
+            PlayGames(played, played / 2);
+            JoinGameHelper::Instance().isWin = lastResult;
+        };
+    };
+    const Case cases[] = {
+        {"a fresh player", [] {}, false, true, false},
+        {"a pending level-up gift", [] { UserLevelData::Instance().AddExp(100'000); }, false, false, true},
+        {"six games and a tournament won", afterGames(6, JoinGameHelper::kTournamentWon), true, false, false},
+        {"five games and a tournament won", afterGames(5, JoinGameHelper::kTournamentWon), false, true, false},
+        {"a player who has rated",
+         [=] {
+             afterGames(6, JoinGameHelper::kTournamentWon)();
+             UserSettingData::Instance().isRate = true;
+         },
+         false, true, false},
+        // A ladder whose points were nothing asks the server for nothing, so the greeting goes on.
+        {"a finished ladder without points", finishedLadder(0), false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Preferences::Instance().DeleteKey(GameDefine::USER_QUINDLE);
+        StartPlayer({.level = 3});
+        TutorialDatas::DoneTutorialFreeCard();
+        c.arrange();
+        EnterHome();
+        EXPECT_EQ(IsOpen<RateDialog>(), c.rates);
+        EXPECT_EQ(IsOpen<DailyRewardDialog>(), c.greetsDaily);
+        EXPECT_EQ(IsOpen<LevelUpDialog>(), c.levelsUp);
+    }
+}
+
+TEST_F(HomeTest, ARatingNotOfferedAfterAWinIsNotOfferedAgainWithoutANewOne) {
+    StartPlayer();
+    PlayGames(6, 0);
+    UserDailyRewardData::Instance().TakeReward(UserDailyRewardData::Instance().today, false);
+    JoinGameHelper::Instance().isWin = JoinGameHelper::kRoomWon;
+    EnterHome();
+    EXPECT_FALSE(IsOpen<RateDialog>()) << "no draw can please a player who has won nothing";
+    EXPECT_EQ(JoinGameHelper::Instance().isWin, JoinGameHelper::kNoWin);
+}
+
+TEST_F(HomeTest, BeforeTheTutorialEndsNothingGreetsThePlayer) {
+    StartPlayer();
+    TutorialDatas::SetTutorialPhase(TutorialDatas::TUT_PHASE_ROOM);
+    UserLevelData::Instance().AddExp(100'000);
+    World::Current().LoadScene(SceneName::SCENE_HOME);
+    Wait(2);
+    EXPECT_FALSE(IsOpen<LevelUpDialog>());
+    EXPECT_FALSE(IsOpen<DailyRewardDialog>());
+}
+
+TEST_F(HomeTest, ASequenceAskedForElsewhereHoldsTheGreetingBackUntilItsStep) {
+    StartPlayer();
+    TutorialDatas::DoneTutorialFreeCard();
+    TutorialStepManager::RegisterAppendTutorial(TutorialStepManager::ARG_TUT_BUY_CUE, {"default"});
+    EnterHome();
+    EXPECT_TRUE(GameManager::Instance().OpenDialogs().isEmpty());
+    EXPECT_FALSE(TutorialStepManager::CheckNoOtherTutorial()) << "a cue's sequence has no step to end it";
+
+    TutorialStepManager::RegisterAppendTutorial({});
+    EnterHome();
+    EXPECT_TRUE(IsOpen<DailyRewardDialog>());
+}
+
+TEST_F(HomeTest, OnlyRatingEndsTheRequestsToRate) {
+    StartPlayer();
+    TutorialDatas::DoneTutorialFreeCard();
+    PlayGames(6, 3);
+    for (const char* answer : {"later", "rate"}) {
+        SCOPED_TRACE(answer);
+        JoinGameHelper::Instance().isWin = JoinGameHelper::kTournamentWon;
+        EnterHome();
+        ASSERT_TRUE(IsOpen<RateDialog>());
+        TapEach({answer});
+        EXPECT_EQ(UserSettingData::Instance().isRate, answer == std::string("rate"));
+    }
+}
+
+TEST_F(HomeTest, InALaterRunTheStepsLeadToTheFreeCardOnceAndHoldTheGreetingBack) {
+    StartPlayer();
+    Restart();
+    LoadGame();
+    ASSERT_TRUE(TutorialDatas::CheckNeedShowTutorialFreeCard());
+    EnterHome();
+    EXPECT_FALSE(IsOpen<DailyRewardDialog>());
+    for (const char* target : {"shop", "cardsTab", "freeCard"}) {
+        SCOPED_TRACE(target);
+        Wait(2);  // for the screen that the last tap opened, and the frame that follows
+        ASSERT_TRUE(Find("highlight"));
+        EXPECT_LT((CentreOf(Find("highlight")) - CentreOf(Find(target))).length(), 1);
+        TapEach({"highlight"});
+    }
+    Wait(3);
+    EXPECT_NE(ShopCardDatas::Instance().typeCard, ShopCardType::FREE) << "the last tap reached the card";
+    EXPECT_FALSE(TutorialDatas::CheckNeedShowTutorialFreeCard());
+    EXPECT_TRUE(TutorialStepManager::CheckNoOtherTutorial());
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "progression/missions/mission_dialogs.h"
 #include "progression/progression_test.h"
 #include "progression/slot/game777.h"
+#include "progression/slot/user_game777_data.h"
 #include "progression/wheel/wheel_dialog.h"
 #include "shell/dialogs/message_box.h"
 #include "support/stand_in_play.h"
@@ -118,6 +119,27 @@ TEST_F(RewardScreensTest, QuittingInMidSpinPaysAndCountsIt) {
     ReturnAfterDays(0);
     EXPECT_GT(Held(BoosterType::BOX_NOMAL), boxes);
     EXPECT_EQ(UserWheelLucky::Instance().currentSpinTime, 1);
+}
+
+TEST_F(RewardScreensTest, AKillInMidSpinLosesNeitherTheWheelsPrizeNorTheSlotsWin) {
+    const qint64 boxes = Held(BoosterType::BOX_NOMAL);
+    Open({"miniGamesTab", "wheel", "spin"});
+    Kill();
+    LoadGame();
+    EXPECT_GT(Held(BoosterType::BOX_NOMAL), boxes);
+    EXPECT_EQ(UserWheelLucky::Instance().currentSpinTime, 1);
+
+    const qint64 coins = Coins();
+    Open({"miniGamesTab", "slot", "spin"});
+    const qint64 win = UserGame777Data::Instance().winDue;
+    EXPECT_GT(win, 0);
+    Kill();
+    LoadGame();
+    EXPECT_EQ(Coins(), coins + win);
+    EXPECT_FALSE(UserGame777Data::Instance().isCanSpin());
+    Restart();
+    LoadGame();
+    EXPECT_EQ(Coins(), coins + win);
 }
 
 TEST_F(RewardScreensTest, LastMissionPaysTheDayGiftOnceEvenIfClosedAtOnce) {

@@ -11,6 +11,7 @@
 #include "progression/slot/game777.h"
 #include "progression/slot/user_game777_data.h"
 #include "progression/wheel/wheel_dialog.h"
+#include "shell/core/game_manager.h"
 #include "shell/dialogs/message_box.h"
 #include "support/stand_in_play.h"
 
@@ -179,6 +180,47 @@ TEST_F(RewardScreensTest, MissionIsExchangedForAVideo) {
     Wait(1);
     EXPECT_FALSE(MissionDatas::Instance().IsHasMission(oldId));
     EXPECT_TRUE(MissionDatas::Instance().IsHasMission((*row)->MissionId()));
+}
+
+TEST_F(RewardScreensTest, AMissionIsUnlockedByAVideoAndEarnedByPlayThroughItsGoButton) {
+    const auto row = [this](const std::function<bool(const MissionItem&)>& wanted) -> MissionItem* {
+        const auto rows = Find<MissionDialogs>()->panelMission->Children<MissionItem>();
+        const auto found = std::ranges::find_if(rows, [&](const MissionItem* item) { return wanted(*item); });
+        return found == rows.end() ? nullptr : *found;
+    };
+    const auto ofType = [](MissionType type) {
+        return [type](const MissionItem& item) { return MissionDatas::Instance().GetMission(item.MissionId())->type == type; };
+    };
+    Open({"missions"});
+    MissionItem* locked = row([](const MissionItem& item) { return item.panelWatchVideo->IsActive(); });
+    ASSERT_TRUE(locked);
+    Tap(locked->panelWatchVideo);
+    WatchVideo(*this);
+    Wait(1);
+    EXPECT_TRUE(locked->panelGo->IsActive());
+    EXPECT_EQ(MissionDatas::Instance().GetMission(locked->MissionId())->status, Status::DOING);
+
+    // The day's draw at this level holds a visit to the card shop.
+    MissionItem* card = row(ofType(MissionType::TAKE_CARD_IN_SHOP));
+    ASSERT_TRUE(card && card->panelGo->IsActive());
+    const int id = card->MissionId();
+    const BoosterCommodity reward = MissionDatas::Instance().GetMission(id)->booster;
+    // The last rows are out of sight.
+    Wheel(CentreOf(Find<MissionDialogs>()->panelMission), -5);
+    Wait(0.5f);
+    Tap(card->panelGo);
+    TapEach({"freeCard"});
+    EXPECT_TRUE(WaitUntil([id] { return MissionDatas::Instance().GetMission(id)->status == Status::COMPLETE; }));
+
+    GameManager::Instance().CloseAllDialog();
+    Wait(1);
+    const qint64 held = Held(reward.type);
+    TapEach({"missions"});
+    Wait(0.6f);
+    TapTwice(row(ofType(MissionType::TAKE_CARD_IN_SHOP))->panelReward);
+    Wait(1);
+    EXPECT_EQ(Held(reward.type), held + reward.value);
+    EXPECT_EQ(MissionDatas::Instance().GetMission(id)->status, Status::DONE);
 }
 
 TEST_F(RewardScreensTest, ClaimableAchievementComesFirstAndPaysOneStepATap) {

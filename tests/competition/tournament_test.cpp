@@ -6,11 +6,11 @@
 #include "match/entry/join_game_helper.h"
 #include "match/players/player_profiles.h"
 #include "match/players/pool_player.h"
-#include "player_data/profile/user_profile.h"
 #include "platform/engine/text.h"
+#include "player_data/profile/user_profile.h"
 #include "player_data/record/user_datas.h"
-#include "shop/vip/user_vip_data.h"
 #include "shell/core/game_manager.h"
+#include "shop/vip/user_vip_data.h"
 #include "support/game_test.h"
 #include "support/match_driver.h"
 #include "support/stand_in_play.h"
@@ -69,8 +69,7 @@ protected:
     void SetUp() override {
         StartPlayer({.coins = kPurse, .level = 20});
         // A player who has lost most of their games, whom the bots meet kindly.
-        StartFromSave(Format(R"({"userDatas":{"statistics":{"totalGamePlayed":200,"totalGameWon":{0}}}})",
-                             kEarlierWins)
+        StartFromSave(Format(R"({"userDatas":{"statistics":{"totalGamePlayed":200,"totalGameWon":{0}}}})", kEarlierWins)
                           .toUtf8());
         GoHome();
     }

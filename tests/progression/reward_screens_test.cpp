@@ -27,6 +27,8 @@ protected:
         Wait(0.5f);
     }
 
+    static UserDailyRewardData& Calendar() { return UserDailyRewardData::Instance(); }
+
     void TapTwice(const QQuickItem* button) {
         ASSERT_TRUE(button);
         const QVector2D point = CentreOf(button);
@@ -92,6 +94,53 @@ TEST_F(RewardScreensTest, MissedDayIsCaughtUpByVideoAfterTheWait) {
     Collect();
     EXPECT_TRUE(UserDailyRewardData::Instance().GetDailyRewardData(1)->rewarded);
     EXPECT_FALSE(UserDailyRewardData::Instance().CanRewardAnyDaily());
+}
+
+TEST_F(RewardScreensTest, TheCalendarsSeventhDayGivesItsCue) {
+    ClaimUntil(5);
+    ReturnAfterDays(1);
+    const DailyRewardData& cueDay = *Calendar().GetDailyRewardToday();
+    ASSERT_EQ(cueDay.reward.type, BoosterType::CUE);
+    const QString cue = cueDay.idCue;
+    Open({"daily", "claim"});
+    Wait(1);
+    EXPECT_TRUE(Find<OpenCueDialog>());
+    EXPECT_GT(CueManager::Instance().GetDataById(cue)->level, 0);
+    EXPECT_TRUE(Calendar().GetDailyRewardData(6)->rewarded);
+}
+
+TEST_F(RewardScreensTest, TwoMissedDaysRestartTheWeekOnceTheNoticeIsRead) {
+    ClaimUntil(10);
+    ReturnAfterDays(3);
+    Open({"daily"});
+    EXPECT_TRUE(Shows("Week 2"));
+    Answer(&MessageBox::btnOk);
+    EXPECT_EQ(Calendar().today, 7);
+    EXPECT_FALSE(Calendar().GetDailyRewardData(8)->rewarded);
+
+    const qint64 before = Held(Calendar().GetDailyRewardData(7)->reward.type);
+    TapEach({"claim"});
+    Collect();
+    EXPECT_TRUE(Calendar().GetDailyRewardData(7)->rewarded);
+    EXPECT_GT(Held(Calendar().GetDailyRewardData(7)->reward.type), before);
+    EXPECT_FALSE(Calendar().CanRewardAnyDaily());
+}
+
+TEST_F(RewardScreensTest, AFinishedCalendarGivesWayToTheNextMonth) {
+    ClaimUntil(UserDailyRewardData::kDays - 1);
+    const int months = Calendar().numMonthHasPass;
+    ReturnAfterDays(1);
+    Open({"daily"});
+    Answer(&MessageBox::btnOk);
+    EXPECT_EQ(Calendar().numMonthHasPass, months + 1);
+    EXPECT_EQ(Calendar().today, 0);
+    EXPECT_FALSE(Calendar().GetDailyRewardData(UserDailyRewardData::kDays - 1)->rewarded);
+    EXPECT_TRUE(Shows("Week 1"));
+
+    TapEach({"claim"});
+    Collect();
+    EXPECT_TRUE(Calendar().GetDailyRewardData(0)->rewarded);
+    EXPECT_FALSE(Find<IconDailyReward>()->noti->IsActive());
 }
 
 TEST_F(RewardScreensTest, WheelPaysWhatItStopsOnInAllThreeWays) {
@@ -189,7 +238,9 @@ TEST_F(RewardScreensTest, AMissionIsUnlockedByAVideoAndEarnedByPlayThroughItsGoB
         return found == rows.end() ? nullptr : *found;
     };
     const auto ofType = [](MissionType type) {
-        return [type](const MissionItem& item) { return MissionDatas::Instance().GetMission(item.MissionId())->type == type; };
+        return [type](const MissionItem& item) {
+            return MissionDatas::Instance().GetMission(item.MissionId())->type == type;
+        };
     };
     Open({"missions"});
     MissionItem* locked = row([](const MissionItem& item) { return item.panelWatchVideo->IsActive(); });

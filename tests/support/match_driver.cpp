@@ -2,11 +2,11 @@
 
 #include "match/entry/join_game_helper.h"
 #include "match/players/pool_player.h"
+#include "platform/physics/camera.h"
+#include "player_data/record/user_settings.h"
 #include "shell/core/game_manager.h"
 #include "shell/core/loading_manager.h"
 #include "shell/dialogs/text_area.h"
-#include "platform/physics/camera.h"
-#include "player_data/record/user_settings.h"
 #include "support/stand_in_play.h"
 #include "table/bot/ai_decider.h"
 #include "table/cue/pool_cue.h"
@@ -114,9 +114,9 @@ bool MatchDriver::PlayOutByPointer(bool toWin) {
     // The planner's shot, but never a miss on purpose.
     const auto play = [&](AI::DecidedMessage plan) {
         if (plan.isPlannedMiss) {
-            plan.hitPoint = plan.isPot ? AI::AIDecider::ConsiderHitPoint(*plan.targetBall,
-                                                                         plan.targetPocket->pointerPosition())
-                                       : plan.targetBall->Position();
+            plan.hitPoint =
+                plan.isPot ? AI::AIDecider::ConsiderHitPoint(*plan.targetBall, plan.targetPocket->pointerPosition())
+                           : plan.targetBall->Position();
         }
         game_.Tap(Camera::Main().WorldToScreen(plan.hitPoint));
         pull(rule.firstRound() ? kBreakPull : std::clamp(plan.powerScale, 0.1f, 1.0f) * kSliderTravel);

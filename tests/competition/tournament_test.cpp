@@ -90,6 +90,7 @@ TEST_F(TournamentByPointerTest, ThreeWinsPayThePrizeOnceAndAVideoHalfOfItAgain) 
 
     Wait(8);
     EXPECT_TRUE(Shows("You are the champion!"));
+    EXPECT_FALSE(Shows("VIP BONUS")) << "no tier, no bonus";
     EXPECT_EQ(Find<TournamentBracketDialogV2>(), nullptr);
     EXPECT_EQ(Held(), kPurse + 4 * Room().fee);
     EXPECT_EQ(JoinGameHelper::Instance().isWin, JoinGameHelper::kTournamentWon);
@@ -121,6 +122,7 @@ TEST_F(TournamentTest, AVipTierRaisesThePrizeToTheNextHundred) {
     for (int round = 0; round < kTourRounds; ++round) ASSERT_TRUE(ReachMatch() && match.SinkBlack(true));
     Wait(8);
     EXPECT_TRUE(Shows("You are the champion!"));
+    EXPECT_TRUE(Shows("VIP BONUS"));
     EXPECT_EQ(Held(), before - Room().fee + 25'800) << "1.03 times 25,000";
 }
 

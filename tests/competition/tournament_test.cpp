@@ -6,9 +6,11 @@
 #include "match/entry/join_game_helper.h"
 #include "match/players/player_profiles.h"
 #include "match/players/pool_player.h"
+#include "platform/engine/text.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_datas.h"
 #include "shell/core/game_manager.h"
+#include "shop/vip/user_vip_data.h"
 #include "support/game_test.h"
 #include "support/match_driver.h"
 #include "support/stand_in_play.h"
@@ -31,9 +33,16 @@ protected:
         return WaitUntil([] { return GameManager::Instance().IsChangingScene(); }, 15) && match.WaitForMatch();
     }
 
+    /// True when the match ends with the result asked for.
+    bool PlayOut(bool toWin) {
+        if (!match.PlayOutByPointer(toWin)) return false;
+        Wait(0.5f);
+        return TournamentManagerV2::Instance().IsMainWonLastMatch() == toWin;
+    }
+
     bool WinRounds(int rounds) {
         while (rounds-- > 0) {
-            if (!ReachMatch() || !match.SinkBlack(true)) return false;
+            if (!ReachMatch() || !PlayOut(true)) return false;
         }
         return true;
     }
@@ -52,7 +61,21 @@ protected:
     MatchDriver match{*this};
 };
 
-TEST_F(TournamentTest, ThreeWinsPayThePrizeOnceAndAVideoHalfOfItAgain) {
+/// Plays the user's matches by pointer.
+class TournamentByPointerTest : public TournamentTest {
+protected:
+    static constexpr int kEarlierWins = 20;
+
+    void SetUp() override {
+        StartPlayer({.coins = kPurse, .level = 20});
+        // A player who has lost most of their games, whom the bots meet kindly.
+        StartFromSave(Format(R"({"userDatas":{"statistics":{"totalGamePlayed":200,"totalGameWon":{0}}}})", kEarlierWins)
+                          .toUtf8());
+        GoHome();
+    }
+};
+
+TEST_F(TournamentByPointerTest, ThreeWinsPayThePrizeOnceAndAVideoHalfOfItAgain) {
     const qint64 boxes = Held(Room().box.type);
     TapCard();
     QSet<QString> opponents;
@@ -61,12 +84,13 @@ TEST_F(TournamentTest, ThreeWinsPayThePrizeOnceAndAVideoHalfOfItAgain) {
         EXPECT_TRUE(Shows(round));
         EXPECT_EQ(Held(), kPurse - Room().fee);
         opponents.insert(match.Rule().Players()[1]->PlayerId());
-        ASSERT_TRUE(match.SinkBlack(true));
+        ASSERT_TRUE(PlayOut(true));
     }
     EXPECT_EQ(opponents.size(), 3);
 
     Wait(8);
     EXPECT_TRUE(Shows("You are the champion!"));
+    EXPECT_FALSE(Shows("VIP BONUS")) << "no tier, no bonus";
     EXPECT_EQ(Find<TournamentBracketDialogV2>(), nullptr);
     EXPECT_EQ(Held(), kPurse + 4 * Room().fee);
     EXPECT_EQ(JoinGameHelper::Instance().isWin, JoinGameHelper::kTournamentWon);
@@ -84,11 +108,26 @@ TEST_F(TournamentTest, ThreeWinsPayThePrizeOnceAndAVideoHalfOfItAgain) {
     EXPECT_EQ(UserLevelData::Instance().currentExp, Room().expGift);
     EXPECT_EQ(UserStatistics::Instance().TournamentPlayed(), 1);
     EXPECT_EQ(UserStatistics::Instance().TournamentWon(), 1);
-    EXPECT_EQ(UserStatistics::Instance().TotalGameWon(), 3);
+    EXPECT_EQ(UserStatistics::Instance().TotalGameWon(), kEarlierWins + 3);
+}
+
+TEST_F(TournamentTest, AVipTierRaisesThePrizeToTheNextHundred) {
+    UserVIPData& vip = UserVIPData::Instance();
+    vip.AddVP(VIPConfigs::Instance().GetConfigByTier(VIPTier::YELLOW).VPNeed);
+    ASSERT_EQ(vip.currentTier, VIPTier::YELLOW);
+    ASSERT_EQ(vip.Multiple_WinGame(), 1.03f);
+    vip.isNeedToShowTierUp = false;
+    const qint64 before = Held();
+    TapCard();
+    for (int round = 0; round < kTourRounds; ++round) ASSERT_TRUE(ReachMatch() && match.SinkBlack(true));
+    Wait(8);
+    EXPECT_TRUE(Shows("You are the champion!"));
+    EXPECT_TRUE(Shows("VIP BONUS"));
+    EXPECT_EQ(Held(), before - Room().fee + 25'800) << "1.03 times 25,000";
 }
 
 /// The rounds won first, and whether the user then leaves rather than loses.
-class TournamentExitTest : public TournamentTest, public testing::WithParamInterface<std::tuple<int, bool>> {};
+class TournamentExitTest : public TournamentByPointerTest, public testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(TournamentExitTest, EndsTheRunAndCostsOnlyTheFee) {
     const auto [roundsWon, leaves] = GetParam();
@@ -97,11 +136,11 @@ TEST_P(TournamentExitTest, EndsTheRunAndCostsOnlyTheFee) {
     if (leaves)
         TapEach({"menu", "leave", "messageNo"});
     else
-        ASSERT_TRUE(match.SinkBlack(false));
+        ASSERT_TRUE(PlayOut(false));
 
     ExpectRunLostAndGoHome();
     EXPECT_EQ(Held(), kPurse - Room().fee);
-    EXPECT_EQ(UserStatistics::Instance().TotalGameWon(), roundsWon);
+    EXPECT_EQ(UserStatistics::Instance().TotalGameWon(), kEarlierWins + roundsWon);
     EXPECT_EQ(int(TournamentManagerV2::Instance().PlayerFraction()), roundsWon);
 }
 
@@ -139,7 +178,7 @@ TEST_F(TournamentTest, ACancelledSearchOrAFeeThatCannotBePaidStartsNothing) {
     EXPECT_EQ(UserStatistics::Instance().TournamentPlayed(), 0);
 }
 
-TEST_F(TournamentTest, TheLiteRunCostsAndPaysNothing) {
+TEST_F(TournamentByPointerTest, TheLiteRunCostsAndPaysNothing) {
     TournamentManagerV2::Instance().JoinTourLite(GameUtils::GetMainPlayer());
     ASSERT_TRUE(WinRounds(kTourRounds));
     Wait(5);

@@ -9,7 +9,9 @@
 #include "progression/missions/mission_dialogs.h"
 #include "progression/progression_test.h"
 #include "progression/slot/game777.h"
+#include "progression/slot/user_game777_data.h"
 #include "progression/wheel/wheel_dialog.h"
+#include "shell/core/game_manager.h"
 #include "shell/dialogs/message_box.h"
 #include "support/stand_in_play.h"
 
@@ -24,6 +26,8 @@ protected:
         TapEach(buttons);
         Wait(0.5f);
     }
+
+    static UserDailyRewardData& Calendar() { return UserDailyRewardData::Instance(); }
 
     void TapTwice(const QQuickItem* button) {
         ASSERT_TRUE(button);
@@ -92,6 +96,53 @@ TEST_F(RewardScreensTest, MissedDayIsCaughtUpByVideoAfterTheWait) {
     EXPECT_FALSE(UserDailyRewardData::Instance().CanRewardAnyDaily());
 }
 
+TEST_F(RewardScreensTest, TheCalendarsSeventhDayGivesItsCue) {
+    ClaimUntil(5);
+    ReturnAfterDays(1);
+    const DailyRewardData& cueDay = *Calendar().GetDailyRewardToday();
+    ASSERT_EQ(cueDay.reward.type, BoosterType::CUE);
+    const QString cue = cueDay.idCue;
+    Open({"daily", "claim"});
+    Wait(1);
+    EXPECT_TRUE(Find<OpenCueDialog>());
+    EXPECT_GT(CueManager::Instance().GetDataById(cue)->level, 0);
+    EXPECT_TRUE(Calendar().GetDailyRewardData(6)->rewarded);
+}
+
+TEST_F(RewardScreensTest, TwoMissedDaysRestartTheWeekOnceTheNoticeIsRead) {
+    ClaimUntil(10);
+    ReturnAfterDays(3);
+    Open({"daily"});
+    EXPECT_TRUE(Shows("Week 2"));
+    Answer(&MessageBox::btnOk);
+    EXPECT_EQ(Calendar().today, 7);
+    EXPECT_FALSE(Calendar().GetDailyRewardData(8)->rewarded);
+
+    const qint64 before = Held(Calendar().GetDailyRewardData(7)->reward.type);
+    TapEach({"claim"});
+    Collect();
+    EXPECT_TRUE(Calendar().GetDailyRewardData(7)->rewarded);
+    EXPECT_GT(Held(Calendar().GetDailyRewardData(7)->reward.type), before);
+    EXPECT_FALSE(Calendar().CanRewardAnyDaily());
+}
+
+TEST_F(RewardScreensTest, AFinishedCalendarGivesWayToTheNextMonth) {
+    ClaimUntil(UserDailyRewardData::kDays - 1);
+    const int months = Calendar().numMonthHasPass;
+    ReturnAfterDays(1);
+    Open({"daily"});
+    Answer(&MessageBox::btnOk);
+    EXPECT_EQ(Calendar().numMonthHasPass, months + 1);
+    EXPECT_EQ(Calendar().today, 0);
+    EXPECT_FALSE(Calendar().GetDailyRewardData(UserDailyRewardData::kDays - 1)->rewarded);
+    EXPECT_TRUE(Shows("Week 1"));
+
+    TapEach({"claim"});
+    Collect();
+    EXPECT_TRUE(Calendar().GetDailyRewardData(0)->rewarded);
+    EXPECT_FALSE(Find<IconDailyReward>()->noti->IsActive());
+}
+
 TEST_F(RewardScreensTest, WheelPaysWhatItStopsOnInAllThreeWays) {
     Open({"miniGamesTab", "wheel"});
     TapTwice(Find("spin"));
@@ -118,6 +169,27 @@ TEST_F(RewardScreensTest, QuittingInMidSpinPaysAndCountsIt) {
     ReturnAfterDays(0);
     EXPECT_GT(Held(BoosterType::BOX_NOMAL), boxes);
     EXPECT_EQ(UserWheelLucky::Instance().currentSpinTime, 1);
+}
+
+TEST_F(RewardScreensTest, AKillInMidSpinLosesNeitherTheWheelsPrizeNorTheSlotsWin) {
+    const qint64 boxes = Held(BoosterType::BOX_NOMAL);
+    Open({"miniGamesTab", "wheel", "spin"});
+    Kill();
+    LoadGame();
+    EXPECT_GT(Held(BoosterType::BOX_NOMAL), boxes);
+    EXPECT_EQ(UserWheelLucky::Instance().currentSpinTime, 1);
+
+    const qint64 coins = Coins();
+    Open({"miniGamesTab", "slot", "spin"});
+    const qint64 win = UserGame777Data::Instance().winDue;
+    EXPECT_GT(win, 0);
+    Kill();
+    LoadGame();
+    EXPECT_EQ(Coins(), coins + win);
+    EXPECT_FALSE(UserGame777Data::Instance().isCanSpin());
+    Restart();
+    LoadGame();
+    EXPECT_EQ(Coins(), coins + win);
 }
 
 TEST_F(RewardScreensTest, LastMissionPaysTheDayGiftOnceEvenIfClosedAtOnce) {
@@ -157,6 +229,49 @@ TEST_F(RewardScreensTest, MissionIsExchangedForAVideo) {
     Wait(1);
     EXPECT_FALSE(MissionDatas::Instance().IsHasMission(oldId));
     EXPECT_TRUE(MissionDatas::Instance().IsHasMission((*row)->MissionId()));
+}
+
+TEST_F(RewardScreensTest, AMissionIsUnlockedByAVideoAndEarnedByPlayThroughItsGoButton) {
+    const auto row = [this](const std::function<bool(const MissionItem&)>& wanted) -> MissionItem* {
+        const auto rows = Find<MissionDialogs>()->panelMission->Children<MissionItem>();
+        const auto found = std::ranges::find_if(rows, [&](const MissionItem* item) { return wanted(*item); });
+        return found == rows.end() ? nullptr : *found;
+    };
+    const auto ofType = [](MissionType type) {
+        return [type](const MissionItem& item) {
+            return MissionDatas::Instance().GetMission(item.MissionId())->type == type;
+        };
+    };
+    Open({"missions"});
+    MissionItem* locked = row([](const MissionItem& item) { return item.panelWatchVideo->IsActive(); });
+    ASSERT_TRUE(locked);
+    Tap(locked->panelWatchVideo);
+    WatchVideo(*this);
+    Wait(1);
+    EXPECT_TRUE(locked->panelGo->IsActive());
+    EXPECT_EQ(MissionDatas::Instance().GetMission(locked->MissionId())->status, Status::DOING);
+
+    // The day's draw at this level holds a visit to the card shop.
+    MissionItem* card = row(ofType(MissionType::TAKE_CARD_IN_SHOP));
+    ASSERT_TRUE(card && card->panelGo->IsActive());
+    const int id = card->MissionId();
+    const BoosterCommodity reward = MissionDatas::Instance().GetMission(id)->booster;
+    // The last rows are out of sight.
+    Wheel(CentreOf(Find<MissionDialogs>()->panelMission), -5);
+    Wait(0.5f);
+    Tap(card->panelGo);
+    TapEach({"freeCard"});
+    EXPECT_TRUE(WaitUntil([id] { return MissionDatas::Instance().GetMission(id)->status == Status::COMPLETE; }));
+
+    GameManager::Instance().CloseAllDialog();
+    Wait(1);
+    const qint64 held = Held(reward.type);
+    TapEach({"missions"});
+    Wait(0.6f);
+    TapTwice(row(ofType(MissionType::TAKE_CARD_IN_SHOP))->panelReward);
+    Wait(1);
+    EXPECT_EQ(Held(reward.type), held + reward.value);
+    EXPECT_EQ(MissionDatas::Instance().GetMission(id)->status, Status::DONE);
 }
 
 TEST_F(RewardScreensTest, ClaimableAchievementComesFirstAndPaysOneStepATap) {

@@ -11,16 +11,6 @@ protected:
     static UserDailyRewardData& Calendar() { return UserDailyRewardData::Instance(); }
 
     void SetUp() override { StartPlayer({.coins = 0, .level = 1}); }
-
-    /// Claims every day up to and including `last`, which becomes today.
-    void ClaimUntil(int last) {
-        Calendar().TakeReward(Calendar().today, false);
-        while (Calendar().today < last) {
-            SkipTime(kDay);
-            Calendar().OpenGame();
-            ASSERT_TRUE(Calendar().TakeReward(Calendar().today, false));
-        }
-    }
 };
 
 TEST_F(LoginCalendar, RewardsGrowThroughTheWeek) {

@@ -1,6 +1,8 @@
 #include "support/harness.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTest>
@@ -50,6 +52,25 @@ Harness::~Harness() = default;
 void Harness::Restart() {
     const QDateTime now = Clock::Now();
     world_.reset();
+    Begin(now, now.timeZone());
+}
+
+void Harness::Kill() {
+    QHash<QString, QByteArray> files;
+    QDir folder(options.dataDir);
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly)) files.insert(name, file.readAll());
+    }
+    const QDateTime now = Clock::Now();
+    world_.reset();
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        if (!files.contains(name)) folder.remove(name);
+    }
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        QFile out(folder.filePath(file.key()));
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(file.value());
+    }
     Begin(now, now.timeZone());
 }
 

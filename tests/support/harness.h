@@ -28,6 +28,8 @@ public:
 
     /// Quits and starts again on the same data folder and wall clock, with `options` as they now are.
     void Restart();
+    /// Ends the run as a crash would, writing nothing more, and starts again from the files it left.
+    void Kill();
     /// Loads a scene that holds only a backdrop and a place for dialogs.
     void LoadEmptyScene();
 

@@ -2,10 +2,13 @@
 
 #include "match/entry/join_game_helper.h"
 #include "match/players/pool_player.h"
+#include "platform/physics/camera.h"
+#include "player_data/record/user_settings.h"
 #include "shell/core/game_manager.h"
 #include "shell/core/loading_manager.h"
 #include "shell/dialogs/text_area.h"
 #include "support/stand_in_play.h"
+#include "table/bot/ai_decider.h"
 #include "table/cue/pool_cue.h"
 #include "table/scene/pool_game.h"
 #include "table/scene/pools.h"
@@ -90,6 +93,50 @@ QVector2D MatchDriver::AimFor(int ball, PocketIndexes pocket) {
 bool MatchDriver::SkipBreak() {
     constexpr float kNudge = 0.03f;
     return Shoot(OnTable(Pools::Instance().CueBall()->Position()) + QVector2D(0, 1), kNudge);
+}
+
+bool MatchDriver::PlayOutByPointer(bool toWin) {
+    constexpr int kMostShots = 120;
+    constexpr float kSliderTravel = 310;
+    constexpr float kFeeblePull = 12;
+    constexpr float kBreakPull = 350;
+    const PoolRule& rule = Rule();
+    // The player aims by tapping, as the settings allow.
+    UserSettingData::Instance().isTapToBall = true;
+    const auto isOver = [&] { return rule.GetGameState() == GameState::ENDING; };
+    const auto mayShoot = [&] {
+        return rule.isPlaying() && rule.CurrentPlayer()->IsTurn() && !rule.CurrentPlayer()->isBot();
+    };
+    const auto pull = [this](float distance) {
+        const QVector2D grip = Harness::CentreOf(PoolGame::Instance().fireSlider) + QVector2D(0, 120);
+        game_.Drag(grip, grip - QVector2D(0, distance));
+    };
+    // The planner's shot, but never a miss on purpose.
+    const auto play = [&](AI::DecidedMessage plan) {
+        if (plan.isPlannedMiss) {
+            plan.hitPoint =
+                plan.isPot ? AI::AIDecider::ConsiderHitPoint(*plan.targetBall, plan.targetPocket->pointerPosition())
+                           : plan.targetBall->Position();
+        }
+        game_.Tap(Camera::Main().WorldToScreen(plan.hitPoint));
+        pull(rule.firstRound() ? kBreakPull : std::clamp(plan.powerScale, 0.1f, 1.0f) * kSliderTravel);
+    };
+    for (int shot = 0; shot < kMostShots; ++shot) {
+        if (!game_.WaitUntil([&] { return isOver() || mayShoot(); }, 300)) return false;
+        game_.Wait(1);
+        if (isOver()) return true;
+        if (toWin) {
+            play(AI::AIDecider::Decide(AI::AICollector(*rule.CurrentPlayer()).Collect()));
+        } else if (const AI::DecidedMessage black = AI::AIDecider::Decide({{Pools::Instance().GetBall(kBlackBall)}});
+                   !rule.firstRound() && black.isPot) {
+            // Sinking the black before the group loses the match.
+            play(black);
+        } else {
+            pull(kFeeblePull);
+        }
+        game_.Wait(0.5f);
+    }
+    return false;
 }
 
 QStringList MatchDriver::TakeToasts() {

@@ -38,6 +38,11 @@ public:
     /// Ends an eight-ball match at the user's turn: sinks the black, as the last ball of their group or too early.
     bool SinkBlack(bool toWin);
 
+    /// Plays the user's turns by pointer until the match ends: a tap where the planner would aim, with no miss on
+    /// purpose, and a pull of the slider; or, to lose, a shot that sinks the black too early, and pulls too feeble to
+    /// reach a ball until there is one. False when the match does not end.
+    bool PlayOutByPointer(bool toWin);
+
     /// Waits for the toasts that are due, and returns all shown since the last call.
     QStringList TakeToasts();
 

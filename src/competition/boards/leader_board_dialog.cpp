@@ -118,8 +118,11 @@ void LeaderBoardDialog::OnGetNextPageUpdateError(const QString& error) {
 void LeaderBoardDialog::EndWait(const QString& termIfEmpty) {
     isWaitingResponse_ = false;
     ShowLoading(false);
-    txtEmpty->SetTerm(termIfEmpty);
-    txtEmpty->SetActive(SelectedTab().dataGet.empty());
+    // A board of one or two players leaves most of the list bare, so it says why.
+    constexpr size_t kFewRows = 3;
+    const size_t rows = SelectedTab().dataGet.size();
+    txtEmpty->SetTerm(rows == 0 ? termIfEmpty : "Feature/LEADERBOARD_FEW");
+    txtEmpty->SetActive(rows < kFewRows);
 }
 
 void LeaderBoardDialog::ShowRows(bool isMoveBackTop) {

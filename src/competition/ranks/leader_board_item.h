@@ -23,6 +23,8 @@ class LeaderBoardItem : public Node {
     Q_OBJECT
     QML_ELEMENT
 public:
+    static constexpr auto kTemplate = "GUI/Dialogs/Ranks/ScoreRow";
+
     WIRED(Label, txtName)
     WIRED(Picture, imgIcon)
     WIRED(Label, txtNum)

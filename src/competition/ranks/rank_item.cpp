@@ -23,6 +23,11 @@ void RankItem::ParseRank(int rank, qint64 score, bool isMe) {
     ShowRank(rank, rank, isMe);
 }
 
+void RankItem::SetMoney(qint64 money) {
+    PlayerCommon::SetMoney(money);
+    txtMoney->ParseData(money);
+}
+
 void RankItem::ShowRank(int rank, int number, bool isMe) {
     const Node* earned = panelRanks.value(rank);
     for (Node* decoration : panelRanks) decoration->SetActive(decoration == earned);

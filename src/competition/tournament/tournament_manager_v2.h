@@ -21,6 +21,7 @@ public:
 
     /// The round that the user plays next, or went out in.
     TourPairFraction PlayerFraction() const { return playerFraction_; }
+    bool IsMainWonLastMatch() const { return isMainWonLastMatch_; }
     /// Its name, in the player's language.
     QString GetNameCurrentFraction() const;
     /// The user's match of that round; null, with an error, when there is none.

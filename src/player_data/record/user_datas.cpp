@@ -62,6 +62,9 @@ bool UserDatas::IsNewDay() const {
 
 void UserDatas::OpenGame() {
     levelData.ValidateExpWhenUpdateApp();
+    // Prizes drawn before the last run ended abruptly belong to the day they were drawn.
+    wheelLucky->PayPrizeDue();
+    game777->PayWinDue();
     if (IsNewDay()) StartNewDay();
     dailyReward->OpenGame();
     videoBonusData->OpenGame();

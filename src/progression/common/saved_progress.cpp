@@ -5,3 +5,8 @@
 void SaveProgress() {
     GameDataManager::Instance().SaveData();
 }
+
+void SaveProgressAtOnce() {
+    GameDataManager::Instance().SaveData();
+    GameDataManager::Instance().ForceSave();
+}

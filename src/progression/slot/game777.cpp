@@ -19,12 +19,6 @@ QString SlotCountdown() {
     return GameUtils::ConvertFloatToTime(std::min<float>(wait.Remaining(), UserGame777Data::TIME_SPIN - 1), "mm':'ss");
 }
 
-void PaySlotWin(qint64 winMoney) {
-    UserGame777Data::Instance().Spin();
-    UserProfile::Instance().AddBooster(LogSource::Slot, BoosterType::COIN, winMoney);
-    MissionDatas::Instance().DoStep(MissionID::EARN_COIN_777, winMoney);
-}
-
 }  // namespace
 
 Tween Game777Reel::Spin(int index, int result) {
@@ -68,7 +62,8 @@ void Game777::ClickPaytable() {
 void Game777::Spin() {
     Digits digits;
     for (int& digit : digits) digit = Random::Main().Range(1, 10);
-    win_.Hold({this, [digits] { PaySlotWin(GetWinMoney(digits)); }});
+    UserGame777Data::Instance().HoldWin(GetWinMoney(digits));
+    win_.Hold({this, [] { UserGame777Data::Instance().PayWinDue(); }});
     MissionDatas::Instance().DoStep(MissionID::PLAY_777, 1);
 
     SoundManager::Instance().Play("Spin777");

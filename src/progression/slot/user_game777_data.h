@@ -9,11 +9,18 @@ struct UserGame777Data {
 
     /// The file time of the last spin; 0 for none.
     qint64 timespin = 0;
-    RECORD(timespin)
+    /// Coins won by a spin whose reels were still turning; -1 when none is due.
+    qint64 winDue = -1;
+    RECORD(timespin, winDue)
 
     static UserGame777Data& Instance();
 
     Cooldown Wait() const { return {timespin, TIME_SPIN}; }
     bool isCanSpin() const { return Wait().IsOver(); }
+    /// Starts the wait for the next free spin.
     void Spin();
+    /// Keeps a drawn win in the save until it is paid, so that a spin cut short by a crash still pays.
+    void HoldWin(qint64 coins);
+    /// Pays the win held, if any, and starts the wait for the next spin.
+    void PayWinDue();
 };

@@ -4,9 +4,11 @@
 
 #include "platform/engine/clock.h"
 #include "platform/engine/log.h"
+#include "player_data/profile/user_profile.h"
 #include "player_data/record/user_datas.h"
 #include "progression/common/coin_prize.h"
 #include "progression/common/saved_progress.h"
+#include "services/logging/log_categories.h"
 #include "shell/core/game_define.h"
 
 namespace {
@@ -193,6 +195,17 @@ int UserWheelLucky::GetMultipleReward() const {
 void UserWheelLucky::OnCompleteSpin() {
     ++currentSpinTime;
     UpNextSpin();
+}
+
+void UserWheelLucky::HoldPrize(const BoosterCommodity& prize) {
+    prizeDue = prize;
+    SaveProgressAtOnce();
+}
+
+void UserWheelLucky::PayPrizeDue() {
+    if (prizeDue.type == BoosterType::NONE) return;
+    UserProfile::Instance().AddBooster(LogSource::Wheel, std::exchange(prizeDue, {}));
+    OnCompleteSpin();
 }
 
 void UserWheelLucky::UpNextSpin() {

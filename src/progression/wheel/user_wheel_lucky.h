@@ -41,8 +41,10 @@ public:
     qint64 totalMoney = 0;
     bool needChangeUpLevel = false;
     Slots configs;
+    /// A prize drawn and not yet paid, because the wheel was still turning; of type NONE when there is none.
+    BoosterCommodity prizeDue;
     RECORD(offsetToLuckySlot, timespin, curSpinType, currentBasePrize, currentDay, currentSpinTime, isCanSpinFree,
-           stepUpgradeBox, totalMoney, needChangeUpLevel, configs)
+           stepUpgradeBox, totalMoney, needChangeUpLevel, configs, prizeDue)
 
     /// Runs when the type of the next spin changes.
     Callback<> callbackSetNotiTab;
@@ -62,6 +64,10 @@ public:
     /// Draws its multiplier.
     int GetMultipleReward() const;
     void OnCompleteSpin();
+    /// Keeps a drawn prize in the save until it is paid, so that a spin cut short by a crash still pays.
+    void HoldPrize(const BoosterCommodity& prize);
+    /// Pays the prize held, if any, and counts its spin.
+    void PayPrizeDue();
     /// Moves on to the next spin type without counting a spin.
     void UpNextSpin();
 

@@ -41,11 +41,6 @@ const char* InvitationKey(WheelSpinType type) {
     }
 }
 
-void PayAndCountSpin(const BoosterCommodity& reward) {
-    UserProfile::Instance().AddBooster(LogSource::Wheel, reward);
-    Wheel().OnCompleteSpin();
-}
-
 }  // namespace
 
 void WheelCollect::ShowCollect(const BoosterCommodity& prize, int multiple, Callback<> callback) {
@@ -175,7 +170,8 @@ void WheelDialog::Spin(const QString& screen, const QString& analyticsEvent) {
     const WheelItemData slot = Wheel().GetReward();
     const int multiple = Wheel().GetMultipleReward();
     const BoosterCommodity prize = slot.Prize();
-    prize_.Hold({this, [=] { PayAndCountSpin({prize.type, prize.value * multiple}); }});
+    Wheel().HoldPrize({prize.type, prize.value * multiple});
+    prize_.Hold({this, [] { Wheel().PayPrizeDue(); }});
     ReportProgress(MissionID::PLAY_LUCKY_WHEEL);
     LogBehavior::LogPush(screen);
     LogGameAnalytics::Instance().LogEvent(analyticsEvent);

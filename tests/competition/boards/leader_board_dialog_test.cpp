@@ -146,6 +146,19 @@ TEST_F(BoardsDialogTest, TurnsToTheRewardsAndBack) {
 
 using BoardResultTest = GameTest;
 
+TEST_F(BoardResultTest, ABoardOfOnePlayerSaysWhyItIsBare) {
+    StartPlayer();
+    GoHome();
+    LeaderboardManager::Instance().UpdateLeaderboardWinCoin(1200);
+    Wait(1);
+    Tap("ranks");
+    const auto* dialog = Find<LeaderBoardDialog>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(WaitUntil([dialog] { return !dialog->gLoadingPanel->IsActive(); }));
+    EXPECT_EQ(dialog->tabBase->GetCount(), 1);
+    EXPECT_TRUE(Shows("Only a few players are here yet. Win matches to stay on top!"));
+}
+
 TEST_F(BoardResultTest, AnEndedCoinBoardShowsOnceAndTheNextBegins) {
     StartPlayer();
     GoHome();

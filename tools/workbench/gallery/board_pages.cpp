@@ -1,7 +1,9 @@
 #include "competition/champion/champion_manager.h"
 #include "competition/leaderboard/leaderboard_manager.h"
 #include "competition/leaderboard/user_event_datas.h"
+#include "competition/ranks/leader_board_item.h"
 #include "competition/ranks/rank_dialogs.h"
+#include "competition/ranks/rank_item.h"
 #include "match/players/player_profiles.h"
 #include "services/game_api/api_constant.h"
 #include "services/game_api/game_manager_server.h"
@@ -78,6 +80,28 @@ GALLERY(BoardsResultAlone) {
 
 GALLERY(BoardsOfTheGamesService) {
     GameManager::Instance().OnShowDialog<RankDialogs>();
+}
+
+/// Nothing fills this list in play, so its rows are laid out by hand to be looked at.
+GALLERY(BoardsOfTheGamesServiceRows) {
+    game.StartPlayer({.coins = 48'250, .level = 8});
+    GameManager::Instance().OnShowDialog<RankDialogs>();
+    game.Wait(1);
+    auto* page = game.Find<RankTabContent>();
+    page->panelNoData->SetActive(false);
+    const std::vector<PlayerModel> players =
+        RankDatas{{GameUtils::GetRandomUser(), GameUtils::GetRandomUser()}}.GetAllUser();
+    constexpr float kRowStep = 74;
+    float y = 105;
+    for (int rank = 0; rank < std::ssize(players); ++rank, y -= kRowStep) {
+        auto* row = World::Instantiate<RankItem>(RankItem::kTemplate, page);
+        row->SetLocalY(y);
+        row->ParseRank(players[rank], rank);
+    }
+    auto* score = World::Instantiate<LeaderBoardItem>(LeaderBoardItem::kTemplate, page);
+    score->SetLocalY(y);
+    score->SetValue("unknown-profile", 4, 1'250'000);
+    game.Step();
 }
 
 GALLERY(Champion) {

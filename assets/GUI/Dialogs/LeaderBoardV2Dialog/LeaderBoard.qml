@@ -124,8 +124,10 @@ LeaderBoardDialog {
                     KitLabel {
                         id: empty
                         anchors.fill: parent
+                        anchors.margins: 40
                         fontSize: Theme.fontLarge
                         color: Theme.textSoft
+                        wrap: true
                     }
                     Spinner {
                         id: loading

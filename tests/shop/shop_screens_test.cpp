@@ -364,3 +364,24 @@ TEST_F(ShopScreensTest, ALaterRunLeadsToTheFreeCard) {
 }
 
 }  // namespace
+
+using SalePanelTest = GameTest;
+
+TEST_F(SalePanelTest, ShowsTheFormerPriceOnlyAboveADoubledPackAndShinesFromADoubledOne) {
+    LoadEmptyScene();
+    auto* panel = World::Instantiate<SalePanel>("GUI/Dialogs/ShopV2/SaleTag", World::Current().Scene());
+    ASSERT_TRUE(panel);
+
+    panel->ParseSale(4.99f, 200, true);
+    EXPECT_TRUE(panel->IsActiveSelf());
+    EXPECT_TRUE(panel->effect->IsActiveSelf());
+    EXPECT_EQ(panel->txtOldMoney->Text(), "15 $") << "14.97, rounded";
+    EXPECT_EQ(panel->txtDiscardMoney->Text(), "- 10 $") << "10.01, rounded";
+
+    panel->ParseSale(20, 100, false);
+    EXPECT_FALSE(panel->IsActiveSelf());
+    EXPECT_TRUE(panel->effect->IsActiveSelf()) << "the shine waits for the panel";
+
+    panel->ParseSale(20, 50, false);
+    EXPECT_FALSE(panel->effect->IsActiveSelf());
+}

@@ -29,6 +29,7 @@ void ShopV2AnimItem::ClickBuy() {
 }
 
 void SalePanel::ParseSale(float money, float more, bool usdIcon) {
+    effect->SetActive(more >= 100);
     SetActive(more > 100);
     const double old = std::nearbyint((more + 100) * money / 100);
     const QString unit = usdIcon ? " $" : "";

@@ -19,13 +19,15 @@ public:
     Q_INVOKABLE void ClickBuy();
 };
 
-/// The price that a card would have without its bonus, crossed out. It shows only for a bonus above 100 %.
+/// The price that a card would have without its bonus, crossed out. It shows only for a bonus above 100 %, with a shine
+/// that passes over it.
 class SalePanel : public Node {
     Q_OBJECT
     QML_ELEMENT
 public:
     WIRED(Label, txtOldMoney)
     WIRED(Label, txtDiscardMoney)
+    WIRED(Node, effect)
 
     void ParseSale(float money, float more, bool usdIcon);
 };

@@ -112,4 +112,42 @@ TEST_F(CueManagerTest, AnOldSaveGainsNewCuesAndKeepsRetiredOnesOutOfSight) {
     EXPECT_TRUE(SavedText().contains(R"({"id":"retired","level":3,"cards":9,"kind":2})"));
 }
 
+// Each cue of the catalogue has five levels here; the save comes from a release where some had more or fewer.
+TEST_F(CueManagerTest, ASavedLevelThatItsListRulesOutIsSettledOnLoad) {
+    StartFromSave(R"({"userDatas": {"cueDatas": {"currentCueId": "default", "listsCue": [
+        {"kind": 1, "datas": [{"id": "bamboo", "level": 3, "cards": 4, "kind": 1}]},
+        {"kind": 2, "datas": [{"id": "default", "level": 1, "cards": 0, "kind": 2},
+                              {"id": "maple_leaf", "level": 5, "cards": 6, "kind": 2},
+                              {"id": "blue_chalk", "level": 0, "cards": 0, "kind": 2}]},
+        {"kind": 4, "datas": [{"id": "old_oak", "level": 2, "cards": 0, "kind": 4},
+                              {"id": "cherry_wood", "level": 9, "cards": 0, "kind": 4}]}]}}})");
+
+    EXPECT_EQ(IdsOf(Cues().GetDatasByKind(CueKind::NotUnlocked)).first(), "bamboo");
+    EXPECT_EQ(IdsOf(Cues().GetDatasByKind(CueKind::UnlockedNonMaxed)),
+              (QStringList{"default", "blue_chalk", "old_oak"}));
+    EXPECT_EQ(IdsOf(Cues().GetDatasByKind(CueKind::Maxed)), (QStringList{"cherry_wood", "maple_leaf"}));
+    const struct {
+        const char* id;
+        int level;
+        CueKind kind;
+    } settled[] = {
+        {"bamboo", 0, CueKind::NotUnlocked},       {"blue_chalk", 1, CueKind::UnlockedNonMaxed},
+        {"old_oak", 2, CueKind::UnlockedNonMaxed}, {"maple_leaf", 5, CueKind::Maxed},
+        {"cherry_wood", 5, CueKind::Maxed},
+    };
+    for (const auto& [id, level, kind] : settled) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Cue(id).level, level);
+        EXPECT_EQ(Cue(id).kind, kind);
+    }
+    EXPECT_EQ(Cue("bamboo").cards, 4);
+    EXPECT_EQ(Cues().CheckCanUpgrade(Cue("maple_leaf")).reason, CueManager::Reason::CUE_MAX_LEVEL);
+
+    CueData& oak = Cue("old_oak");
+    Purse(BoosterType::COIN) = oak.UpgradePrice();
+    Cues().AddCard(oak.id, oak.RequirementCard());
+    Cues().UpgradeCue(oak);
+    EXPECT_EQ(oak.level, 3);
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include "cues/collection/cue_manager.h"
+#include "cues/widgets/open_cue_dialog.h"
 #include "match/chat/chat_bubble.h"
 #include "match/entry/find_player_dialogs.h"
 #include "match/entry/join_game_helper.h"
@@ -58,6 +60,33 @@ TEST_F(RoomMatchTest, AWinPaysThePotTheBoxAndTheExperienceAndAVideoTheStakeOnceM
     LoadGame();
     EXPECT_EQ(Held(), kPurse + 2 * Room().fee);
     EXPECT_EQ(UserStatistics::Instance().TotalGameWon(), 1);
+}
+
+// The trial is the cue's level after the offered copy's, for this match only: the collection is left as it was.
+TEST_F(RoomMatchTest, AWatchedTrialCuePlaysTheNextLevelInThisMatchOnly) {
+    Enter("room0");
+    CueManager& cues = CueManager::Instance();
+    const CueData& offered = *cues.GetDataById("tidal_wave");
+    const CueStats usual = cues.CurrentCueStats();
+    const CueStats trial = CueStats::CreateForRealUsing(offered.config->GetLevelStats(3), *offered.config);
+    const auto userCue = [this] { return match.Rule().Players()[PoolRuleAI::kUserSeat]->player()->cue; };
+
+    GameManager::Instance().OnShowDialog<TryCueDialog>(CueData::CreateForBot(offered, 2));
+    Wait(1);
+    TapEach({"tryCue"});
+    CloseAd(*this);
+    Wait(1);
+    EXPECT_EQ(userCue(), usual);
+
+    GameManager::Instance().OnShowDialog<TryCueDialog>(CueData::CreateForBot(offered, 2));
+    Wait(1);
+    TapEach({"tryCue"});
+    WatchVideo(*this);
+    Wait(1);
+    EXPECT_EQ(userCue(), trial);
+    EXPECT_EQ(offered.level, 0);
+    EXPECT_EQ(cues.CurrentCueId(), "default");
+    EXPECT_EQ(cues.CurrentCueStats(), usual);
 }
 
 TEST_F(RoomMatchTest, ALossCostsTheFeeAndARematchMeetsTheSameBot) {

@@ -1,6 +1,7 @@
 #include "cues/collection/cue_datas.h"
 
 #include <QSet>
+#include <algorithm>
 #include <array>
 
 #include "cues/collection/cue_manager.h"
@@ -55,6 +56,7 @@ void CueDatas::ParseDatasNotFirstTime() {
     AddMissingLists();
     ImportNewReleasedCues();
     LinkToCatalogue();
+    SettleLevels();
 }
 
 CueList CueDatas::GetListSimple(CueKind kind) const {
@@ -141,5 +143,25 @@ void CueDatas::LinkToCatalogue() {
             cue->config = linked.contains(cue->id) ? nullptr : ShopCueConfigs::Instance().GetConfig(cue->id);
             linked.insert(cue->id);
         }
+    }
+}
+
+// A release may give a cue more levels or fewer, and a damaged save may hold a level that its list rules out. The list
+// says whether the player owns the cue; the level, kept within the cue's levels, says whether it is at its last.
+void CueDatas::SettleLevels() {
+    for (const auto& cue : ListOf(CueKind::NotUnlocked).datas) {
+        if (cue->config) cue->level = 0;
+    }
+    std::vector<const CueData*> misplaced;
+    for (const CueKind kind : {CueKind::UnlockedNonMaxed, CueKind::Maxed}) {
+        for (const auto& cue : ListOf(kind).datas) {
+            if (!cue->config) continue;
+            cue->level = std::clamp(cue->level, 1, std::max(1, cue->config->MaxLevel()));
+            if (cue->IsMaxLevel() != (kind == CueKind::Maxed)) misplaced.push_back(cue.get());
+        }
+    }
+    for (const CueData* cue : misplaced) {
+        const CueKind from = cue->kind;
+        ListOf(from == CueKind::Maxed ? CueKind::UnlockedNonMaxed : CueKind::Maxed).TakeCueFrom(ListOf(from), *cue);
     }
 }

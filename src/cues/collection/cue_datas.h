@@ -26,7 +26,8 @@ public:
 
     /// Builds a new player's collection, with every cue locked.
     void ParseDataFirstTime();
-    /// Completes a collection read from the save: adds newly released cues and links all to the catalogue.
+    /// Completes a collection read from the save: adds newly released cues, links all to the catalogue and keeps each
+    /// level within its list.
     void ParseDatasNotFirstTime();
 
     /// The cues of exactly one kind; empty for a combination.
@@ -50,4 +51,5 @@ private:
     void AddLockedCue(const QString& id);
     void ImportNewReleasedCues();
     void LinkToCatalogue();
+    void SettleLevels();
 };

@@ -6,7 +6,9 @@
 #include "match/players/standard_player.h"
 #include "match/rooms/pool_rule_ai.h"
 #include "player_data/record/user_datas.h"
+#include "progression/achievements/achievement_datas.h"
 #include "shell/core/game_manager.h"
+#include "shell/core/loader_utility.h"
 #include "shell/utilities/game_utils.h"
 #include "shop/vip/user_vip_data.h"
 #include "support/game_test.h"
@@ -132,6 +134,22 @@ TEST_F(RoomMatchTest, TheBotAnswersTheChatUnlessItIsMuted) {
     EXPECT_FALSE(WaitUntil(botSpeaks, 4));
     TapEach({"chat", "muteChat", "chatLine"});
     EXPECT_TRUE(WaitUntil(botSpeaks, 4));
+}
+
+TEST_F(RoomMatchTest, EveryLineShownAboveASeatCountsAsChattingWithTheBot) {
+    AchievementConfig chatting;
+    chatting.id = MissionID::CHAT_WITH_AI;
+    chatting.steps = {{.step = 100}};
+    LoaderUtility::GetConfig<AchievementConfigs>("Games/Configs/AchievementConfigs").configs = {chatting};
+    AchievementDatas::Instance().OpenGame();
+    const AchievementData& lines = *AchievementDatas::Instance().GetMission(MissionID::CHAT_WITH_AI);
+
+    Enter("room0");
+    Wait(6);
+    EXPECT_EQ(lines.step, 1);  // the bot's greeting
+    TapEach({"chat", "chatLine"});
+    Wait(4);
+    EXPECT_EQ(lines.step, 3);  // the player's line and the bot's answer
 }
 
 TEST_F(RoomMatchTest, TheProfileChangesTheNickname) {

@@ -1,8 +1,12 @@
 #include "progression/missions/mission_datas.h"
 
+#include "competition/tournament/tournament_stakes.h"
 #include "player_data/profile/user_profile.h"
 #include "progression/achievements/achievement_datas.h"
 #include "progression/progression_test.h"
+#include "progression/slot/user_game777_data.h"
+#include "shell/core/loader_utility.h"
+#include "shop/cards/shop_card_datas.h"
 #include "support/stand_in_play.h"
 
 namespace {
@@ -150,6 +154,46 @@ TEST_F(DailyMissions, TheVideoMissionCountsAndPaysOnlyAVideoWatchedToItsEnd) {
     EXPECT_EQ(mission->step, 1);
     EXPECT_EQ(Coins(), 500);
     EXPECT_TRUE(Shows("Congratulation!"));
+}
+
+TEST_F(DailyMissions, TheRewardFeaturesReportToTheListsThatCountThem) {
+    StartPlayer({.coins = 5'000});
+    constexpr float kFarTarget = 1e9;
+    const std::vector ids{MissionID::TAKE_CARD_IN_SHOP, MissionID::COLLECT_CUE_CARD, MissionID::EARN_COIN_777,
+                          MissionID::WIN_TOURNAMENT,    MissionID::EARN_COIN,        MissionID::USE_COIN};
+    MissionLevelConfig band{.minLevel = 1, .MAX_MISSION_IN_DAY = int(ids.size())};
+    std::vector<AchievementConfig> ladders;
+    for (const int id : ids) {
+        MissionDataPack& pack = band.configData.emplace_back(Pack(MissionPackRatio::BEGINER_MISSION, float(id), {id}));
+        MissionStep& step = pack.curConfigMission[0].steps[0];
+        step.MIN_STEP_CLAMP = step.MAXSTEP_CLAMP = kFarTarget;
+        AchievementConfig& ladder = ladders.emplace_back();
+        ladder.id = id;
+        ladder.steps = {{.step = qint64(kFarTarget)}};
+    }
+    MissionConfigs::Instance().allConfig = {band};
+    Today().ClearNewDay();
+    LoaderUtility::GetConfig<AchievementConfigs>("Games/Configs/AchievementConfigs").configs = ladders;
+    AchievementDatas::Instance().missions.clear();
+    AchievementDatas::Instance().OpenGame();
+
+    ShopCardDatas& cards = ShopCardDatas::Instance();
+    ASSERT_EQ(cards.TakeCard(*cards.GetShopDatas().at(0), 0), ShopCardDatas::Sale::Done);
+    UserGame777Data::Instance().HoldWin(700);
+    UserGame777Data::Instance().PayWinDue();
+    ASSERT_TRUE(PayTournamentFee(1'000));
+    AwardTournament(2'000, nullptr);
+
+    // The slot's winnings count for the daily missions alone.
+    const std::map<int, std::pair<qint64, qint64>> counted{
+        {MissionID::TAKE_CARD_IN_SHOP, {1, 1}}, {MissionID::COLLECT_CUE_CARD, {1, 1}},
+        {MissionID::EARN_COIN_777, {700, 0}},   {MissionID::WIN_TOURNAMENT, {1, 1}},
+        {MissionID::EARN_COIN, {2'700, 2'700}}, {MissionID::USE_COIN, {1'000, 1'000}}};
+    for (const auto& [id, steps] : counted) {
+        ASSERT_TRUE(Today().GetMission(id)) << id;
+        EXPECT_EQ(std::pair(Today().GetMission(id)->step, AchievementDatas::Instance().GetMission(id)->step), steps)
+            << id;
+    }
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ void StandardPlayer::AddCombo() {
 }
 
 void StandardPlayer::ShowChatData(const ChatItemData& chat) {
-    if (!isBot()) ReportProgress(MissionID::CHAT_WITH_AI);
+    // The bot's own lines count too: chatting with it is a conversation.
+    ReportProgress(MissionID::CHAT_WITH_AI);
     if (chatBuble) chatBuble->ShowChatData(chat);
     callbackOppAnserChat_(chat);
 }

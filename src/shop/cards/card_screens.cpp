@@ -19,7 +19,7 @@ void ShopCardV2Item::ParseData(const ShopCardData& entry) {
     if (!cue) return;
     const qint64 required = cue->RequirementCard();
     card->ShowCue(*cue->config);
-    txtCueName->SetText(cue->config->cueName);
+    txtCueName->SetText(cue->config->DisplayName());
     txtLevel->SetText(cue->level > 0 ? Format("Level {0}", cue->level) : required ? QString() : "Not Unlocked");
     cueStats->ParseStats(cue->NextStats(), cue->FullStats());
     goLock->SetActive(cue->level == 0);

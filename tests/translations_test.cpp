@@ -2,8 +2,14 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include "cues/collection/shop_cue_configs.h"
+#include "match/chat/chat_configs.h"
+#include "match/entry/game_room_configs.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/terms.h"
+#include "platform/engine/text.h"
+#include "player_data/language/language_manager.h"
+#include "shell/core/game_asset_configs.h"
 #include "support/game_test.h"
 
 namespace {
@@ -37,6 +43,54 @@ TEST_F(TranslationsTest, EveryLanguageHasEveryTextWithItsPlaceholders) {
             }
         }
     }
+}
+
+/// Every name and line that a table holds in English, with the term that translates it.
+std::vector<std::pair<QString, QString>> TableTexts() {
+    std::vector<std::pair<QString, QString>> texts;
+    for (const BoosterConfig& booster : GameAssetConfigs::Instance().boosters)
+        texts.emplace_back(Format("Feature/BOOSTER_NAME_{0}", int(booster.type)), booster.name);
+    for (const ShopCueConfig& cue : ShopCueConfigs::Instance().configs)
+        texts.emplace_back("Feature/CUE_NAME_" + cue.id, cue.cueName);
+    for (const GameRoomConfig& room : GameRoomConfigs::Instance().configs)
+        texts.emplace_back(Format("Games/ROOM_NAME_{0}", room.logId), room.name);
+    for (const GameRoomConfig& room : TournamentRoomConfigs::Instance().configs)
+        texts.emplace_back(Format("Games/ROOM_NAME_{0}", room.logId), room.name);
+    for (const ChatConfig& mood : ChatConfigs::Instance().chatConfigs) {
+        for (int line = 0; line < std::ssize(mood.strContents); ++line)
+            texts.emplace_back(Format("Games/CHAT_LINE_{0}_{1}", int(mood.type), line), mood.strContents[line]);
+    }
+    return texts;
+}
+
+TEST_F(TranslationsTest, EveryTableTextHasATermThatSaysTheSameInEnglish) {
+    const std::vector<std::pair<QString, QString>> texts = TableTexts();
+    EXPECT_GT(texts.size(), 100u);
+    for (const auto& [term, english] : texts) {
+        EXPECT_TRUE(Terms::Instance().Has(term)) << qPrintable(term);
+        EXPECT_EQ(Terms::Instance().Translate(term), english) << qPrintable(term);
+    }
+}
+
+TEST_F(TranslationsTest, TableTextsAreShownInThePlayersLanguage) {
+    StartPlayer();
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Germany);
+    const ShopCueConfig* maple = ShopCueConfigs::Instance().GetConfig("maple_leaf");
+    ASSERT_TRUE(maple);
+    EXPECT_EQ(maple->DisplayName(), "Ahornblatt");
+    EXPECT_EQ(GameAssetConfigs::Instance().GetBooster(BoosterType::BOX_NOMAL)->DisplayName(), "Normale Box");
+    EXPECT_EQ(GameRoomConfigs::Instance().GetRoomConfigById(0)->DisplayName(), "Hafenkneipe");
+    EXPECT_EQ(ChatConfigs::Instance().GetChatContentString(ChatType::COMPLIMENT, 0), "Schöner Stoß!");
+    EXPECT_EQ(ChatConfigs::Instance().GetChatContentString(ChatType::COMPLIMENT, 9), "");
+
+    // A row that the texts do not know yet keeps its table's English, quietly.
+    ShopCueConfig prototype = *maple;
+    prototype.id = "prototype";
+    prototype.cueName = "Prototype";
+    EXPECT_EQ(prototype.DisplayName(), "Prototype");
+
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Arabic);
+    EXPECT_EQ(maple->DisplayName(), "ورقة القيقب");
 }
 
 }  // namespace

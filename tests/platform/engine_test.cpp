@@ -6,6 +6,7 @@
 #include "platform/engine/terms.h"
 #include "platform/engine/text.h"
 #include "platform/engine/tween.h"
+#include "platform/ui/label.h"
 #include "shell/core/invoker.h"
 #include "support/game_test.h"
 
@@ -182,6 +183,19 @@ TEST_F(EngineTest, ATermFallsBackToEnglishAndThenToItsKey) {
     EXPECT_EQ(Terms::Instance().Translate("Commons/TITLE_YES"), "Yes");
     EXPECT_EQ(Terms::Instance().Translate("Games/NO_SUCH_KEY"), "NO_SUCH_KEY");
     ExpectError("Games/NO_SUCH_KEY");
+}
+
+TEST_F(EngineTest, ALabelThatHoldsRightToLeftLettersReadsFromTheRight) {
+    Label label;
+    const QChar mark(0x200F);
+    for (const auto& [text, rightToLeft] :
+         std::vector<std::pair<QString, bool>>{{"player two يفوز بالمباراة!", true},
+                                               {"12.400", false},
+                                               {"Player wins!", false},
+                                               {"<color=yellow>Mira</color> بازی", true}}) {
+        label.SetText(text);
+        EXPECT_EQ(label.StyledText().startsWith(mark), rightToLeft) << qPrintable(text);
+    }
 }
 
 TEST(TextTest, OnlyTheGamesOwnMarkupSurvives) {

@@ -29,11 +29,15 @@ LAB_COMMAND(gallery, "DIR [--only NAME] [--size WxH] [--language L]") {
     for (const auto& [name, open] : Pages()) {
         if (!name.contains(lab.Option("only"), Qt::CaseInsensitive)) continue;
         Harness game(options);
-        Terms::Instance().SetLanguage(lab.Option("language", "English"));
+        // The player has chosen this language: the texts that screens set as they open are in it too.
+        const QString language = lab.Option("language", "English");
+        QObject chosen;
+        Terms::Instance().onLanguageChanged.Add(&chosen, [&language] { Terms::Instance().SetLanguage(language); });
+        Terms::Instance().SetLanguage(language);
         game.LoadEmptyScene();
         World::Current().Grab();  // particles begin only once they have been drawn
         open(game);
-        Terms::Instance().SetLanguage(lab.Option("language", "English"));
+        Terms::Instance().SetLanguage(language);  // a page that restarts the game has a world of its own
         World::Current().Grab();
         game.Wait(0.5f);
 

@@ -55,7 +55,7 @@ void LeaderBoardDialog::OnHide() {
 void LeaderBoardDialog::Update() {
     timeStampRemain_ -= Clock::DeltaTime();
     if (timeStampRemain_ <= 0) return txtTime->SetText(BoardTexts::Get("LEADERBOARD_END"));
-    const QString left = GameUtils::ConvertFloatToTime(float(timeStampRemain_), BoardTexts::kDaysAndClock);
+    const QString left = GameUtils::ConvertFloatToTime(float(timeStampRemain_), BoardTexts::DaysAndClock());
     txtTime->SetText(BoardTexts::Get("LEADERBOARD_TIMER", GameUtils::WrapColor(left, "yellow")));
 }
 

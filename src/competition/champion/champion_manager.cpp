@@ -1,6 +1,7 @@
 #include "competition/champion/champion_manager.h"
 
 #include "competition/champion/champion_detail_dialog.h"
+#include "competition/leaderboard/board_texts.h"
 #include "competition/leaderboard/leaderboard_manager.h"
 #include "match/players/player_profiles.h"
 #include "platform/engine/random.h"
@@ -59,8 +60,11 @@ qint64 ChampionManager::GetCurrentPoint() {
 }
 
 QString ChampionManager::FormatMatch(int match) {
+    // The forms follow English, whose ordinals end by the last digit; other languages give all four alike.
+    static const QStringList kForms{"CHAMPION_ORDINAL_OTHER", "CHAMPION_ORDINAL_ONE", "CHAMPION_ORDINAL_TWO",
+                                    "CHAMPION_ORDINAL_FEW"};
     const bool isTeen = match % 100 / 10 == 1;
-    return ToText(match) + QStringList{"th", "st", "nd", "rd"}.value(isTeen ? 0 : match % 10, "th");
+    return BoardTexts::Get(kForms.value(isTeen ? 0 : match % 10, kForms.first()), ToText(match));
 }
 
 Routine ChampionManager::fakeGame() {

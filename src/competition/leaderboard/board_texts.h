@@ -6,8 +6,6 @@
 /// The texts that the boards and the ladder share.
 namespace BoardTexts {
 
-/// A countdown's pattern, with whole days.
-inline constexpr auto kDaysAndClock = "dd' days 'hh':'mm':'ss";
 /// Stands for a value that has not arrived.
 inline constexpr auto kPending = "...";
 
@@ -15,6 +13,11 @@ inline constexpr auto kPending = "...";
 template <class... Values>
 QString Get(const QString& key, const Values&... values) {
     return Format(LanguageManager::GetString(key, LanguageCategory::Feature), values...);
+}
+
+/// A countdown's pattern, with whole days, in the player's language: "dd' days 'hh':'mm':'ss" in English.
+inline QString DaysAndClock() {
+    return Get("BOARD_DAYS_CLOCK", "dd'", "'hh':'mm':'ss");
 }
 
 }  // namespace BoardTexts

@@ -31,10 +31,12 @@ void GiftItemV2Face::ParseData(const GiftItemData& item) {
     if (item.cueData) {
         uiCardCue->ShowCue(*item.cueData->config);
         iconExtra->SetSprite({});
-        txtName->SetText(item.cueData->config->cueName);
-        if (item.booster == BoosterType::CUE) txtValue->SetText("Cue!");
+        txtName->SetText(item.cueData->config->DisplayName());
+        if (item.booster == BoosterType::CUE)
+            txtValue->SetText(LanguageManager::GetString("TITLE_GIFTITEM_CUE", LanguageCategory::Commons));
     } else if (item.booster == BoosterType::COIN) {
-        ShowCommodity("Art/Cards/coin", art.GetCoinSprite(item.amount), "Coin");
+        ShowCommodity("Art/Cards/coin", art.GetCoinSprite(item.amount),
+                      LanguageManager::GetString("TITLE_GIFTITEM_COIN", LanguageCategory::Commons));
         txtValue->SetText(GameUtils::FormatMoneyDot(item.amount));
     } else if (IsBox(item.booster)) {
         const QString key = item.amount == 1 ? "TITLE_GIFTITEM_BOX" : "TITLE_GIFTITEM_BOXES";
@@ -42,7 +44,8 @@ void GiftItemV2Face::ParseData(const GiftItemData& item) {
                       LanguageManager::GetString(key, LanguageCategory::Commons));
     } else {
         const BoosterConfig* booster = art.GetBooster(item.booster);
-        ShowCommodity("Art/Cards/standard", art.GetBoosterSprite(item.booster), booster ? booster->name : QString());
+        ShowCommodity("Art/Cards/standard", art.GetBoosterSprite(item.booster),
+                      booster ? booster->DisplayName() : QString());
     }
     Hide();
 }

@@ -3,6 +3,7 @@
 #include "cues/collection/cue_manager.h"
 #include "platform/engine/text.h"
 #include "platform/engine/tween.h"
+#include "player_data/language/language_manager.h"
 #include "player_data/record/user_datas.h"
 #include "shell/core/game_asset_configs.h"
 #include "shell/sound/sound_manager.h"
@@ -23,7 +24,7 @@ void OpenBoxStatsPanel::ParseGrowStat(const GiftItemData& item) {
     } else if (booster && (item.booster == BoosterType::COIN || IsBox(item.booster))) {
         lower_ = UserDatas::Instance().Balance(item.booster);
         imgBoosterIcon->SetSprite(booster->spr);
-        txtBoosterName->SetText(booster->name);
+        txtBoosterName->SetText(booster->DisplayName());
     } else {
         return;
     }
@@ -60,9 +61,13 @@ void OpenBoxStatsPanel::ParseCue(const CueData& cue) {
     imgLock->SetAlpha(1);
     imgLock->SetLocalY(0);
     imgArrow->SetActive(cue.level > 0);
-    txtRarity->SetText(CueManager::TierToString(cue.config->tier));
-    txtCueName->SetText(cue.config->cueName);
-    txtLevel->SetText(cue.level > 0 && !cue.IsMaxLevel() ? Format("Level {0}", cue.level) : QString());
+    const QString tier = CueManager::TierToString(cue.config->tier);
+    txtRarity->SetText(
+        tier.isEmpty() ? tier : LanguageManager::GetString("CUE_TAB_" + tier.toUpper(), LanguageCategory::Feature));
+    txtCueName->SetText(cue.config->DisplayName());
+    txtLevel->SetText(cue.level > 0 && !cue.IsMaxLevel()
+                          ? Format(LanguageManager::GetString("CUE_LEVEL", LanguageCategory::Feature), cue.level)
+                          : QString());
     cueStats->ParseProgress(cue);
 }
 

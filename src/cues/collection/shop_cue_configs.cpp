@@ -1,8 +1,13 @@
 #include "cues/collection/shop_cue_configs.h"
 
 #include "cues/collection/cue_manager.h"
+#include "player_data/language/language_manager.h"
 #include "shell/core/loader_utility.h"
 #include "shell/utilities/game_utils.h"
+
+QString ShopCueConfig::DisplayName() const {
+    return LanguageManager::GetString("CUE_NAME_" + id, LanguageCategory::Feature, cueName);
+}
 
 qint64 ShopCueConfig::GetPriceNext(int level) const {
     if (level < 0 || statsPerLevels.empty()) return 0;

@@ -24,6 +24,8 @@ struct ShopCueConfig {
     std::vector<CueStats> statsPerLevels;
     RECORD(id, cueName, sprCue, isHide, tier, unlockType, upgradeType, unlockText, statsPerLevels)
 
+    /// The cue's name in the player's language.
+    QString DisplayName() const;
     int MaxLevel() const { return int(statsPerLevels.size()); }
     bool IsMaxLevel(int level) const { return statsPerLevels.empty() || level >= MaxLevel(); }
     /// -1 at the last level.

@@ -4,6 +4,7 @@
 #include "cues/cue_shop/upgrade_cue_dialog.h"
 #include "cues/widgets/open_cue_dialog.h"
 #include "platform/engine/text.h"
+#include "player_data/language/language_manager.h"
 #include "player_data/statistics/user_behavior_datas.h"
 #include "progression/missions/mission_datas.h"
 #include "progression/missions/mission_id.h"
@@ -41,7 +42,10 @@ void ShopCueItem::ParseData(const CueData& cue) {
 
     const bool owned = cue.kind != CueKind::NotUnlocked;
     const bool upgradable = cue.kind == CueKind::UnlockedNonMaxed && IsForSale(cue.config->upgradeType);
-    txtLevel->SetText(!owned ? QString() : cue.IsMaxLevel() ? "Level Max" : Format("Level {0}", cue.level));
+    const auto feature = [](const char* key) { return LanguageManager::GetString(key, LanguageCategory::Feature); };
+    txtLevel->SetText(!owned             ? QString()
+                      : cue.IsMaxLevel() ? feature("CUE_LEVEL_MAX")
+                                         : Format(feature("CUE_LEVEL"), cue.level));
     ShowPrice(!owned ? cue.config->unlockType : upgradable ? cue.config->upgradeType : CueUnlockType::None);
     DisplayCards(owned ? upgradable : cue.RequirementCard() > 0);
     btnUpgrade->SetActive(upgradable && cue.cards >= cue.RequirementCard());

@@ -22,7 +22,7 @@ void UpgradeCueDialog::OnShow(Callback<> callback) {
     if (!data) return OnCloseDialog();
     show->cardCue->ShowCue(*data->config);
     show->Prepare(data->level - 1, CellsAt(*data, data->level - 1));
-    txtName->SetText(data->config->cueName);
+    txtName->SetText(data->config->DisplayName());
     ShowUseState(*data, btnUse, txtUse);
 }
 

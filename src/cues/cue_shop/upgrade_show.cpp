@@ -1,6 +1,7 @@
 #include "cues/cue_shop/upgrade_show.h"
 
 #include "platform/engine/text.h"
+#include "player_data/language/language_manager.h"
 #include "shell/sound/sound_manager.h"
 
 void BatteryChanger::Init(int cells) {
@@ -43,7 +44,7 @@ void UpgradeShow::Prepare(int level, const Cells& cells) {
     Tween::Kill(this, true);
     imgFillUp->SetFillAmount(1);
     imgArrowUp->SetAlpha(1);
-    txtLevel->SetText(Format("Level {0}", level));
+    txtLevel->SetText(Format(LanguageManager::GetString("CUE_LEVEL", LanguageCategory::Feature), level));
     for (int stat = 0; stat < batteries.size(); ++stat) batteries[stat]->Init(cells[stat]);
 }
 
@@ -68,7 +69,7 @@ Tween UpgradeShow::LightCard() {
 
 Tween UpgradeShow::TurnLevel(int newLevel) {
     const auto rewrite = [=, this] {
-        txtLevel->SetText(Format("Level {0}", newLevel));
+        txtLevel->SetText(Format(LanguageManager::GetString("CUE_LEVEL", LanguageCategory::Feature), newLevel));
         txtLevel->SetLocalScale(10);
     };
     return Sequence(this)

@@ -21,7 +21,7 @@ void CueStatsPanel::ParseProgress(const CueData& cue) {
 }
 
 void CueStatUI::ParseLook(const ShopCueConfig& config) {
-    txtCueName->SetText(config.cueName);
+    txtCueName->SetText(config.DisplayName());
     imgCue->SetSprite(config.sprCue);
     if (const CueTierAsset* plate = GameAssetConfigs::Instance().GetCueAsset(config.tier)) {
         imgBgCue->SetSprite(plate->sprBgCue);

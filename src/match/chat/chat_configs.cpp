@@ -1,5 +1,7 @@
 #include "match/chat/chat_configs.h"
 
+#include "platform/engine/text.h"
+#include "player_data/language/language_manager.h"
 #include "shell/core/loader_utility.h"
 #include "shell/utilities/game_utils.h"
 
@@ -24,5 +26,7 @@ Sprite ChatConfigs::GetChatEmojiObject(ChatType type, int index) const {
 }
 
 QString ChatConfigs::GetChatContentString(ChatType type, int index) const {
-    return EntryOf(GetChatConfig(type), &ChatConfig::strContents, index);
+    const QString line = EntryOf(GetChatConfig(type), &ChatConfig::strContents, index);
+    if (line.isEmpty()) return line;
+    return LanguageManager::GetString(Format("CHAT_LINE_{0}_{1}", int(type), index), LanguageCategory::Games, line);
 }

@@ -22,5 +22,6 @@ struct ChatConfigs {
     const ChatConfig* GetChatConfig(ChatType type) const;
     /// Empty when there is no such entry.
     Sprite GetChatEmojiObject(ChatType type, int index) const;
+    /// The line in the player's language.
     QString GetChatContentString(ChatType type, int index) const;
 };

@@ -1,5 +1,6 @@
 #include "match/entry/game_room_configs.h"
 
+#include "platform/engine/text.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/profile/user_profile.h"
 #include "progression/challenges/challenge_datas.h"
@@ -25,6 +26,10 @@ void GameRoomConfig::ParseData(const GameRoomData& values) {
     callPocket = values.callPocket;
     difficulty = values.difficulty;
     box = values.box;
+}
+
+QString GameRoomConfig::DisplayName() const {
+    return LanguageManager::GetString(Format("ROOM_NAME_{0}", logId), LanguageCategory::Games, name);
 }
 
 QString GameRoomConfig::StringCallPocket() const {

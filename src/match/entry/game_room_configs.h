@@ -61,6 +61,8 @@ struct GameRoomConfig {
     virtual void ParseData(const GameRoomData& values);
     /// The rule for calling pockets, in the player's language.
     QString StringCallPocket() const;
+    /// The room's name in the player's language.
+    QString DisplayName() const;
     /// The bot's ratio.
     float GetDifficulty() const;
 

@@ -3,6 +3,7 @@
 #include "match/entry/find_player_dialogs.h"
 #include "match/players/player_profiles.h"
 #include "match/rules/match_series.h"
+#include "player_data/language/language_manager.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_datas.h"
 #include "progression/missions/mission_id.h"
@@ -25,7 +26,8 @@ std::vector<PlayerModel> UserAgainst(const PlayerModel& other) {
 }
 
 std::vector<PlayerModel> TwoLocalPlayers() {
-    return {{"1", "player one", "1", 0, false, 0}, {"2", "player two", "2", 0, false, 0}};
+    const auto name = [](const char* key) { return LanguageManager::GetString(key, LanguageCategory::Games); };
+    return {{"1", name("VSFRIEND_PLAYER_ONE"), "1", 0, false, 0}, {"2", name("VSFRIEND_PLAYER_TWO"), "2", 0, false, 0}};
 }
 
 }  // namespace

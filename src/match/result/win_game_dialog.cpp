@@ -4,6 +4,7 @@
 #include "match/rules/pool_rule.h"
 #include "platform/engine/log.h"
 #include "platform/engine/text.h"
+#include "player_data/language/language_manager.h"
 #include "player_data/level/user_level_data.h"
 #include "player_data/profile/user_profile.h"
 #include "services/logging/log_behavior.h"
@@ -81,7 +82,9 @@ void WinGameDialog::AddWinnings() {
     user.AddBoosterGet({BoosterType::COIN, betAmount}, tfAddBoosterPanel);
     const qint64 bonus =
         GameUtils::RoundUpValue(qint64((UserVIPData::Instance().Multiple_WinGame() - 1) * float(betAmount)), 2);
-    if (bonus > 0) user.AddBoosterGet({BoosterType::COIN, bonus}, tfAddBoosterPanel, "VIP BONUS");
+    if (bonus > 0)
+        user.AddBoosterGet({BoosterType::COIN, bonus}, tfAddBoosterPanel,
+                           LanguageManager::GetString("RESULT_VIP_BONUS", LanguageCategory::Games));
     const GameRoomConfig* room = JoinGameHelper::Instance().GameConfig();
     if (room && room->box.type != BoosterType::NONE) user.AddBoosterGet(room->box, tfAddBoosterPanel);
 }
@@ -94,7 +97,8 @@ void WinGameDialog::AddExperience() {
     if (!level.notGetLVUpGift || level.popUpShowTime != 0) return;
     user.AddBoosterGet(1, "LV", tfAddBoosterPanel);
     for (const BoosterCommodity& gift : CommonLevel::Instance().getLevelConfigByLevel(level.currentLevel).listGift) {
-        user.AddBoosterGet(gift, tfAddBoosterPanel, "LV UP BONUS");
+        user.AddBoosterGet(gift, tfAddBoosterPanel,
+                           LanguageManager::GetString("RESULT_LEVEL_UP_BONUS", LanguageCategory::Games));
     }
     user.AddBoosterGet({BoosterType::VIP_POINTS, VIPConfigs::VPAddWhenTierUp}, tfAddBoosterPanel);
     ++level.popUpShowTime;

@@ -26,7 +26,7 @@ void GameRoomBooster::ParseBooster(const BoosterCommodity& shown) {
 void GameRoomItem::ParseData(const GameRoomConfig& room) {
     config = &room;
     SetRoomId(room.id);
-    txtName->SetText(room.name);
+    txtName->SetText(room.DisplayName());
     txtFee->SetText(Format("{0}: <color=#FFD700>{1}</color>",
                            LanguageManager::GetString("ROOM_TITLE_FEE", LanguageCategory::Games),
                            GameUtils::FormatMoneyDot(room.fee)));

@@ -108,7 +108,8 @@ Routine PoolRulesTutorial::CheckResultAndChangeTurn(float time) {
     SetState(GlobalState::GAMEOVER);
     if (isPottedBall_) co_return;
     MessageBox::Instance()
-        .ShowMessageBox("Oh No", "Play Again!")
+        .ShowMessageBox(LanguageManager::GetString("TUTORIAL_RETRY_TITLE", LanguageCategory::Tutorial),
+                        LanguageManager::GetString("TUTORIAL_RETRY_DES", LanguageCategory::Tutorial))
         .SetEvent({&JoinGameHelper::Instance(), &JoinGameHelper::JoinTutorial})
         .SetButtonOk(CommonText("TITLE_PLAYNOW"));
 }

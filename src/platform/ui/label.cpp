@@ -1,7 +1,15 @@
 #include "platform/ui/label.h"
 
+#include <algorithm>
+
 #include "platform/engine/terms.h"
 #include "platform/engine/text.h"
+
+namespace {
+
+constexpr char16_t kRightToLeftMark = 0x200F;
+
+}  // namespace
 
 void Label::SetText(const QString& markup) {
     term_.clear();
@@ -20,7 +28,12 @@ void Label::SetTerm(const QString& term) {
 }
 
 QString Label::StyledText() const {
-    return MarkupToStyledText(plain_ ? Literal(text_) : text_, FontSize());
+    const QString styled = MarkupToStyledText(plain_ ? Literal(text_) : text_, FontSize());
+    // A text that holds right-to-left letters reads from the right, even when it opens with a name or a number.
+    const auto rightToLeft = [](QChar letter) {
+        return letter.direction() == QChar::DirR || letter.direction() == QChar::DirAL;
+    };
+    return std::ranges::any_of(text_, rightToLeft) ? QChar(kRightToLeftMark) + styled : styled;
 }
 
 void Label::Show(const QString& text, bool plain) {

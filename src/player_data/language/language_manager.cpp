@@ -24,6 +24,11 @@ QString LanguageManager::GetString(const QString& key, LanguageCategory category
     return Terms::Instance().Translate(NameOf(category) + '/' + key);
 }
 
+QString LanguageManager::GetString(const QString& key, LanguageCategory category, const QString& english) {
+    const QString term = NameOf(category) + '/' + key;
+    return Terms::Instance().Has(term) ? Terms::Instance().Translate(term) : english;
+}
+
 MessageBox& LanguageManager::ShowCommonError(const QString& description) {
     const auto common = [](const QString& key) { return GetString(key, LanguageCategory::Commons); };
     return MessageBox::Instance().ShowMessageBox(common("TITLE_ERROR"),

@@ -31,6 +31,8 @@ class LanguageManager : public MonoSingleton<LanguageManager> {
 public:
     /// The translation; the key itself when there is none.
     static QString GetString(const QString& key, LanguageCategory category);
+    /// The translation of a text that a table holds in English; `english` itself when no language has the term.
+    static QString GetString(const QString& key, LanguageCategory category, const QString& english);
     /// Opens the message box with `description`, or with the general error text.
     static MessageBox& ShowCommonError(const QString& description = {});
     static bool IsLanguage(const QString& language);

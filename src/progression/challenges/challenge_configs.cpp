@@ -33,7 +33,8 @@ std::vector<const ChallengeConfig*> SelectChallenges(const std::vector<Challenge
 
 QString Challenge::GetName() const {
     const GameRoomConfig* room = RoomOf(*this);
-    return room ? Format(LanguageManager::GetString("CHALLENGE_GOAL_NAME", LanguageCategory::Feature), room->name)
+    return room ? Format(LanguageManager::GetString("CHALLENGE_GOAL_NAME", LanguageCategory::Feature),
+                         room->DisplayName())
                 : QString();
 }
 

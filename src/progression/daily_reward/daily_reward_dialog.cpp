@@ -30,7 +30,7 @@ int GetIndexWeekWithDay(int day) {
 
 QString ExplainCueDay(const DailyRewardData& day) {
     const ShopCueConfig* cue = ShopCueConfigs::Instance().GetConfigRisk(day.idCue);
-    const QString name = cue ? cue->cueName : QString();
+    const QString name = cue ? cue->DisplayName() : QString();
     const int fromToday = Calendar().IsToday(day.day);
     const bool claimable = Calendar().CanRewardIndex(day.day);
     if (fromToday > 0) return FeatureText("DAILYREWARD_DES_GETCUEATDAY", day.day + 1, name);
@@ -44,7 +44,7 @@ QString ExplainDay(const DailyRewardData& day) {
     if (day.reward.type == BoosterType::CUE) return ExplainCueDay(day);
 
     const BoosterConfig* kind = GameAssetConfigs::Instance().GetBooster(day.reward.type);
-    const QString name = kind ? kind->name : QString();
+    const QString name = kind ? kind->DisplayName() : QString();
     const QString amount = GameUtils::FormatMoneyDot(day.reward.value);
     const int fromToday = Calendar().IsToday(day.day);
     if (fromToday > 0) return FeatureText("DAILYREWARD_DES_GETGIFTATDAY", day.day + 1, amount, name);

@@ -26,5 +26,5 @@ void DailyRewardItem::ParseBooster(const DailyRewardData& day) {
     booster->ParseBooster(cue ? BoosterCommodity{} : day.reward);
     if (!cue) return;
     imgCue->SetSprite(cue->sprCue);
-    booster->txtValue->SetText(cue->cueName);
+    booster->txtValue->SetText(cue->DisplayName());
 }

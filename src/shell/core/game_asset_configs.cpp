@@ -1,5 +1,7 @@
 #include "shell/core/game_asset_configs.h"
 
+#include "platform/engine/text.h"
+#include "player_data/language/language_manager.h"
 #include "shell/core/loader_utility.h"
 #include "shell/utilities/game_utils.h"
 
@@ -17,6 +19,10 @@ Row RowBelow(const std::vector<Row>& rows, Threshold Row::*threshold, Value valu
 
 const GameAssetConfigs& GameAssetConfigs::Instance() {
     return LoaderUtility::GetConfig<GameAssetConfigs>("Games/Configs/GameAssetConfigs");
+}
+
+QString BoosterConfig::DisplayName() const {
+    return LanguageManager::GetString(Format("BOOSTER_NAME_{0}", int(type)), LanguageCategory::Feature, name);
 }
 
 const BoosterConfig* GameAssetConfigs::GetBooster(BoosterType type) const {

@@ -10,6 +10,9 @@ struct BoosterConfig {
     QString description;
     Sprite spr;
     RECORD(type, name, description, spr)
+
+    /// The name in the player's language.
+    QString DisplayName() const;
 };
 
 struct CoinSpriteConfig {

@@ -17,7 +17,8 @@ void IconBonusReward::Init() {
     if (!online && !offer.isShowBonus) offer.ShowBonus();
     panelBonus->SetActive(offer.isShowBonus);
     txtReward->SetText(Format("+{0}", GameUtils::FormatMoneyDot(UserBonusOffline::BONUS_MONEY)));
-    txtInternet->SetText(online ? "Get Bonus" : "No Internet");
+    txtInternet->SetText(
+        LanguageManager::GetString(online ? "HOME_GET_BONUS" : "HOME_NO_INTERNET", LanguageCategory::Feature));
 }
 
 void IconBonusReward::OnClickIcon() {

@@ -2,6 +2,7 @@
 
 #include "cues/collection/cue_manager.h"
 #include "platform/engine/text.h"
+#include "player_data/language/language_manager.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/utilities/game_utils.h"
 #include "shop/ads/ads_manager.h"
@@ -19,8 +20,11 @@ void ShopCardV2Item::ParseData(const ShopCardData& entry) {
     if (!cue) return;
     const qint64 required = cue->RequirementCard();
     card->ShowCue(*cue->config);
-    txtCueName->SetText(cue->config->cueName);
-    txtLevel->SetText(cue->level > 0 ? Format("Level {0}", cue->level) : required ? QString() : "Not Unlocked");
+    txtCueName->SetText(cue->config->DisplayName());
+    const auto feature = [](const char* key) { return LanguageManager::GetString(key, LanguageCategory::Feature); };
+    txtLevel->SetText(cue->level > 0 ? Format(feature("CUE_LEVEL"), cue->level)
+                      : required     ? QString()
+                                     : feature("CUE_NOT_UNLOCKED"));
     cueStats->ParseStats(cue->NextStats(), cue->FullStats());
     goLock->SetActive(cue->level == 0);
     txtCardCount->SetText(required ? Format("{0}/{1}", cue->cards, required) : ToText(cue->cards));

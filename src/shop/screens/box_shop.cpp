@@ -38,7 +38,7 @@ void ShopBoxV2Item::ParseData(const ShopBoxConfig& config) {
     config_ = config;
     if (const BoosterConfig* box = GameAssetConfigs::Instance().GetBooster(config.box)) {
         imgCoin->SetSprite(box->spr);
-        txtValue->SetText(box->name);
+        txtValue->SetText(box->DisplayName());
     }
     txtPrice->SetText(GameUtils::FormatMoneyDot(config.cashX1));
     txtCashX3->SetText(GameUtils::FormatMoneyDot(config.cashX3));

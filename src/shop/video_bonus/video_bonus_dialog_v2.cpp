@@ -47,7 +47,7 @@ void VideoBonusItem::ParseReward(const std::vector<BoosterCommodity>& rewards) {
     const GameAssetConfigs& art = GameAssetConfigs::Instance();
     const auto [type, amount] = rewards.front();
     imgReward->SetSprite(type == BoosterType::COIN ? art.GetCoinSprite(amount) : art.GetBoosterSprite(type));
-    txtValue->SetText(IsBox(type) && art.GetBooster(type) ? art.GetBooster(type)->name
+    txtValue->SetText(IsBox(type) && art.GetBooster(type) ? art.GetBooster(type)->DisplayName()
                                                           : Format("+{0}", GameUtils::FormatMoneyDot(amount)));
 }
 

@@ -2,8 +2,10 @@
 #include "competition/champion/champion_manager.h"
 #include "competition/champion/champion_result_dialog.h"
 #include "competition/champion/pool_rule_champion.h"
+#include "competition/leaderboard/board_texts.h"
 #include "match/players/player_profiles.h"
 #include "platform/device/device.h"
+#include "platform/engine/terms.h"
 #include "player_data/record/user_datas.h"
 #include "shell/core/game_manager.h"
 #include "shell/home/game_analytics_manager.h"
@@ -112,9 +114,15 @@ TEST_F(ChampionLadderTest, OfflineNothingIsLeftLoading) {
     EXPECT_TRUE(Shows("No internet connection"));
 }
 
-TEST(ChampionOrdinalTest, FollowsTheLastDigitExceptInTheTeens) {
+using ChampionOrdinalTest = GameTest;
+
+TEST_F(ChampionOrdinalTest, FollowsTheLastDigitExceptInTheTeensInEnglishAndTheLanguagesOwnForm) {
     for (const QString text : {"1st", "2nd", "3rd", "4th", "11th", "13th", "21st", "22nd", "112th"})
         EXPECT_EQ(ChampionManager::FormatMatch(text.chopped(2).toInt()), text);
+    Terms::Instance().SetLanguage("Germany");
+    EXPECT_EQ(ChampionManager::FormatMatch(2), "2.");
+    Terms::Instance().SetLanguage("Japanese");
+    EXPECT_EQ(BoardTexts::Get("CHAMPION_MATCH", ChampionManager::FormatMatch(21)), "第21試合");
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ protected:
 };
 
 /// A device's language, and the one that a first run on it starts in.
-class FirstLanguageTest : public GameTest, public testing::WithParamInterface<std::pair<const char*, LanguageDefine>> {};
+class FirstLanguageTest : public GameTest,
+                          public testing::WithParamInterface<std::pair<const char*, LanguageDefine>> {};
 
 TEST_P(FirstLanguageTest, AFirstRunTakesTheSystemLanguageOrEnglish) {
     const auto [system, expected] = GetParam();

@@ -1,4 +1,5 @@
 #include "platform/ui/picture.h"
+#include "player_data/widgets/user_booster_top_ui.h"
 #include "shell/effects/coin_fx.h"
 #include "shell/effects/fx_helper.h"
 #include "support/game_test.h"
@@ -67,6 +68,29 @@ TEST_F(EffectsTest, AGrantFliesAsManyPicturesAsItsKindAllowsAndThePoolsOnlyGrow)
     EXPECT_EQ(FlyingOfAll(), std::pair(40, filled + 9));
     Wait(3);
     EXPECT_EQ(FlyingOfAll(), std::pair(0, filled + 9));
+}
+
+TEST_F(EffectsTest, ACounterCountsToItsEndAndANewCountReplacesTheOld) {
+    StartPlayer({.coins = 1234567});
+    LoadEmptyScene();
+    TextCurrency* counter = World::Instantiate<UserBoosterTopUI>("Kit/KitWallet", World::Current().Scene())->txtCoin;
+    const auto shown = [counter] { return counter->txtValue->Text(); };
+    EXPECT_EQ(shown(), "1.234.567");
+    counter->AddValue(500);
+    EXPECT_EQ(shown(), "1.235.067");
+
+    counter->AddValueAnimtion(5000);
+    EXPECT_EQ(shown(), "0");
+    Wait(1.05f);
+    EXPECT_EQ(shown(), "5.000");
+
+    counter->AddValueAnimtion(100, 600, 2);
+    EXPECT_EQ(shown(), "100");
+    Wait(1);
+    EXPECT_NEAR(counter->Value(), 350, 10);
+    counter->AddValueAnimtion(7, 9, 0.5f);
+    Wait(2);
+    EXPECT_EQ(shown(), "9");
 }
 
 }  // namespace

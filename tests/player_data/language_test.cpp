@@ -55,6 +55,18 @@ TEST_F(LanguageTest, AChangeTellsTheSlotFirstAndIsSavedEvenWhenNothingChanged) {
     EXPECT_EQ(Terms::Instance().Language(), "tagal");
 }
 
+TEST_F(LanguageTest, AListenerThatChoosesAgainHasTheLastWordInTheSave) {
+    StartPlayer();
+    Languages().OnLanguageReloaded.Add(Owner(), [] {
+        if (LanguageManager::Instance().Language() == LanguageDefine::Thai)
+            LanguageManager::Instance().ChangeLanguage(LanguageDefine::Spanish);
+    });
+    Languages().ChangeLanguage(LanguageDefine::Thai);
+    EXPECT_EQ(Languages().Language(), LanguageDefine::Spanish);
+    EXPECT_EQ(Terms::Instance().Language(), "Spanish");
+    EXPECT_EQ(UserLanguageData::Instance().Language, LanguageDefine::Spanish);
+}
+
 TEST_F(LanguageTest, AMissingTermShowsItsKeyAndTheCommonErrorHasItsOwnText) {
     LoadEmptyScene();
     EXPECT_EQ(LanguageManager::GetString("NO_SUCH_TERM", LanguageCategory::Games), "NO_SUCH_TERM");

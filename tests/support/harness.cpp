@@ -193,6 +193,7 @@ void Harness::Begin(const QDateTime& now, const QTimeZone& zone) {
     world_ = std::make_unique<World>(options);
     Clock::SetUtcNow(now);
     Clock::SetTimeZone(zone);
+    if (onWorldStarted) onWorldStarted();
 }
 
 void Harness::SendPointer(QEvent::Type type, QVector2D point) {

@@ -89,6 +89,8 @@ public:
     int TimesPlayed(const QString& clip) const;
 
     WorldOptions options;
+    /// Runs in every world that starts after it is set, such as those of `Restart`.
+    std::function<void()> onWorldStarted;
     /// Sends touches in place of mouse events.
     bool useTouch = false;
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/engine/terms.h"
+#include "player_data/language/language_manager.h"
 #include "workbench/lab.h"
 
 namespace {
@@ -10,6 +11,16 @@ namespace {
 std::map<QString, void (*)(Harness&)>& Pages() {
     static std::map<QString, void (*)(Harness&)> pages;
     return pages;
+}
+
+/// A page that loads a player shows them in `language` from the start, so that texts written by code are translated
+/// as well as those of the templates.
+void SpeakFromTheLoad(const QString& language) {
+    const std::optional<LanguageDefine> wanted = LanguageManager::LanguageNamed(language);
+    if (!wanted) return;
+    LanguageManager::Instance().OnLanguageReloaded.Add(&World::Current(), [wanted] {
+        if (LanguageManager::Instance().Language() != *wanted) LanguageManager::Instance().ChangeLanguage(*wanted);
+    });
 }
 
 }  // namespace
@@ -29,11 +40,11 @@ LAB_COMMAND(gallery, "DIR [--only NAME] [--size WxH] [--language L]") {
     for (const auto& [name, open] : Pages()) {
         if (!name.contains(lab.Option("only"), Qt::CaseInsensitive)) continue;
         Harness game(options);
-        // The player has chosen this language: the texts that screens set as they open are in it too.
+        // The player has chosen this language, in this world and in any that a page restarts.
         const QString language = lab.Option("language", "English");
-        QObject chosen;
-        Terms::Instance().onLanguageChanged.Add(&chosen, [&language] { Terms::Instance().SetLanguage(language); });
         Terms::Instance().SetLanguage(language);
+        game.onWorldStarted = [language] { SpeakFromTheLoad(language); };
+        game.onWorldStarted();
         game.LoadEmptyScene();
         World::Current().Grab();  // particles begin only once they have been drawn
         open(game);

@@ -77,6 +77,7 @@ int Device::MemoryMegabytes() const {
 }
 
 QString Device::SystemLanguage() const {
+    if (overrides.systemLanguage) return *overrides.systemLanguage;
     const QLocale::Language language = QLocale::system().language();
     return QLocale::languageToString(language == QLocale::C ? QLocale::English : language);
 }

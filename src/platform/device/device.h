@@ -16,6 +16,8 @@ public:
         std::optional<bool> networkReachable;
         std::optional<QString> advertisingId;
         std::optional<QString> countryCode;
+        /// In English, as `SystemLanguage` gives it.
+        std::optional<QString> systemLanguage;
         QSet<QString> installedPackages;
     };
 

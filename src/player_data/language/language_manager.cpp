@@ -6,11 +6,15 @@
 
 namespace {
 
-QString NameOf(LanguageDefine language) {
+const QStringList& LanguageNames() {
     static const QStringList kNames{"English",   "Vietnamese", "Indonesian", "Persian",  "tagal",  "Portuguese",
                                     "Arabic",    "Gujarati",   "Urdu",       "Japanese", "Korean", "Chinese",
                                     "Taiwanese", "Spanish",    "Thai",       "Germany"};
-    return kNames.value(int(language), kNames.first());
+    return kNames;
+}
+
+QString NameOf(LanguageDefine language) {
+    return LanguageNames().value(int(language), LanguageNames().first());
 }
 
 QString NameOf(LanguageCategory category) {
@@ -38,6 +42,11 @@ MessageBox& LanguageManager::ShowCommonError(const QString& description) {
 bool LanguageManager::IsLanguage(const QString& language) {
     return Terms::Instance().Language() == language;
 }
+
+std::optional<LanguageDefine> LanguageManager::LanguageNamed(const QString& name) {
+    const qsizetype index = LanguageNames().indexOf(name);
+    return index < 0 ? std::nullopt : std::optional(LanguageDefine(index));
+}
 QStringList LanguageManager::AllLanguage() {
     return Terms::AllLanguages();
 }
@@ -47,7 +56,8 @@ void LanguageManager::ChangeLanguage(LanguageDefine language) {
     Terms::Instance().SetLanguage(NameOf(language));
     callbackReloadLanguege();
     OnLanguageReloaded();
-    SaveLanguage(language);
+    // A listener may have chosen again; what is kept is the language in use.
+    SaveLanguage(language_);
 }
 
 void LanguageManager::OnLoadData(const Callback<>& callback) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/core/mono_singleton.h"
 
 class MessageBox;
@@ -36,6 +38,8 @@ public:
     /// Opens the message box with `description`, or with the general error text.
     static MessageBox& ShowCommonError(const QString& description = {});
     static bool IsLanguage(const QString& language);
+    /// The language of a name such as "Germany"; none for a name that is not one of them.
+    static std::optional<LanguageDefine> LanguageNamed(const QString& name);
     static QStringList AllLanguage();
 
     LanguageDefine Language() const { return language_; }

@@ -1,0 +1,85 @@
+#include "player_data/language/language_manager.h"
+
+#include "platform/device/device.h"
+#include "platform/engine/terms.h"
+#include "player_data/record/user_datas.h"
+#include "shell/dialogs/message_box.h"
+#include "support/game_test.h"
+
+namespace {
+
+class LanguageTest : public GameTest {
+protected:
+    static LanguageManager& Languages() { return LanguageManager::Instance(); }
+};
+
+/// A device's language, and the one that a first run on it starts in.
+class FirstLanguageTest : public GameTest,
+                          public testing::WithParamInterface<std::pair<const char*, LanguageDefine>> {};
+
+TEST_P(FirstLanguageTest, AFirstRunTakesTheSystemLanguageOrEnglish) {
+    const auto [system, expected] = GetParam();
+    Device::Instance().overrides.systemLanguage = system;
+    StartPlayer();
+    EXPECT_EQ(UserLanguageData::Instance().Language, expected);
+    EXPECT_EQ(LanguageManager::Instance().Language(), expected);
+    EXPECT_TRUE(SavedText().contains(R"("language":{"Language":)" + QByteArray::number(int(expected)) + '}'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FirstLanguageTest,
+                         testing::Values(std::pair("Arabic", LanguageDefine::Arabic),
+                                         std::pair("Vietnamese", LanguageDefine::Vietnamese),
+                                         std::pair("Indonesian", LanguageDefine::Indonesian),
+                                         std::pair("Portuguese", LanguageDefine::Portuguese),
+                                         std::pair("French", LanguageDefine::English),
+                                         std::pair("German", LanguageDefine::English)),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+TEST_F(LanguageTest, AChangeTellsTheSlotFirstAndIsSavedEvenWhenNothingChanged) {
+    StartPlayer();
+    QStringList heard;
+    Languages().callbackReloadLanguege = {Owner(), [&] { heard << "slot:" + Terms::Instance().Language(); }};
+    Languages().OnLanguageReloaded.Add(Owner(), [&] { heard << "event"; });
+
+    Languages().ChangeLanguage(LanguageDefine::Germany);
+    EXPECT_EQ(heard.join(' '), "slot:Germany event");
+    EXPECT_EQ(LanguageManager::GetString("TITLE_YES", LanguageCategory::Commons), "Ja");
+
+    // The only unsaved change is the nickname, so it reaches the store only if the same choice saves again.
+    UserDatas::Instance().info.nickname = "Unsaved";
+    Languages().ChangeLanguage(LanguageDefine::Germany);
+    EXPECT_TRUE(SavedText().contains(R"("nickname":"Unsaved")"));
+    EXPECT_EQ(heard.size(), 4);
+
+    Languages().ChangeLanguage(LanguageDefine::tagal);
+    EXPECT_EQ(Terms::Instance().Language(), "tagal");
+}
+
+TEST_F(LanguageTest, AListenerThatChoosesAgainHasTheLastWordInTheSave) {
+    StartPlayer();
+    Languages().OnLanguageReloaded.Add(Owner(), [] {
+        if (LanguageManager::Instance().Language() == LanguageDefine::Thai)
+            LanguageManager::Instance().ChangeLanguage(LanguageDefine::Spanish);
+    });
+    Languages().ChangeLanguage(LanguageDefine::Thai);
+    EXPECT_EQ(Languages().Language(), LanguageDefine::Spanish);
+    EXPECT_EQ(Terms::Instance().Language(), "Spanish");
+    EXPECT_EQ(UserLanguageData::Instance().Language, LanguageDefine::Spanish);
+}
+
+TEST_F(LanguageTest, AMissingTermShowsItsKeyAndTheCommonErrorHasItsOwnText) {
+    LoadEmptyScene();
+    EXPECT_EQ(LanguageManager::GetString("NO_SUCH_TERM", LanguageCategory::Games), "NO_SUCH_TERM");
+    ExpectError("NO_SUCH_TERM");
+
+    LanguageManager::ShowCommonError();
+    Wait(0.4f);
+    EXPECT_TRUE(Shows("Error"));
+    EXPECT_TRUE(Shows("Something went wrong. Please try again."));
+
+    LanguageManager::ShowCommonError("The table is full.");
+    Wait(0.4f);
+    EXPECT_TRUE(Shows("The table is full."));
+}
+
+}  // namespace

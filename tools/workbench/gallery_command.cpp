@@ -35,13 +35,15 @@ LAB_COMMAND(gallery, "DIR [--only NAME] [--size WxH] [--language L]") {
     const QStringList size = lab.Option("size", "1280x720").split('x');
     WorldOptions options;
     options.windowSize = {size.value(0).toInt(), size.value(1).toInt()};
+    const QString language = lab.Option("language", "English");
+    if (!LanguageManager::LanguageNamed(language))
+        return lab.Fail("the languages are " + LanguageManager::AllLanguage().join(", "));
 
     int saved = 0;
     for (const auto& [name, open] : Pages()) {
         if (!name.contains(lab.Option("only"), Qt::CaseInsensitive)) continue;
         Harness game(options);
         // The player has chosen this language, in this world and in any that a page restarts.
-        const QString language = lab.Option("language", "English");
         Terms::Instance().SetLanguage(language);
         game.onWorldStarted = [language] { SpeakFromTheLoad(language); };
         game.onWorldStarted();

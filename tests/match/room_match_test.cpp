@@ -6,6 +6,7 @@
 #include "match/players/standard_player.h"
 #include "match/rooms/pool_rule_ai.h"
 #include "player_data/record/user_datas.h"
+#include "progression/missions/mission_datas.h"
 #include "shell/core/game_manager.h"
 #include "shell/utilities/game_utils.h"
 #include "shop/vip/user_vip_data.h"
@@ -132,6 +133,28 @@ TEST_F(RoomMatchTest, TheBotAnswersTheChatUnlessItIsMuted) {
     EXPECT_FALSE(WaitUntil(botSpeaks, 4));
     TapEach({"chat", "muteChat", "chatLine"});
     EXPECT_TRUE(WaitUntil(botSpeaks, 4));
+}
+
+TEST_F(RoomMatchTest, EveryLineOfTheChatCountsForTheChatMission) {
+    const MissionStep step{
+        .booster = {BoosterType::COIN, 0}, .USER_LEVEL_PROGRESS = 1, .MIN_STEP_CLAMP = 10, .MAXSTEP_CLAMP = 10};
+    MissionConfigs::Instance().allConfig = {
+        {.minLevel = 1,
+         .configData = {{.curConfigMission = {{.id = MissionID::CHAT_WITH_AI,
+                                               .type = MissionType::CHAT_WITH_AI,
+                                               .steps = {step},
+                                               .packID = MissionPackRatio::BEGINER_MISSION}},
+                         .packID = MissionPackRatio::BEGINER_MISSION,
+                         .startRatio = 1}}}};
+    MissionDatas::Instance().ClearNewDay();
+    Enter("room0");
+    const auto* bubble = qobject_cast<StandardPlayer*>(match.Rule().Players()[PoolRuleAI::kBotSeat])->chatBuble;
+    Wait(6);  // for its greeting to pass
+    const qint64 before = MissionDatas::Instance().GetMission(MissionID::CHAT_WITH_AI)->step;
+
+    TapEach({"chat", "chatLine"});
+    ASSERT_TRUE(WaitUntil([bubble] { return bubble->canContent->Alpha() + bubble->canEmoji->Alpha() > 0; }, 4));
+    EXPECT_EQ(MissionDatas::Instance().GetMission(MissionID::CHAT_WITH_AI)->step, before + 2);
 }
 
 TEST_F(RoomMatchTest, TheProfileChangesTheNickname) {

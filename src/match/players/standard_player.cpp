@@ -92,7 +92,8 @@ void StandardPlayer::AddCombo() {
 }
 
 void StandardPlayer::ShowChatData(const ChatItemData& chat) {
-    if (!isBot()) ReportProgress(MissionID::CHAT_WITH_AI);
+    // A chat mission counts the lines traded, so the bot's answers count as well.
+    ReportProgress(MissionID::CHAT_WITH_AI);
     if (chatBuble) chatBuble->ShowChatData(chat);
     callbackOppAnserChat_(chat);
 }

@@ -75,6 +75,30 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxOpeningTest,
                                          Opening{"legendaryBox", BoosterType::BOX_LEGENDARY, 0.04f, false}),
                          [](const auto& info) { return info.param.slot; });
 
+using BoxResultTest = GameTest;
+
+TEST_F(BoxResultTest, TapsThatRunPastTheLastCardOpenNoAd) {
+    StartPlayer({.coins = 0, .cash = 0, .level = 12});
+    UserProfile::Instance().AddBooster("Test", BoosterType::BOX_NOMAL, 1);
+    GoHome();
+    TapEach({"normalBox"});
+    const QVector2D hint = CentreOf(Find("tapHint"));
+    const Node* result = Find<OpenBoxV2Dialog>()->goGroupResult;
+    for (float spent = 0; spent < 60 && !result->IsActive(); spent += 0.3f) {
+        Find("refuseCard") ? Tap("refuseCard") : Tap(hint);
+        Wait(0.3f);
+    }
+    ASSERT_TRUE(result->IsActive());
+
+    for (int extra = 0; extra < 2; ++extra) {
+        Tap(hint);
+        Wait(0.3f);
+    }
+    EXPECT_FALSE(Find("closeAd"));
+    Wait(1);
+    EXPECT_TRUE(Find("claim"));
+}
+
 using CueShopTest = GameTest;
 
 TEST_F(CueShopTest, AnUpgradedCueIsPaidForAndPlaysTheNextMatch) {

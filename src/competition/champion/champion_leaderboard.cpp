@@ -41,8 +41,11 @@ void ChampionLeaderboard::GetLeaderboardError(const QString& error) {
 }
 
 void ChampionLeaderboard::ShowLoading(bool isShow) {
+    // A ladder of one or two players leaves most of the list bare, so it says why.
+    constexpr size_t kFewRows = 3;
     panelLoading->SetActive(isShow);
-    panelEmpty->SetActive(!isShow && ranks_.empty());
+    panelEmpty->SetTerm(ranks_.empty() ? "Feature/CHAMPION_NO_RANKS" : "Feature/LEADERBOARD_FEW");
+    panelEmpty->SetActive(!isShow && ranks_.size() < kFewRows);
 }
 
 void ChampionLeaderboard::ParseRank() {

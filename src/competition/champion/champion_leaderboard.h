@@ -2,6 +2,7 @@
 
 #include "competition/leaderboard/leaderboard_messages.h"
 #include "match/players/player_common.h"
+#include "platform/ui/label.h"
 #include "shell/widgets/recycler_view_ui_vertical.h"
 #include "shell/widgets/row_cacher.h"
 #include "shell/widgets/text_currency.h"
@@ -30,7 +31,8 @@ class ChampionLeaderboard : public Node {
     QML_ELEMENT
 public:
     WIRED(Node, panelLoading)
-    WIRED(Node, panelEmpty)
+    /// Says why the list is empty, or nearly so.
+    WIRED(Label, panelEmpty)
     WIRED(RecyclerViewUIVertical, recyclerView)
 
     /// The rows stay as they are until a readable answer arrives.

@@ -104,6 +104,16 @@ TEST_F(ChampionLadderTest, AnEndedLadderOffersNoMatchShowsItsResultOnceAndGivesW
     EXPECT_EQ(Record().value, 0);
 }
 
+TEST_F(ChampionLadderTest, ALadderOfOneSaysWhyItIsBare) {
+    ReportWin();
+    GameManager::Instance().CloseDialog<ChampionDetailDialog>();
+    Wait(1);
+    ChampionManager::Instance().ShowChampionDetail();
+    Wait(1);
+    EXPECT_TRUE(Shows("#1 - Player"));
+    EXPECT_TRUE(Shows("Only a few players are here yet. Win matches to stay on top!"));
+}
+
 TEST_F(ChampionLadderTest, OfflineNothingIsLeftLoading) {
     Device::Instance().overrides.networkReachable = false;
     ChampionManager::Instance().ShowChampionDetail();

@@ -12,7 +12,9 @@ ChampionLeaderboard {
     KitLabel {
         id: empty
         anchors.fill: parent
+        anchors.margins: Theme.margin
         color: Theme.textSoft
+        wrap: true
         term: "Feature/CHAMPION_NO_RANKS"
     }
     RecyclerViewUIVertical {

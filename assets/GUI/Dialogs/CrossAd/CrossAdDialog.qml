@@ -38,21 +38,36 @@ CrossAdDialog {
                 anchors.fill: parent
                 visible: root.hasNews
             }
-            KitLabel {
-                anchors.fill: parent
+            Column {
+                anchors.centerIn: parent
+                spacing: Theme.gap
                 visible: !root.hasNews
-                term: "Feature/CROSSADS_NO_NEWS"
+
+                Picture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 140
+                    height: 140
+                    sprite: "Art/Icons/news"
+                }
+                KitLabel {
+                    width: well.width - 2 * Theme.margin
+                    height: 40
+                    color: Theme.textSoft
+                    term: "Feature/CROSSADS_NO_NEWS"
+                }
             }
         }
         KitIconButton {
             id: previous
             anchors.verticalCenter: well.verticalCenter
+            visible: root.hasNews
             icon: "Art/Icons/arrow_left"
             onClicked: root.OnClickNavigate(-1)
         }
         KitIconButton {
             id: next
             anchors.verticalCenter: well.verticalCenter
+            visible: root.hasNews
             anchors.right: parent.right
             icon: "Art/Icons/arrow_right"
             onClicked: root.OnClickNavigate(1)

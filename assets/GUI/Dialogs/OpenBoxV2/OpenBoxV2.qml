@@ -168,6 +168,7 @@ OpenBoxV2Dialog {
             }
             KitLabel {
                 id: hint
+                objectName: "tapHint"
                 y: 640
                 width: parent.width
                 fontSize: Theme.fontTitle

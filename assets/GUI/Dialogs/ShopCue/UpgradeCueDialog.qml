@@ -21,6 +21,7 @@ UpgradeCueDialog {
         UpgradeStage {
             id: stage
             anchors.horizontalCenter: parent.horizontalCenter
+            cueName: frame.title.text
             y: 8
         }
         KitButton {

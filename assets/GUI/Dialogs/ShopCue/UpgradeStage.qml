@@ -5,6 +5,8 @@ UpgradeShow {
     id: root
 
     property bool mute: false
+    // Shown on the card's name plate.
+    property alias cueName: plate.text
 
     component Battery: BatteryChanger {
         id: battery
@@ -87,6 +89,16 @@ UpgradeShow {
         width: 214
         sprite: "Art/Cards/rare"
         texCue: "Art/Cues/tidal_wave"
+
+        KitLabel {
+            id: plate
+            x: 22
+            y: 17
+            width: parent.width - 44
+            height: 40
+            fontSize: 24
+            weight: Font.Black
+        }
     }
     KitBar {
         id: pieces

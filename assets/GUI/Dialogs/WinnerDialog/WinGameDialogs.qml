@@ -54,7 +54,7 @@ WinGameDialog {
         }
         KitGrid {
             id: rewards
-            x: 115
+            anchors.horizontalCenter: parent.horizontalCenter
             y: 340
             columns: 3
             spacing: 10

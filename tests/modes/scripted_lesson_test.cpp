@@ -60,7 +60,8 @@ TEST_F(ScriptedLessonTest, TheSliderComesOnlyWithTheCueOnTheLine) {
     EXPECT_EQ(lesson->TurnIndex(), 2);
 
     const QString aim = LanguageManager::GetString("TUTORIAL_AIM", LanguageCategory::Tutorial);
-    for (const auto& [yaw, onLine] : std::map<float, bool>{{73.8f, false}, {73.9f, true}, {74.5f, true}, {74.6f, false}}) {
+    for (const auto& [yaw, onLine] :
+         std::map<float, bool>{{73.8f, false}, {73.9f, true}, {74.5f, true}, {74.6f, false}}) {
         AimAt(yaw);
         EXPECT_EQ(Slider().panelTutorial->IsActive(), onLine) << yaw;
         EXPECT_EQ(Hud().txtDesctiption->Text().startsWith(aim), !onLine) << yaw;

@@ -11,12 +11,13 @@ namespace {
 /// Of a ball's radius: the room beyond a touch that a ball at the entry must leave before the next comes in.
 constexpr float kEntryClearance = 0.1f;
 
-/// Stops a ball in the tray dead at the end stop or against the ball before it.
+/// Stops a ball in the tray dead at the end stop or against the ball before it, and lets it sleep there: left awake,
+/// the slope would press it against its neighbour at every step, and the whole table's steps would pay for it.
 class RackBallCollision : public Node {
 public:
     explicit RackBallCollision(PoolBall& ball) {
         ball.collisionEntered.Add(this, [this, &ball](ColliderNode& other) {
-            if (!IsDestroyed() && (other.NameContains("Destination") || PoolBall::From(&other))) ball.Body().Stop();
+            if (!IsDestroyed() && (other.NameContains("Destination") || PoolBall::From(&other))) ball.Body().Sleep();
         });
     }
 };

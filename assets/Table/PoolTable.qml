@@ -8,6 +8,8 @@ Pools {
     // The height of the centre of a ball on the cloth.
     readonly property real level: -2.287017
     readonly property list<color> ballColors: ["#f7c21a", "#1f55c9", "#dc2f26", "#6a2fa8", "#f27a16", "#168a45", "#8c1f24", "#15171c"]
+    // Yellow, green, brown, blue, pink and black, worn by balls 3 to 8 in snooker.
+    readonly property list<color> snookerColors: ["#f4c81c", "#15803f", "#7b4a22", "#1d52c4", "#ee8fb3", "#15171c"]
 
     component Spot: WorldNode {
         property vector2d at
@@ -135,8 +137,10 @@ Pools {
             localEuler: Qt.vector3d(9 * Math.sin(index * 2.4), 32 * Math.sin(index * 1.7), 9 * Math.cos(index * 3.1))
 
             BallSkin {
-                color: root.ballColors[ball.index % 8]
-                number: ball.ballID
+                readonly property bool colour: root.snooker && ball.ballID >= 3 && ball.ballID <= 8
+
+                color: colour ? root.snookerColors[ball.ballID - 3] : root.ballColors[ball.index % 8]
+                number: colour ? 0 : ball.ballID
                 striped: number > 8
             }
         }

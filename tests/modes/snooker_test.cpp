@@ -1,6 +1,7 @@
 #include "match/snooker/pool_rule_snooker.h"
 #include "match/snooker/snooker_player.h"
 #include "mode_test.h"
+#include "table/pockets/ball_storage_rack.h"
 
 namespace {
 
@@ -56,6 +57,25 @@ TEST_F(SnookerTest, TheHigherScoreWinsWhoeverPotsTheBlack) {
 
     EXPECT_EQ(Points(), std::pair(28, 7));
     EXPECT_EQ(Rule().GetScoreByIndex(breaker), 1);
+}
+
+// The tray has room for eighteen balls; snooker can send it twenty-one.
+TEST_F(SnookerTest, AFullTrayHoldsTheRestBackAndTheTablePlaysOn) {
+    constexpr float kBelowTheTray = -2;
+    std::vector<PoolBall*> potted;
+    for (PoolBall* ball : Pools::Instance().AllBall()) {
+        if (ball == Pools::Instance().CueBall() || ball->IsBallDisable() || !ball->IsActive()) continue;
+        ball->Potted(PocketIndexes::TopLeft);
+        BallStorageRack::Instance().AddBall(*ball);
+        potted.push_back(ball);
+    }
+    Wait(30);
+    for (const PoolBall* ball : potted) EXPECT_GT(ball->Position().y(), kBelowTheTray) << ball->GetBallID();
+
+    const QVector3D start = Pools::Instance().CueBall()->Position();
+    match.Strike({-5, 0}, 0.3f);
+    Wait(0.5f);
+    EXPECT_GT(Pools::Instance().CueBall()->Position().distanceToPoint(start), 1);
 }
 
 }  // namespace

@@ -10,9 +10,10 @@ TopMenuLuckyShoot {
     panelWatchVideo: video
 
     component Offer: KitButton {
+        // On the cloth below the target, wherever the window's shape puts the table.
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 110
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: 215
         width: 320
         height: 70
         visible: false

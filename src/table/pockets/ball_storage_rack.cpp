@@ -1,18 +1,23 @@
 #include "table/pockets/ball_storage_rack.h"
 
 #include "platform/engine/clock.h"
+#include "platform/physics/physics.h"
 #include "table/balls/physical_support_tools.h"
 #include "table/balls/pool_ball.h"
 #include "table/controls/follower.h"
 
 namespace {
 
-/// Stops a ball in the tray dead at the end stop or against the ball before it.
+/// Of a ball's radius: the room beyond a touch that a ball at the entry must leave before the next comes in.
+constexpr float kEntryClearance = 0.1f;
+
+/// Stops a ball in the tray dead at the end stop or against the ball before it, and lets it sleep there: left awake,
+/// the slope would press it against its neighbour at every step, and the whole table's steps would pay for it.
 class RackBallCollision : public Node {
 public:
     explicit RackBallCollision(PoolBall& ball) {
         ball.collisionEntered.Add(this, [this, &ball](ColliderNode& other) {
-            if (!IsDestroyed() && (other.NameContains("Destination") || PoolBall::From(&other))) ball.Body().Stop();
+            if (!IsDestroyed() && (other.NameContains("Destination") || PoolBall::From(&other))) ball.Body().Sleep();
         });
     }
 };
@@ -52,10 +57,20 @@ void BallStorageRack::Update() {
     secondsToRelease_ -= Clock::DeltaTime();
     if (secondsToRelease_ >= 0) return;
 
-    PoolBall* ball = queue_.takeFirst();
+    PoolBall* ball = queue_.first();
+    if (ball && ball->BallState() == PoolBall::State::POTTED && !IsEntryClear(*ball)) return;
+    queue_.removeFirst();
     if (!ball || ball->BallState() != PoolBall::State::POTTED) return;
     Launch(*ball);
     secondsToRelease_ = timeInterval;
+}
+
+// A full tray holds the next ball back at the entry: launched into a ball that lies there, it would be wedged in
+// for good, and its contact would hold up every other ball on the table.
+bool BallStorageRack::IsEntryClear(const PoolBall& ball) const {
+    const float reach = ball.GetRadius() * (1 + kEntryClearance);
+    const auto lying = Physics::OverlapSphere(entry->Position(), reach, Layer::Ball | Layer::WhiteBall);
+    return std::ranges::none_of(lying, [](ColliderNode* node) { return PoolBall::From(node); });
 }
 
 void BallStorageRack::Launch(PoolBall& ball) const {

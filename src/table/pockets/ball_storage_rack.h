@@ -5,7 +5,8 @@
 
 class PoolBall;
 
-/// The return tray. Potted balls wait unseen at its entry and roll down it one after another.
+/// The return tray. Potted balls wait unseen at its entry and roll down it one after another, as long as there is
+/// room for them.
 class BallStorageRack : public MonoSingleton<BallStorageRack, Lifetime::Scene> {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +30,7 @@ protected:
     void Update() override;
 
 private:
+    bool IsEntryClear(const PoolBall& ball) const;
     void Launch(PoolBall& ball) const;
 
     float secondsToRelease_ = 0;

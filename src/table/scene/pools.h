@@ -14,6 +14,8 @@
 class Pools : public MonoSingleton<Pools, Lifetime::Scene> {
     Q_OBJECT
     QML_ELEMENT
+    /// Balls 3 to 8 are dressed as the snooker colours, plain and without numbers.
+    Q_PROPERTY(bool snooker READ IsSnooker NOTIFY snookerChanged)
 public:
     using BallList = std::vector<PoolBall*>;
 
@@ -60,8 +62,9 @@ public:
     void ResetAllBalls(bool pottedOnly, bool blackOnSpot);
     /// Racks the diamond and returns its nine balls.
     BallList ResetBallPool9();
-    /// Lays out snooker: returns the colours and adds the reds to `redballs`.
+    /// Lays out snooker: dresses balls 3 to 8 as the colours, returns them and adds the reds to `redballs`.
     BallList ResetSnooker(BallList& redballs);
+    bool IsSnooker() const { return snooker_; }
     void ResetEightBall();
     PoolBall* PutBallSnooker(int id);
     void ResetCueBall();
@@ -90,6 +93,9 @@ public:
     /// Marks this pocket alone as called; `None` clears every mark.
     void CallPocket(PocketIndexes index);
 
+signals:
+    void snookerChanged();
+
 protected:
     void Init() override;
 
@@ -101,4 +107,5 @@ private:
     std::map<int, PoolBall*> balls_;
     std::map<int, QPointer<PoolBall>> customBalls_;
     std::vector<PocketTrigger*> pocketTriggers_;
+    bool snooker_ = false;
 };

@@ -88,6 +88,7 @@ Pools::BallList Pools::ResetBallPool9() {
 
 Pools::BallList Pools::ResetSnooker(BallList& redballs) {
     for (PoolBall* ball : GetBalls(1, 15)) ball->SetActive(false);
+    if (!std::exchange(snooker_, true)) emit snookerChanged();
     BallList colours;
     for (int id = kFirstColour; id <= kLastColour; ++id) colours.push_back(PutBallSnooker(id));
 

@@ -1,10 +1,17 @@
 #include "match/entry/join_game_helper.h"
+#include "match/hud/top_menu.h"
+#include "match/lucky_shot/pool_lucky_target.h"
 #include "match/lucky_shot/pool_rule_lucky_shoot.h"
 #include "match/players/player_profiles.h"
 #include "match/puzzle/mission_player.h"
+#include "match/tutorial/pool_rules_tutorial.h"
 #include "progression/event_mode/user_event_mode.h"
+#include "shell/core/game_manager.h"
+#include "shell/dialogs/message_box.h"
 #include "support/auto_player.h"
 #include "support/match_driver.h"
+#include "table/cue/pool_cue.h"
+#include "table/scene/pool_game.h"
 #include "table/scene/pools.h"
 #include "workbench/lab.h"
 
@@ -25,10 +32,45 @@ void OpenLuckyShot(Harness& game) {
     game.Wait(1);
 }
 
+/// Sends the cue ball an inch, into nothing, and waits for the verdict.
+void DryShot(Harness& game) {
+    MatchDriver match(game);
+    match.Strike({-13, 0}, 0.03f);
+    match.WaitForVerdict();
+}
+
+/// Takes the lucky shot with the lucky ball already lying this far from the target's centre.
+void LuckyShotEndingAt(Harness& game, float distance) {
+    OpenLuckyShot(game);
+    game.TapEach({"takeShot"});
+    PoolBall& lucky = *Pools::Instance().CustomBallsArray().front();
+    lucky.SetPlanePosition(game.Find<PoolLuckyTarget>()->Position() + QVector3D(distance, 0, 0));
+    DryShot(game);
+    game.Wait(3);
+}
+
+/// The scripted lesson, which nothing in the game enters: it takes over a tutorial match.
+PoolRulesTutorial& OpenLesson(Harness& game) {
+    game.StartPlayer();
+    JoinGameHelper::Instance().JoinTutorial();
+    MatchDriver(game).WaitForMatch();
+    GameManager::Instance().CloseAllDialog();
+    auto& lesson = PoolGame::Instance().UseRule<PoolRulesTutorial>();
+    lesson.JoinGame();
+    lesson.AddPlayer(PoolGame::Instance().GetTopMenu()->GetPlayerByPosition(0));
+    game.Wait(1);
+    return lesson;
+}
+
 }  // namespace
 
 GALLERY(ModeNineBall) {
     PlayMode(game, "nine", 40);
+}
+
+GALLERY(ModeNineBallResult) {
+    PlayMode(game, "nine", 1800);
+    game.Wait(1);
 }
 
 GALLERY(ModeQuickFire) {
@@ -48,6 +90,20 @@ GALLERY(ModeLuckyShot) {
     game.TapEach({"takeShot"});
 }
 
+GALLERY(ModeLuckyShotPrize) {
+    LuckyShotEndingAt(game, 0.4f);
+}
+
+GALLERY(ModeLuckyShotMissed) {
+    LuckyShotEndingAt(game, 2);
+}
+
+GALLERY(ModeLuckyShotAnother) {
+    LuckyShotEndingAt(game, 2);
+    game.Tap(MessageBox::Instance().txtNo);
+    game.Wait(1);
+}
+
 GALLERY(ModeEventRules) {
     AutoPlayer(game).Start("event");
     game.Wait(1);
@@ -55,6 +111,13 @@ GALLERY(ModeEventRules) {
 
 GALLERY(ModeEvent) {
     PlayMode(game, "event", 45);
+}
+
+GALLERY(ModeEventLost) {
+    AutoPlayer(game).Start("event");
+    game.TapEach({"startEvent"});
+    for (int shot = 0; shot < 4; ++shot) DryShot(game);
+    game.Wait(2);
 }
 
 GALLERY(ModeEventWait) {
@@ -66,6 +129,20 @@ GALLERY(ModeEventWait) {
 
 GALLERY(ModeSnooker) {
     PlayMode(game, "snooker", 40);
+}
+
+GALLERY(ModeLesson) {
+    OpenLesson(game);
+}
+
+GALLERY(ModeLessonAim) {
+    PoolRulesTutorial& lesson = OpenLesson(game);
+    game.Tap(MessageBox::Instance().txtOk);
+    game.Wait(1);
+    lesson.RotateCue(0);
+    PoolCue::Instance().SetLocalCueAngle(74.2f);
+    lesson.RotateCue(0);
+    game.Wait(1);
 }
 
 GALLERY(ModePuzzle) {

@@ -49,13 +49,7 @@ void CosmeticShelf::Purchase(qint64 price, const QString& confirmKey, Deal deal)
 }
 
 void AvatarShelf::PreviewAvatar(const QString& id) {
-    if (!filled_ || !userAvatar) return;
-    if (ChangeAvatarItem* before = RowOf(idPreAvatar)) before->ShowPreview(false);
-    ChangeAvatarItem* row = RowOf(id);
-    if (!row) return;
-    row->ShowPreview(true);
-    userAvatar->ParseAvatarImage(id);
-    idPreAvatar = id;
+    if (filled_ && userAvatar && MovePreview(idPreAvatar, id)) userAvatar->ParseAvatarImage(id);
 }
 
 void AvatarShelf::ReloadAvatarPanel() {
@@ -124,13 +118,7 @@ void AvatarShelf::OnFilled() {
 }
 
 void BorderShelf::OnPreviewBorder(int id) {
-    if (!userAvatar) return;
-    if (ShopBorderItem* before = RowOf(idBorderPreview)) before->ShowPreview(false);
-    ShopBorderItem* row = RowOf(id);
-    if (!row) return;
-    row->ShowPreview(true);
-    userAvatar->ParseBorderImage(id);
-    idBorderPreview = id;
+    if (userAvatar && MovePreview(idBorderPreview, id)) userAvatar->ParseBorderImage(id);
 }
 
 void BorderShelf::OnBuyBorder(int id) {

@@ -89,6 +89,17 @@ public:
     Row* RowOf(const Key& key) const { return rows_.value(key); }
 
 protected:
+    /// Moves the try-on mark from the row of `shown` to the row of `key`, and remembers it; false when `key` has no
+    /// row.
+    bool MovePreview(Key& shown, const Key& key) {
+        if (Row* before = RowOf(shown)) before->ShowPreview(false);
+        Row* row = RowOf(key);
+        if (!row) return false;
+        row->ShowPreview(true);
+        shown = key;
+        return true;
+    }
+
     virtual std::vector<Entry> List() const = 0;
     virtual Key KeyOf(const Entry& entry) const = 0;
     virtual void Bind(Row& row, const Entry& entry, bool animated) = 0;

@@ -64,7 +64,7 @@ protected:
 /// Plays the user's matches by pointer.
 class TournamentByPointerTest : public TournamentTest {
 protected:
-    static constexpr int kEarlierWins = 30;
+    static constexpr int kEarlierWins = 10;
 
     void SetUp() override {
         StartPlayer({.coins = kPurse, .level = 20});

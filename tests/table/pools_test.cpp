@@ -94,6 +94,12 @@ TEST_F(PoolsTest, PottedBallsSoundOnceAndLineUpInTheTray) {
     EXPECT_LT(Ball(3).Position().z(), -3);
     EXPECT_NEAR(Ball(9).Position().x() - Ball(3).Position().x(), 2 * PoolBall::kRadius, 0.01);
     EXPECT_LT(Ball(9).Body().Velocity().length(), 0.01);
+    Pot({11});
+    Wait(4);
+    for (const int id : {3, 9, 11}) {
+        EXPECT_TRUE(Ball(id).Body().IsSleeping())
+            << id << ": a ball knocked awake in the tray must go back to sleep, or the row costs every table step";
+    }
     EXPECT_EQ(Ball(0).Position(), pools.cueBallOrigin->Position());
 
     table.Lay({{0, {-12, 0}}, {3, {-11, 0}}});

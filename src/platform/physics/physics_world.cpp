@@ -70,6 +70,8 @@ void PhysicsWorld::Step(double seconds) {
 }
 
 void PhysicsWorld::MoveThroughImpacts(double seconds) {
+    double speedLimit = FastestSpeed();
+    FindNearby(speedLimit * seconds);
     for (int count = 0; count < kMaxImpactsPerStep; ++count) {
         const std::optional<Impact> impact = FirstImpact(seconds);
         if (!impact) return Move(seconds);
@@ -78,6 +80,30 @@ void PhysicsWorld::MoveThroughImpacts(double seconds) {
         seconds -= impact->time;
         NoteTouch({impact->contact.ball, impact->contact.other});
         if (!ShareImpact(*impact)) solver_->ResolveImpact(impact->contact);
+        if (const double fastest = FastestSpeed(); fastest > speedLimit) {
+            speedLimit = fastest;
+            FindNearby(speedLimit * seconds);
+        }
+    }
+}
+
+double PhysicsWorld::FastestSpeed() const {
+    double fastest = 0;
+    for (const RigidBody* ball : balls_) fastest = std::max(fastest, double(ball->body_->getLinearVelocity().length()));
+    return fastest;
+}
+
+/// No ball outruns `travel` for the rest of the step, so two colliders that are further apart than twice that now
+/// cannot meet before it ends, and the search for the next impact leaves them out.
+void PhysicsWorld::FindNearby(double travel) {
+    nearby_.resize(balls_.size());
+    for (size_t index = 0; index < balls_.size(); ++index) {
+        RigidBody* ball = balls_[index];
+        nearby_[index].clear();
+        if (!IsSolid(*ball)) continue;
+        for (Collider* other : colliders_) {
+            if (other != ball && IsSolid(*other) && AreNear(*ball, *other, 2 * travel)) nearby_[index].push_back(other);
+        }
     }
 }
 
@@ -98,14 +124,15 @@ bool PhysicsWorld::ShareImpact(const Impact& impact) {
 
 std::optional<PhysicsWorld::Impact> PhysicsWorld::FirstImpact(double within) const {
     std::optional<Impact> first;
-    for (RigidBody* ball : balls_) {
+    for (size_t index = 0; index < balls_.size(); ++index) {
+        RigidBody* ball = balls_[index];
         const btRigidBody& own = *ball->body_;
         const double speed = own.getLinearVelocity().length();
         if (!IsSolid(*ball) || speed <= kMinImpactSpeed / 2) continue;
 
-        for (Collider* other : colliders_) {
+        for (Collider* other : nearby_[index]) {
             // Of two balls that close in, the faster one covers at least half the way and finds the other.
-            if (other == ball || !IsSolid(*other) || !AreNear(*ball, *other, 2 * speed * within)) continue;
+            if (!AreNear(*ball, *other, 2 * speed * within)) continue;
             const auto touch = geometry::Sweep(
                 other->shape_, other->body_->getWorldTransform(), own.getCenterOfMassPosition(), ball->Radius(),
                 own.getLinearVelocity() - other->body_->getLinearVelocity(), within, kMinImpactSpeed);

@@ -50,6 +50,8 @@ private:
     };
 
     void MoveThroughImpacts(double seconds);
+    double FastestSpeed() const;
+    void FindNearby(double travel);
     std::optional<Impact> FirstImpact(double within) const;
     bool ShareImpact(const Impact& impact);
     void Move(double seconds);
@@ -63,6 +65,7 @@ private:
     std::vector<RigidBody*> balls_;
     std::unique_ptr<ContactSolver> solver_;
 
+    std::vector<std::vector<Collider*>> nearby_;  ///< for each ball, what it may meet in this step
     std::vector<RigidBody*> simulated_;
     std::vector<Contact> restingContacts_;
     std::vector<Pair> touching_;

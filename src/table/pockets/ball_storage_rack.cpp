@@ -11,15 +11,26 @@ namespace {
 /// Of a ball's radius: the room beyond a touch that a ball at the entry must leave before the next comes in.
 constexpr float kEntryClearance = 0.1f;
 
-/// Stops a ball in the tray dead at the end stop or against the ball before it, and lets it sleep there: left awake,
-/// the slope would press it against its neighbour at every step, and the whole table's steps would pay for it.
+/// Stops a ball in the tray dead at the end stop or against the ball before it, and keeps it asleep there, also after
+/// the next ball knocks it awake: left awake, the slope would press the row together at every step, and the whole
+/// table's steps would pay for it.
 class RackBallCollision : public Node {
 public:
-    explicit RackBallCollision(PoolBall& ball) {
-        ball.collisionEntered.Add(this, [this, &ball](ColliderNode& other) {
-            if (!IsDestroyed() && (other.NameContains("Destination") || PoolBall::From(&other))) ball.Body().Sleep();
+    explicit RackBallCollision(PoolBall& ball) : ball_(ball) {
+        ball.collisionEntered.Add(this, [this](ColliderNode& other) {
+            if (IsDestroyed() || !(other.NameContains("Destination") || PoolBall::From(&other))) return;
+            lying_ = true;
+            ball_.Body().Sleep();
         });
     }
+
+    void FixedUpdate() override {
+        if (lying_ && !IsDestroyed() && !ball_.Body().IsSleeping()) ball_.Body().Sleep();
+    }
+
+private:
+    PoolBall& ball_;
+    bool lying_ = false;
 };
 
 void SetWaiting(PoolBall& ball, bool waiting) {

@@ -65,6 +65,7 @@ TEST_F(RoomMatchTest, AWinPaysThePotTheBoxAndTheExperienceAndAVideoTheStakeOnceM
 }
 
 // The trial is the cue's level after the offered copy's, for this match only: the collection is left as it was.
+// Only a watched trial counts towards the missions of trials.
 TEST_F(RoomMatchTest, AWatchedTrialCuePlaysTheNextLevelInThisMatchOnly) {
     Enter("room0");
     CueManager& cues = CueManager::Instance();
@@ -72,6 +73,8 @@ TEST_F(RoomMatchTest, AWatchedTrialCuePlaysTheNextLevelInThisMatchOnly) {
     const CueStats usual = cues.CurrentCueStats();
     const CueStats trial = CueStats::CreateForRealUsing(offered.config->GetLevelStats(3), *offered.config);
     const auto userCue = [this] { return match.Rule().Players()[PoolRuleAI::kUserSeat]->player()->cue; };
+    const AchievementData* trials = AchievementDatas::Instance().GetMission(MissionID::TRY_CUE);
+    ASSERT_NE(trials, nullptr);
 
     GameManager::Instance().OnShowDialog<TryCueDialog>(CueData::CreateForBot(offered, 2));
     Wait(1);
@@ -79,6 +82,7 @@ TEST_F(RoomMatchTest, AWatchedTrialCuePlaysTheNextLevelInThisMatchOnly) {
     CloseAd(*this);
     Wait(1);
     EXPECT_EQ(userCue(), usual);
+    EXPECT_EQ(trials->step, 0);
 
     GameManager::Instance().OnShowDialog<TryCueDialog>(CueData::CreateForBot(offered, 2));
     Wait(1);
@@ -86,6 +90,7 @@ TEST_F(RoomMatchTest, AWatchedTrialCuePlaysTheNextLevelInThisMatchOnly) {
     WatchVideo(*this);
     Wait(1);
     EXPECT_EQ(userCue(), trial);
+    EXPECT_EQ(trials->step, 1);
     EXPECT_EQ(offered.level, 0);
     EXPECT_EQ(cues.CurrentCueId(), "default");
     EXPECT_EQ(cues.CurrentCueStats(), usual);

@@ -1,8 +1,13 @@
+#include <QtMath>
+
 #include "platform/physics/physics.h"
 #include "shell/utilities/math_tools.h"
 #include "support/game_test.h"
 #include "support/practice_table.h"
 #include "table/audio/ho_audio_manager.h"
+#include "table/balls/ball_shadow_renderer.h"
+#include "table/balls/temporary_slot.h"
+#include "table/controls/follower.h"
 #include "table/cue/pool_cue.h"
 #include "table/scene/constraint.h"
 
@@ -18,6 +23,10 @@ protected:
             Ball(id).SetPlanePosition(pools.PocketTriggers().front()->GetRealPosition());
             ASSERT_TRUE(WaitUntil([id] { return Ball(id).IsBallDisable(); }, 1));
         }
+    }
+
+    static float DegreesBetween(QQuaternion first, QQuaternion second) {
+        return qRadiansToDegrees(2 * std::acos(std::min(1.f, std::abs(QQuaternion::dotProduct(first, second)))));
     }
 
     void ExpectEveryBallFreeOnTheTable() {
@@ -161,4 +170,29 @@ TEST_F(PoolsTest, TableAudioGuardsAgainstRepeatsAndObeysItsSwitch) {
     HOAudioManager::SetSound(false);
     HOAudioManager::Break();
     EXPECT_EQ(TimesPlayed("Break"), 2);
+}
+
+// The glint and the shadow do not turn with a rolling ball; the shadow leans a little away from the lamp.
+TEST_F(PoolsTest, WhatRidesOnABallKeepsItsPoseAndAParkedBallCastsNoShadow) {
+    PoolBall& ball = Ball(3);
+    BallShadowRenderer& shadow = *FindAll<BallShadowRenderer>(&ball).at(0);
+    const WorldNode& sprite = *shadow.shadowRenderer;
+    const float height = sprite.LocalPosition3D().y();
+    const auto spriteAt = [&](QVector3D lamp) {
+        LightSource::Point() = lamp;
+        Step();
+        return sprite.LocalPosition3D();
+    };
+
+    const QQuaternion glint = ball.LightRenderer().Orientation();
+    ball.SetOrientation(QQuaternion::fromAxisAndAngle(1, 0, 0, 70));
+    ASSERT_FALSE(qFuzzyIsNull(ball.Orientation().x()));
+    EXPECT_LT(spriteAt(ball.Position()).distanceToPoint({0, height, 0}), 1e-5f);
+    EXPECT_LT(DegreesBetween(shadow.Orientation(), QQuaternion()), 0.01f);
+    EXPECT_LT(DegreesBetween(ball.LightRenderer().Orientation(), glint), 0.01f);
+    EXPECT_LT(spriteAt(ball.Position() - QVector3D(100, 0, 0)).distanceToPoint({0.15f, height, 0}), 1e-5f);
+
+    TemporarySlot::Add(ball);
+    EXPECT_FALSE(shadow.IsActive());
+    EXPECT_FALSE(Constraint::Instance().WholeTable().Contains(ball.Position()));
 }

@@ -2,7 +2,7 @@
 
 from gloss import disc, halo, lettering, placed, polar, pool_ball, shine, solid, sparkle, star
 from icons import BRONZE, ICONS, SILVER
-from svg import BLUE, GOLD, INK, NIGHT, ORANGE, PURPLE, WHITE, Picture, circle, darker, ellipse, mix, path
+from svg import BLUE, GOLD, GREEN, INK, NIGHT, ORANGE, PURPLE, WHITE, Picture, circle, darker, ellipse, mix, path
 
 # For each step: the metal, and how many points its rim has.
 GRADES = [(BRONZE, 0), (SILVER, 24), (GOLD, 16), ("#4fd6e8", 12), ("#c56bff", 8)]
@@ -10,6 +10,10 @@ GRADES = [(BRONZE, 0), (SILVER, 24), (GOLD, 16), ("#4fd6e8", 12), ("#c56bff", 8)
 
 def combo(length):
     return lambda p: [*ICONS["flame"](p), lettering(length, 64, 80, 44, WHITE, 16, INK)]
+
+
+def cue_on_trial(p):
+    return [*ICONS["cue"](p), solid(p, "M20 14L58 36L20 58Z", GREEN, 6)]
 
 
 def gift_with_gem(colour):
@@ -29,6 +33,7 @@ EMBLEMS = {
     "earnings": ICONS["coin"],
     "spending": ICONS["shop"],
     "cues": ICONS["cue"],
+    "cue_trials": cue_on_trial,
     "cards": ICONS["cue_card"],
     "upgrades": ICONS["power"],
     "boxes": ICONS["gift"],

@@ -16,6 +16,7 @@
 #include "shell/home/home_scene.h"
 #include "shell/home/service_dialogs.h"
 #include "shop/cards/shop_card_datas.h"
+#include "shop/screens/money_pages.h"
 #include "support/game_test.h"
 #include "support/stand_in_play.h"
 
@@ -167,6 +168,25 @@ TEST_F(HomeTest, InALaterRunTheStepsLeadToTheFreeCardOnceAndHoldTheGreetingBack)
     EXPECT_NE(ShopCardDatas::Instance().typeCard, ShopCardType::FREE) << "the last tap reached the card";
     EXPECT_FALSE(TutorialDatas::CheckNeedShowTutorialFreeCard());
     EXPECT_TRUE(TutorialStepManager::CheckNoOtherTutorial());
+}
+
+TEST_F(HomeTest, APurchaseThatEndsDuringTheFreeCardStepsCanBeClosedAndTheStepsGoOn) {
+    StartPlayer();
+    Restart();
+    LoadGame();
+    EnterHome();
+    TapEach({"highlight"});
+    // Bought in the moment before the frame moves to the cards' tab, it is thanked for over that frame.
+    const std::vector<QQuickItem*> all = FindAll<QQuickItem>(World::Current().Canvas());
+    Tap(*std::ranges::find_if(all, [](const QQuickItem* item) { return item->objectName() == "buyCash"; }));
+    ConfirmPurchase(*this);
+    ASSERT_TRUE(WaitUntil([] { return GameManager::Instance().IsDialog<PurchaseSuccessDialog>(); }));
+    Wait(2);
+    EXPECT_FALSE(Find("highlight")) << "the frame stands aside";
+    TapEach({"thanks"});
+    EXPECT_FALSE(GameManager::Instance().IsDialog<PurchaseSuccessDialog>());
+    ASSERT_TRUE(Find("highlight"));
+    EXPECT_LT((CentreOf(Find("highlight")) - CentreOf(Find("cardsTab"))).length(), 1);
 }
 
 }  // namespace

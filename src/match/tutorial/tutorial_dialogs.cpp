@@ -13,6 +13,18 @@ QString CountdownText(float secondsLeft) {
     return Format("({0})", int(secondsLeft) + 1);
 }
 
+/// Whether a dialog other than a lesson's is open over the one that holds `target`, or over the scene when none does.
+bool IsUnderDialog(const QQuickItem* target) {
+    const QList<QPointer<BaseDialog>>& open = GameManager::Instance().OpenDialogs();
+    auto above = open.cbegin();
+    for (auto dialog = open.cbegin(); dialog != open.cend(); ++dialog) {
+        if (*dialog && (*dialog)->isAncestorOf(target)) above = std::next(dialog);
+    }
+    return std::any_of(above, open.cend(), [](const QPointer<BaseDialog>& dialog) {
+        return dialog && dialog->IsOpen() && !qobject_cast<const TutorialBaseDialog*>(dialog.data());
+    });
+}
+
 }  // namespace
 
 void TutorialBaseDialog::AnimationShow() {
@@ -102,6 +114,7 @@ TutorialClickDialog* TutorialClickDialog::PointAt(const QQuickItem* target, QVec
 
 void TutorialClickDialog::LateUpdate() {
     if (!target_) return;
+    SetIsCovered(IsUnderDialog(target_));
     const QRectF area = target_->mapRectToItem(this, target_->boundingRect());
     // The margin around a widget at the edge of the screen stays on the screen.
     const QRectF framed = QRectF(area.topLeft() - extra_.toPointF() / 2, area.size() + QSizeF(extra_.x(), extra_.y()))

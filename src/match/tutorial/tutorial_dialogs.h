@@ -73,6 +73,8 @@ public:
     WIRED(Node, rectBorder)
     /// Dims everything else and keeps taps from it.
     OBSERVED(bool, isModal, IsModal, false)
+    /// Another dialog has opened over the target, so the frame stands aside until it closes.
+    OBSERVED(bool, isCovered, IsCovered, false)
 
     bool isNeedClose = true;
 

@@ -1,6 +1,7 @@
 #include "competition/leaderboard/user_event_datas.h"
 #include "match/entry/join_game_helper.h"
 #include "match/tutorial/tutorial_datas.h"
+#include "match/tutorial/tutorial_dialogs.h"
 #include "match/tutorial/tutorial_step_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/storage/preferences.h"
@@ -187,6 +188,22 @@ TEST_F(HomeTest, APurchaseThatEndsDuringTheFreeCardStepsCanBeClosedAndTheStepsGo
     EXPECT_FALSE(GameManager::Instance().IsDialog<PurchaseSuccessDialog>());
     ASSERT_TRUE(Find("highlight"));
     EXPECT_LT((CentreOf(Find("highlight")) - CentreOf(Find("cardsTab"))).length(), 1);
+}
+
+TEST_F(HomeTest, AFreeCardStepWhoseCardHasBeenLeftBehindEndsAtATapAnywhere) {
+    StartPlayer();
+    Restart();
+    LoadGame();
+    EnterHome();
+    TapEach({"highlight"});
+    Wait(2);
+    TapEach({"highlight"});
+    // The player turns to another page before the frame moves to the free card.
+    Tap("looksTab");
+    Wait(2);
+    ASSERT_TRUE(GameManager::Instance().IsDialog<TutorialClickDialog>());
+    TapEach({"coinWallet"});
+    EXPECT_FALSE(GameManager::Instance().IsDialog<TutorialClickDialog>());
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "platform/engine/text.h"
 #include "platform/ui/button.h"
 #include "player_data/record/user_datas.h"
+#include "player_data/record/user_settings.h"
 #include "shell/core/game_manager.h"
+#include "support/match_driver.h"
 #include "support/newcomer.h"
 #include "table/scene/pool_game.h"
 #include "workbench/lab.h"
@@ -179,6 +181,7 @@ private:
             {"button", 120, &Monkey::TapButton}, {"tap", 20, &Monkey::TapAnywhere}, {"drag", 30, &Monkey::Drag},
             {"escape", 14, &Monkey::Escape},     {"type", 2, &Monkey::Type},        {"wait", 10, &Monkey::Wait},
             {"clock", 2, &Monkey::JumpClock},    {"restart", 1, &Monkey::Relaunch}, {"idle", 2, &Monkey::Idle},
+            {"shoot", 8, &Monkey::Shoot},
         };
         int total = 0;
         for (const Move& move : kMoves) total += move.weight;
@@ -227,6 +230,16 @@ private:
     void Type() { game_.Type("<b>{0}\"é"); }
     void Wait() { game_.Wait(random_.Range(0.0f, kLongestWait)); }
     void JumpClock() { game_.SkipTime(random_.Range(-kLongestJump / 2, kLongestJump)); }
+
+    /// At the player's turn, the shot that the bot would choose, aimed as a skilled player would; else a drag. Such
+    /// shots end matches, which leads to the results, the rewards and the levels.
+    void Shoot() {
+        if (!MatchDriver::IsUsersTurn()) return Drag();
+        bool& tapToAim = UserSettingData::Instance().isTapToBall;
+        const bool chosen = std::exchange(tapToAim, true);
+        MatchDriver(game_).PlayPlannedShot();
+        tapToAim = chosen;
+    }
 
     /// In a match, a player who looks away lets the clock and the bot play on, which is how many matches end; elsewhere
     /// this is a short wait.

@@ -25,6 +25,16 @@ bool IsUnderDialog(const QQuickItem* target) {
     });
 }
 
+/// Whether `item` is shown with its centre inside every ancestor that clips it, so that a press there reaches it.
+bool IsOnShow(const QQuickItem* item) {
+    if (!item->isVisible()) return false;
+    const QPointF centre = item->mapToScene(item->boundingRect().center());
+    for (const QQuickItem* clip = item->parentItem(); clip; clip = clip->parentItem()) {
+        if (clip->clip() && !clip->contains(clip->mapFromScene(centre))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void TutorialBaseDialog::AnimationShow() {
@@ -113,6 +123,7 @@ TutorialClickDialog* TutorialClickDialog::PointAt(const QQuickItem* target, QVec
 }
 
 void TutorialClickDialog::LateUpdate() {
+    SetIsTargetShown(target_ && IsOnShow(target_));
     if (!target_) return;
     SetIsCovered(IsUnderDialog(target_));
     const QRectF area = target_->mapRectToItem(this, target_->boundingRect());

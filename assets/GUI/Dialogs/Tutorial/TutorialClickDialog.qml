@@ -34,16 +34,16 @@ TutorialClickDialog {
         width: root.width - x
         height: spot.height
     }
-    // A target that has been scrolled off the screen cannot be pressed, so then a tap anywhere ends the step.
+    // A target that has been hidden or scrolled off the screen cannot be pressed, so then a tap anywhere ends the step.
     Blocker {
         anchors.fill: parent
-        visible: root.isModal && !root.isCovered && !root.contains(Qt.point(spot.x + spot.width / 2, spot.y + spot.height / 2))
+        visible: root.isModal && !root.isCovered && (!root.isTargetShown || !root.contains(Qt.point(spot.x + spot.width / 2, spot.y + spot.height / 2)))
         onTapped: root.OnClickTutorial()
     }
     Node {
         id: spot
         objectName: "highlight"
-        visible: !root.isCovered
+        visible: !root.isCovered && root.isTargetShown
         Rectangle {
             anchors.fill: parent
             anchors.margins: -4

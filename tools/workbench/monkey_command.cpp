@@ -136,6 +136,7 @@ public:
         ++events_;
         const Move& move = ChooseMove();
         doing_ = move.name;
+        ++moves_[move.name];
         (this->*move.play)();
         // Else Qt hit-tests the whole tree for hover in every frame, which the game has no use for.
         game_.LeaveWindow();
@@ -165,7 +166,12 @@ public:
         }
         if (!unlisted.isEmpty()) Fault("places missing from the list of all: " + unlisted.join(", "));
         for (const auto& [place, reason] : kUnreachable) Lab::Print(Format("out of reach: {0}, as {1}", place, reason));
+        QStringList moves;
+        for (const auto& [name, times] : moves_) moves << Format("{0} {1}", name, times);
+        Lab::Print("moves made: " + moves.join(", "));
         lab_.Report("events", double(events_));
+        lab_.Report("restarts", double(moves_["restart"]));
+        lab_.Report("clockJumps", double(moves_["clock"]));
         lab_.Report("places", double(visited.size()));
         lab_.Report("unvisited", double(unvisited.size()));
         lab_.Report("faults", double(faults_.size()), "none", faults_.isEmpty());
@@ -310,6 +316,7 @@ private:
     int triesWithoutButton_ = 0;
     QString doing_;
     QHash<QString, int> taps_;
+    std::map<QString, int> moves_;
     std::map<QString, int> places_;
     QSet<QString> faults_;
 };

@@ -1,6 +1,7 @@
 #include "competition/leaderboard/user_event_datas.h"
 #include "match/entry/join_game_helper.h"
 #include "match/tutorial/tutorial_datas.h"
+#include "match/tutorial/tutorial_dialogs.h"
 #include "match/tutorial/tutorial_step_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/storage/preferences.h"
@@ -16,6 +17,7 @@
 #include "shell/home/home_scene.h"
 #include "shell/home/service_dialogs.h"
 #include "shop/cards/shop_card_datas.h"
+#include "shop/screens/money_pages.h"
 #include "support/game_test.h"
 #include "support/stand_in_play.h"
 
@@ -167,6 +169,41 @@ TEST_F(HomeTest, InALaterRunTheStepsLeadToTheFreeCardOnceAndHoldTheGreetingBack)
     EXPECT_NE(ShopCardDatas::Instance().typeCard, ShopCardType::FREE) << "the last tap reached the card";
     EXPECT_FALSE(TutorialDatas::CheckNeedShowTutorialFreeCard());
     EXPECT_TRUE(TutorialStepManager::CheckNoOtherTutorial());
+}
+
+TEST_F(HomeTest, APurchaseThatEndsDuringTheFreeCardStepsCanBeClosedAndTheStepsGoOn) {
+    StartPlayer();
+    Restart();
+    LoadGame();
+    EnterHome();
+    TapEach({"highlight"});
+    // Bought in the moment before the frame moves to the cards' tab, it is thanked for over that frame.
+    const std::vector<QQuickItem*> all = FindAll<QQuickItem>(World::Current().Canvas());
+    Tap(*std::ranges::find_if(all, [](const QQuickItem* item) { return item->objectName() == "buyCash"; }));
+    ConfirmPurchase(*this);
+    ASSERT_TRUE(WaitUntil([] { return GameManager::Instance().IsDialog<PurchaseSuccessDialog>(); }));
+    Wait(2);
+    EXPECT_FALSE(Find("highlight")) << "the frame stands aside";
+    TapEach({"thanks"});
+    EXPECT_FALSE(GameManager::Instance().IsDialog<PurchaseSuccessDialog>());
+    ASSERT_TRUE(Find("highlight"));
+    EXPECT_LT((CentreOf(Find("highlight")) - CentreOf(Find("cardsTab"))).length(), 1);
+}
+
+TEST_F(HomeTest, AFreeCardStepWhoseCardHasBeenLeftBehindEndsAtATapAnywhere) {
+    StartPlayer();
+    Restart();
+    LoadGame();
+    EnterHome();
+    TapEach({"highlight"});
+    Wait(2);
+    TapEach({"highlight"});
+    // The player turns to another page before the frame moves to the free card.
+    Tap("looksTab");
+    Wait(2);
+    ASSERT_TRUE(GameManager::Instance().IsDialog<TutorialClickDialog>());
+    TapEach({"coinWallet"});
+    EXPECT_FALSE(GameManager::Instance().IsDialog<TutorialClickDialog>());
 }
 
 }  // namespace

@@ -129,6 +129,11 @@ void Harness::Tap(QVector2D point) {
     Release();
 }
 
+void Harness::LeaveWindow() {
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(GameWindow(), &leave);
+}
+
 void Harness::Tap(const QQuickItem* item) {
     if (item)
         Tap(CentreOf(item));

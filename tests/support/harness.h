@@ -72,6 +72,8 @@ public:
     void MoveTo(QVector2D point);
     void Release();
     void Tap(QVector2D point);
+    /// The mouse leaves the window, as a finger leaves a touch screen: nothing stays hovered.
+    void LeaveWindow();
     /// At the item's centre; an error when there is no such item.
     void Tap(const QQuickItem* item);
     void Tap(const QString& name);

@@ -95,44 +95,53 @@ bool MatchDriver::SkipBreak() {
     return Shoot(OnTable(Pools::Instance().CueBall()->Position()) + QVector2D(0, 1), kNudge);
 }
 
-bool MatchDriver::PlayOutByPointer(bool toWin) {
-    constexpr int kMostShots = 120;
+bool MatchDriver::IsUsersTurn() {
+    const PoolRule* rule = PoolGame::Rule();
+    return rule && rule->isPlaying() && rule->CurrentPlayer() && rule->CurrentPlayer()->IsTurn() &&
+           !rule->CurrentPlayer()->isBot();
+}
+
+void MatchDriver::Pull(float share) {
     constexpr float kSliderTravel = 310;
-    constexpr float kFeeblePull = 12;
-    constexpr float kBreakPull = 350;
-    const PoolRule& rule = Rule();
+    const QVector2D grip = Harness::CentreOf(PoolGame::Instance().fireSlider) + QVector2D(0, 120);
+    game_.Drag(grip, grip - QVector2D(0, share * kSliderTravel));
+}
+
+void MatchDriver::PlayPlannedShot(AI::DecidedMessage plan, bool mayMiss) {
+    constexpr float kBreakPull = 350.0f / 310;
+    if (plan.isPlannedMiss && !mayMiss) {
+        plan.hitPoint = plan.isPot
+                            ? AI::AIDecider::ConsiderHitPoint(*plan.targetBall, plan.targetPocket->pointerPosition())
+                            : plan.targetBall->Position();
+    }
+    const float share = Rule().firstRound() ? kBreakPull : std::clamp(plan.powerScale, 0.1f, 1.0f);
     // The player aims by tapping, as the settings allow.
     UserSettingData::Instance().isTapToBall = true;
+    game_.Tap(Camera::Main().WorldToScreen(plan.hitPoint));
+    Pull(share);
+}
+
+void MatchDriver::PlayPlannedShot() {
+    PlayPlannedShot(AI::AIDecider::Decide(AI::AICollector(*Rule().CurrentPlayer()).Collect()), true);
+}
+
+bool MatchDriver::PlayOutByPointer(bool toWin) {
+    constexpr int kMostShots = 120;
+    constexpr float kFeeblePull = 12.0f / 310;
+    const PoolRule& rule = Rule();
     const auto isOver = [&] { return rule.GetGameState() == GameState::ENDING; };
-    const auto mayShoot = [&] {
-        return rule.isPlaying() && rule.CurrentPlayer()->IsTurn() && !rule.CurrentPlayer()->isBot();
-    };
-    const auto pull = [this](float distance) {
-        const QVector2D grip = Harness::CentreOf(PoolGame::Instance().fireSlider) + QVector2D(0, 120);
-        game_.Drag(grip, grip - QVector2D(0, distance));
-    };
-    // The planner's shot, but never a miss on purpose.
-    const auto play = [&](AI::DecidedMessage plan) {
-        if (plan.isPlannedMiss) {
-            plan.hitPoint =
-                plan.isPot ? AI::AIDecider::ConsiderHitPoint(*plan.targetBall, plan.targetPocket->pointerPosition())
-                           : plan.targetBall->Position();
-        }
-        game_.Tap(Camera::Main().WorldToScreen(plan.hitPoint));
-        pull(rule.firstRound() ? kBreakPull : std::clamp(plan.powerScale, 0.1f, 1.0f) * kSliderTravel);
-    };
     for (int shot = 0; shot < kMostShots; ++shot) {
-        if (!game_.WaitUntil([&] { return isOver() || mayShoot(); }, 300)) return false;
+        if (!game_.WaitUntil([&] { return isOver() || IsUsersTurn(); }, 300)) return false;
         game_.Wait(1);
         if (isOver()) return true;
         if (toWin) {
-            play(AI::AIDecider::Decide(AI::AICollector(*rule.CurrentPlayer()).Collect()));
+            PlayPlannedShot(AI::AIDecider::Decide(AI::AICollector(*rule.CurrentPlayer()).Collect()), false);
         } else if (const AI::DecidedMessage black = AI::AIDecider::Decide({{Pools::Instance().GetBall(kBlackBall)}});
                    !rule.firstRound() && black.isPot) {
             // Sinking the black before the group loses the match.
-            play(black);
+            PlayPlannedShot(black, false);
         } else {
-            pull(kFeeblePull);
+            Pull(kFeeblePull);
         }
         game_.Wait(0.5f);
     }

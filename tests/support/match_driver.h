@@ -6,6 +6,7 @@
 #include "match/entry/game_room_configs.h"
 #include "match/rules/pool_rule.h"
 #include "support/harness.h"
+#include "table/bot/ai_decider.h"
 
 /// Starts matches in the real match scene, lays balls out and plays shots through the real cue and physics.
 /// Table points are (x, z). The player's data must be loaded first.
@@ -37,6 +38,15 @@ public:
 
     /// Ends an eight-ball match at the user's turn: sinks the black, as the last ball of their group or too early.
     bool SinkBlack(bool toWin);
+
+    /// Whether the match is under way and waits for a person's shot.
+    static bool IsUsersTurn();
+    /// Pulls the power slider's grip down by `share` of its travel, and lets go.
+    void Pull(float share);
+    /// Plays the planner's shot for the player at the table by pointer: a tap where it aims, and a pull of the slider.
+    /// Unless `mayMiss`, a miss on purpose is made a real try.
+    void PlayPlannedShot(AI::DecidedMessage plan, bool mayMiss);
+    void PlayPlannedShot();
 
     /// Plays the user's turns by pointer until the match ends: a tap where the planner would aim, with no miss on
     /// purpose, and a pull of the slider; or, to lose, a shot that sinks the black too early, and pulls too feeble to

@@ -16,6 +16,7 @@ bool Newcomer::Launch() {
     World::Current().LoadScene("LoadingScene");
     const auto hasArrived = [] { return World::Current().SceneName() != "LoadingScene"; };
     game_.WaitUntil([&] { return hasArrived() || game_.Find("accept"); }, 20);
+    if (!hasArrived() && onTerms) onTerms();
     if (!hasArrived()) game_.TapEach({"accept"});
     const bool arrived = game_.WaitUntil(hasArrived, 20);
     game_.Wait(2);

@@ -23,6 +23,9 @@ public:
     /// Taps the tutorial's frame, and through the box that this opens.
     bool OpenFirstBox();
 
+    /// Runs while the terms are shown, before they are accepted.
+    std::function<void()> onTerms;
+
     /// Pulls the power slider's grip down by `distance` canvas units, and lets go.
     void Pull(float distance);
 

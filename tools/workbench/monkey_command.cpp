@@ -1,15 +1,22 @@
 #include <QImage>
+#include <QMetaType>
+#include <QRegularExpression>
 #include <QSet>
 #include <optional>
 
+#include "match/hud/top_menu.h"
 #include "match/tutorial/tutorial_datas.h"
 #include "platform/engine/random.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/text.h"
 #include "platform/ui/button.h"
 #include "player_data/record/user_datas.h"
+#include "player_data/record/user_settings.h"
 #include "shell/core/game_manager.h"
+#include "support/match_driver.h"
 #include "support/newcomer.h"
+#include "table/scene/pool_game.h"
 #include "workbench/lab.h"
 
 namespace {
@@ -21,6 +28,61 @@ const std::map<QString, std::optional<TestPlayer>> kMonkeySaves{
     {"mid", TestPlayer{.coins = 48'250, .cash = 36, .level = 8}},
     {"rich", TestPlayer{.coins = 5'000'000'000, .cash = 100'000, .level = 60}},
 };
+
+/// Places that exist in the program but that no player can open in this build, with the reason.
+const std::map<QString, QString> kUnreachable{
+    {"EmptyScene", "a bare stage for tests; no scene leads to it"},
+    {"LiteHomeScene", "no scene or button loads the light home screen"},
+    {"TermServiceDialog", "nothing opens the terms of service in this build"},
+    {"CongratsInstallDialog", "it needs a promoted game installed, and the promotion is off by default"},
+    {"DealShopDialogs", "no button or pop-up opens the deal shop"},
+    {"FreeCoinDialog", "nothing offers the free coins"},
+    {"NewsDialogs", "no button opens it; the news buttons open the promoted games"},
+    {"PiggyBankDialogs", "no button opens the piggy bank"},
+    {"RankDialogs", "it follows the Play Games sign-in, which nothing starts"},
+    {"TournamentBracketDialog", "nothing joins the first tournament, which the second replaces"},
+    {"VideoBonusDialog", "nothing opens the first video ladder, which the second replaces"},
+    {"mode Standard", "no entry joins a plain standard match"},
+    {"mode Test", "no entry joins the test match"},
+    {"mode Mission", "no entry joins a mission match"},
+    {"mode Snooker", "no button joins snooker; only the workbench's soak plays it"},
+};
+
+/// Every dialog with a template, every scene and every mode of the match, by the names that `Monkey::Where` uses.
+QStringList AllPlaces() {
+    static const QRegularExpression kRoot(R"(^([A-Z]\w*)\s*\{)", QRegularExpression::MultilineOption);
+    QHash<QString, QString> roots;
+    for (const QString& path : Resources::List("", "qml")) {
+        if (path.startsWith("qt-project.org")) continue;
+        const auto root = kRoot.match(QString::fromUtf8(Resources::Read(path + ".qml").value_or("")));
+        if (root.hasMatch()) roots.insert(path.section('/', -1), root.captured(1));
+    }
+    const auto classOf = [](const QString& type) { return QMetaType::fromName((type + "*").toUtf8()).metaObject(); };
+    // A template may be built on another template, so its class is found along that chain.
+    const auto isDialog = [&](QString type) {
+        for (int depth = 0; depth < 8 && !type.isEmpty(); ++depth, type = roots.value(type)) {
+            if (classOf(type) && classOf(type)->inherits(&BaseDialog::staticMetaObject)) return true;
+        }
+        return false;
+    };
+    // A template that others are built on is never opened by itself. Where a template shares its name with a class,
+    // the class is meant.
+    QSet<QString> bases;
+    for (auto root = roots.cbegin(); root != roots.cend(); ++root) {
+        if (root.value() != root.key() && !classOf(root.value())) bases << root.value();
+    }
+    QStringList places;
+    for (auto root = roots.cbegin(); root != roots.cend(); ++root) {
+        if (isDialog(root.value()) && !bases.contains(root.key())) places << root.key();
+    }
+    places << Resources::List("Scenes", "qml").replaceInStrings(QRegularExpression("^.*/"), "");
+    for (const QString& path : Resources::List("UI/BattleScene", "qml")) {
+        const QString name = path.section('/', -1);
+        if (name.startsWith("TopMenu")) places << "mode " + name.mid(int(strlen("TopMenu")));
+    }
+    places.sort();
+    return places;
+}
 
 /// The area at or below `item` that a press at the window's `point` lands on.
 PointerArea* AreaAt(QQuickItem* item, QPointF point) {
@@ -34,6 +96,19 @@ PointerArea* AreaAt(QQuickItem* item, QPointF point) {
     }
     auto* area = qobject_cast<PointerArea*>(item);
     return area && isInside() ? area : nullptr;
+}
+
+/// Every visible item of class T at or below `root`; hidden branches, such as closed dialogs, are not entered.
+template <class T>
+std::vector<T*> FindVisible(QQuickItem* root) {
+    std::vector<T*> found;
+    const auto visit = [&found](const auto& self, QQuickItem* item) -> void {
+        if (!item->isVisible()) return;
+        if (T* match = qobject_cast<T*>(item)) found.push_back(match);
+        for (QQuickItem* child : item->childItems()) self(self, child);
+    };
+    if (root) visit(visit, root);
+    return found;
 }
 
 QString ClassOf(const QObject* object) {
@@ -61,7 +136,10 @@ public:
         ++events_;
         const Move& move = ChooseMove();
         doing_ = move.name;
+        ++moves_[move.name];
         (this->*move.play)();
+        // Else Qt hit-tests the whole tree for hover in every frame, which the game has no use for.
+        game_.LeaveWindow();
         if (events_ >= traceFrom_) Lab::Print(Format("{0}: {1} in {2}", events_, doing_, Where()));
         game_.Step(random_.Range(0, kLongestPauseFrames));
         if (World::Current().IsQuitting()) Relaunch();
@@ -73,11 +151,29 @@ public:
     void Finish() {
         Relaunch();
         ReportErrors();
-        QStringList places;
-        for (const auto& [place, events] : places_) places << Format("{0} {1}", place, events);
-        Lab::Print("events spent in: " + places.join(", "));
+        QStringList visited;
+        for (const auto& [place, events] : places_) visited << Format("{0} {1}", place, events);
+        Lab::Print("events spent in: " + visited.join(", "));
+        const QStringList all = AllPlaces();
+        QStringList unvisited;
+        for (const QString& place : all) {
+            if (!places_.contains(place) && !kUnreachable.contains(place)) unvisited << place;
+        }
+        Lab::Print("not visited: " + (unvisited.isEmpty() ? "none" : unvisited.join(", ")));
+        QStringList unlisted;
+        for (const auto& [place, events] : places_) {
+            if (!all.contains(place)) unlisted << place;
+        }
+        if (!unlisted.isEmpty()) Fault("places missing from the list of all: " + unlisted.join(", "));
+        for (const auto& [place, reason] : kUnreachable) Lab::Print(Format("out of reach: {0}, as {1}", place, reason));
+        QStringList moves;
+        for (const auto& [name, times] : moves_) moves << Format("{0} {1}", name, times);
+        Lab::Print("moves made: " + moves.join(", "));
         lab_.Report("events", double(events_));
-        lab_.Report("places", double(places.size()));
+        lab_.Report("restarts", double(moves_["restart"]));
+        lab_.Report("clockJumps", double(moves_["clock"]));
+        lab_.Report("places", double(visited.size()));
+        lab_.Report("unvisited", double(unvisited.size()));
         lab_.Report("faults", double(faults_.size()), "none", faults_.isEmpty());
     }
 
@@ -91,13 +187,15 @@ private:
     static constexpr int kLongestPauseFrames = 20;
     static constexpr int kTriesWhenTrapped = 60;
     static constexpr float kLongestWait = 12;
+    static constexpr float kLongestIdle = 90;
     static constexpr int kLongestJump = 3 * 24 * 3600;
 
     const Move& ChooseMove() {
         static constexpr Move kMoves[] = {
             {"button", 120, &Monkey::TapButton}, {"tap", 20, &Monkey::TapAnywhere}, {"drag", 30, &Monkey::Drag},
             {"escape", 14, &Monkey::Escape},     {"type", 2, &Monkey::Type},        {"wait", 10, &Monkey::Wait},
-            {"clock", 2, &Monkey::JumpClock},    {"restart", 1, &Monkey::Relaunch},
+            {"clock", 2, &Monkey::JumpClock},    {"restart", 1, &Monkey::Relaunch}, {"idle", 2, &Monkey::Idle},
+            {"shoot", 8, &Monkey::Shoot},
         };
         int total = 0;
         for (const Move& move : kMoves) total += move.weight;
@@ -107,13 +205,14 @@ private:
 
     QVector2D AnyPoint() { return {random_.Range(0.0f, Screen::Width()), random_.Range(0.0f, Screen::Height())}; }
 
-    /// A button that a tap would reach. Those tapped least come first, which leads into the game's far corners.
+    /// A button that a tap would reach. Those tapped least on this screen come first, which leads into the game's far
+    /// corners.
     Button* AnyButton() {
         Node* canvas = World::Current().Canvas();
+        const QString where = Where();
         std::multimap<float, Button*> candidates;
-        for (Button* button : FindAll<Button>(canvas)) {
-            if (button->isVisible()) candidates.emplace(random_.Value() * float(1 + taps_[KindOf(button)]), button);
-        }
+        for (Button* button : FindVisible<Button>(canvas))
+            candidates.emplace(random_.Value() * float(1 + taps_[where + KindOf(button)]), button);
         for (const auto& [rank, button] : candidates) {
             if (AreaAt(canvas, Screen::ToWindow(Harness::CentreOf(button))) == button) return button;
         }
@@ -126,7 +225,7 @@ private:
         if (triesWithoutButton_ == kTriesWhenTrapped) Fault("the player is trapped: no button can be reached");
         if (!button) return TapAnywhere();
         doing_ += " " + KindOf(button);
-        ++taps_[KindOf(button)];
+        ++taps_[Where() + KindOf(button)];
         game_.Tap(button);
     }
 
@@ -134,8 +233,8 @@ private:
 
     /// From a control, so that sliders and the cue are moved more often than chance would have it.
     void Drag() {
-        std::vector<PointerArea*> areas = FindAll<PointerArea>(World::Current().Canvas());
-        std::erase_if(areas, [](PointerArea* area) { return !area->isVisible() || qobject_cast<Button*>(area); });
+        std::vector<PointerArea*> areas = FindVisible<PointerArea>(World::Current().Canvas());
+        std::erase_if(areas, [](PointerArea* area) { return qobject_cast<Button*>(area); });
         const auto chosen = size_t(random_.Range(0, int(areas.size()) + 1));
         const QVector2D from = chosen < areas.size() ? Harness::CentreOf(areas[chosen]) : AnyPoint();
         game_.Drag(from, AnyPoint());
@@ -144,30 +243,52 @@ private:
     void Escape() { game_.PressKey(Qt::Key_Escape); }
     void Type() { game_.Type("<b>{0}\"é"); }
     void Wait() { game_.Wait(random_.Range(0.0f, kLongestWait)); }
-    void JumpClock() { game_.SkipTime(random_.Range(-kLongestJump / 4, kLongestJump)); }
+    void JumpClock() { game_.SkipTime(random_.Range(-kLongestJump / 2, kLongestJump)); }
+
+    /// At the player's turn, the shot that the bot would choose, aimed as a skilled player would; else a drag. Such
+    /// shots end matches, which leads to the results, the rewards and the levels.
+    void Shoot() {
+        if (!MatchDriver::IsUsersTurn()) return Drag();
+        bool& tapToAim = UserSettingData::Instance().isTapToBall;
+        const bool chosen = std::exchange(tapToAim, true);
+        MatchDriver(game_).PlayPlannedShot();
+        tapToAim = chosen;
+    }
+
+    /// In a match, a player who looks away lets the clock and the bot play on, which is how many matches end; elsewhere
+    /// this is a short wait.
+    void Idle() {
+        if (!PoolGame::Find()) return Wait();
+        game_.Wait(random_.Range(kLongestWait, kLongestIdle));
+    }
 
     /// A player still in the tutorial is led back into it; anyone else comes home.
     void Relaunch() {
         game_.Restart();
-        const bool launched = Newcomer(game_).Launch();
+        ++places_[SceneName::SCENE_LOADING];
+        Newcomer newcomer(game_);
+        newcomer.onTerms = [this] { NotePlaces(); };
+        const bool launched = newcomer.Launch();
         if (!launched ||
             (TutorialDatas::IsTutorialCompleted() && World::Current().SceneName() != SceneName::SCENE_HOME))
             Fault("a restart does not lead home");
     }
 
-    static QString Where() {
-        QStringList where{World::Current().SceneName()};
+    /// The scene, the mode of the match when there is one, and the open dialogs from the bottom up.
+    static QStringList Here() {
+        QStringList here{World::Current().SceneName()};
+        if (const PoolGame* match = PoolGame::Find(); match && match->GetTopMenu())
+            here << "mode " + ClassOf(match->GetTopMenu()).mid(int(strlen("TopMenu")));
         for (const QPointer<BaseDialog>& dialog : GameManager::Instance().OpenDialogs()) {
-            if (dialog) where << ClassOf(dialog);
+            if (dialog) here << ClassOf(dialog);
         }
-        return where.join(" > ");
+        return here;
     }
 
+    static QString Where() { return Here().join(" > "); }
+
     void NotePlaces() {
-        ++places_[World::Current().SceneName()];
-        for (const QPointer<BaseDialog>& dialog : GameManager::Instance().OpenDialogs()) {
-            if (dialog) ++places_[ClassOf(dialog)];
-        }
+        for (const QString& place : Here()) ++places_[place];
     }
 
     void CheckBalances() {
@@ -195,6 +316,7 @@ private:
     int triesWithoutButton_ = 0;
     QString doing_;
     QHash<QString, int> taps_;
+    std::map<QString, int> moves_;
     std::map<QString, int> places_;
     QSet<QString> faults_;
 };

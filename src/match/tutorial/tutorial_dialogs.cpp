@@ -13,6 +13,28 @@ QString CountdownText(float secondsLeft) {
     return Format("({0})", int(secondsLeft) + 1);
 }
 
+/// Whether a dialog other than a lesson's is open over the one that holds `target`, or over the scene when none does.
+bool IsUnderDialog(const QQuickItem* target) {
+    const QList<QPointer<BaseDialog>>& open = GameManager::Instance().OpenDialogs();
+    auto above = open.cbegin();
+    for (auto dialog = open.cbegin(); dialog != open.cend(); ++dialog) {
+        if (*dialog && (*dialog)->isAncestorOf(target)) above = std::next(dialog);
+    }
+    return std::any_of(above, open.cend(), [](const QPointer<BaseDialog>& dialog) {
+        return dialog && dialog->IsOpen() && !qobject_cast<const TutorialBaseDialog*>(dialog.data());
+    });
+}
+
+/// Whether `item` is shown with its centre inside every ancestor that clips it, so that a press there reaches it.
+bool IsOnShow(const QQuickItem* item) {
+    if (!item->isVisible()) return false;
+    const QPointF centre = item->mapToScene(item->boundingRect().center());
+    for (const QQuickItem* clip = item->parentItem(); clip; clip = clip->parentItem()) {
+        if (clip->clip() && !clip->contains(clip->mapFromScene(centre))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void TutorialBaseDialog::AnimationShow() {
@@ -101,7 +123,9 @@ TutorialClickDialog* TutorialClickDialog::PointAt(const QQuickItem* target, QVec
 }
 
 void TutorialClickDialog::LateUpdate() {
+    SetIsTargetShown(target_ && IsOnShow(target_));
     if (!target_) return;
+    SetIsCovered(IsUnderDialog(target_));
     const QRectF area = target_->mapRectToItem(this, target_->boundingRect());
     // The margin around a widget at the edge of the screen stays on the screen.
     const QRectF framed = QRectF(area.topLeft() - extra_.toPointF() / 2, area.size() + QSizeF(extra_.x(), extra_.y()))

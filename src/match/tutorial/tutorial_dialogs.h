@@ -73,6 +73,11 @@ public:
     WIRED(Node, rectBorder)
     /// Dims everything else and keeps taps from it.
     OBSERVED(bool, isModal, IsModal, false)
+    /// Another dialog has opened over the target, so the frame stands aside until it closes.
+    OBSERVED(bool, isCovered, IsCovered, false)
+    /// The target is on show; one that has been hidden or clipped away, as on a page that the player has left, cannot
+    /// be pressed.
+    OBSERVED(bool, isTargetShown, IsTargetShown, true)
 
     bool isNeedClose = true;
 

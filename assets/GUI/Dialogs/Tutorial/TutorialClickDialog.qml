@@ -8,7 +8,7 @@ TutorialClickDialog {
     rectBt: spot
     rectBorder: pulse
     component Shade: Blocker {
-        visible: root.isModal
+        visible: root.isModal && !root.isCovered
         Rectangle {
             anchors.fill: parent
             color: Theme.alpha(Theme.night, 0.6)
@@ -34,15 +34,16 @@ TutorialClickDialog {
         width: root.width - x
         height: spot.height
     }
-    // A target that has been scrolled off the screen cannot be pressed, so then a tap anywhere ends the step.
+    // A target that has been hidden or scrolled off the screen cannot be pressed, so then a tap anywhere ends the step.
     Blocker {
         anchors.fill: parent
-        visible: root.isModal && !root.contains(Qt.point(spot.x + spot.width / 2, spot.y + spot.height / 2))
+        visible: root.isModal && !root.isCovered && (!root.isTargetShown || !root.contains(Qt.point(spot.x + spot.width / 2, spot.y + spot.height / 2)))
         onTapped: root.OnClickTutorial()
     }
     Node {
         id: spot
         objectName: "highlight"
+        visible: !root.isCovered && root.isTargetShown
         Rectangle {
             anchors.fill: parent
             anchors.margins: -4

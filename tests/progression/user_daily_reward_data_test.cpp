@@ -1,5 +1,7 @@
 #include "progression/daily_reward/user_daily_reward_data.h"
 
+#include <QDir>
+
 #include "cues/collection/cue_manager.h"
 #include "progression/progression_test.h"
 #include "shop/vip/user_vip_data.h"
@@ -83,6 +85,23 @@ TEST_F(LoginCalendar, AnOwnedCueBecomesAnotherAndAtLastABox) {
     EXPECT_EQ(Held(BoosterType::BOX_NOMAL), 0);
     claimOwnedCue();
     EXPECT_EQ(Held(BoosterType::BOX_NOMAL), 1);
+}
+
+TEST_F(LoginCalendar, AFirstRunsCueDaysOfferCuesThePlayerHasNot) {
+    const QString home = options.dataDir;
+    for (quint64 seed = 1; seed <= 12; ++seed) {
+        options.dataDir = QDir(home).filePath(QString::number(seed));
+        QDir().mkpath(options.dataDir);
+        options.seed = seed;
+        Restart();
+        LoadGame();
+        for (int day = 0; DailyRewardData* data = Calendar().GetDailyRewardData(day); ++day) {
+            if (data->reward.type != BoosterType::CUE) continue;
+            const CueData* cue = CueManager::Instance().GetDataById(data->idCue);
+            EXPECT_TRUE(cue && cue->level == 0)
+                << "seed " << seed << ", day " << day + 1 << ": " << data->idCue.toStdString();
+        }
+    }
 }
 
 TEST_F(LoginCalendar, SeveralMissedDaysRestartTheWeek) {

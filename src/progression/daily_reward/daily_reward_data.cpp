@@ -66,7 +66,8 @@ void DailyRewardData::SetCueRewarDailiID(const QStringList& idCues) {
         idCue = draw(CueKind::All);
         return;
     }
-    for (int redraw = 0; redraw < kCueRedraws && idCues.contains(idCue); ++redraw) idCue = draw(CueKind::All);
+    // A repeat is drawn again among the cues still locked, so that no cue day shows one the player already has.
+    for (int redraw = 0; redraw < kCueRedraws && idCues.contains(idCue); ++redraw) idCue = draw(CueKind::NotUnlocked);
 }
 
 void DailyRewardData::OnReward(bool x2) {

@@ -204,7 +204,7 @@ SettingDialog {
                 columns: 2
 
                 Repeater {
-                    model: ["English", "Tiếng Việt", "Indonesia", "فارسی", "Tagalog", "Português", "العربية", "ગુજરાતી", "اردو", "日本語", "한국어", "简体中文", "繁體中文", "Español", "ไทย", "Deutsch"]
+                    model: ["English", "Tiếng Việt", "Bahasa Indonesia", "فارسی", "Tagalog", "Português", "العربية", "ગુજરાતી", "اردو", "日本語", "한국어", "简体中文", "繁體中文", "Español", "ไทย", "Deutsch"]
 
                     Toggle {
                         objectName: "language" + index

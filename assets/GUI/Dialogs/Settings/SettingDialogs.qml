@@ -247,26 +247,52 @@ SettingDialog {
                 id: facebookId
                 term: "Feature/SETTING_USERINFO_FACEBOOK"
             }
-            KitLabel {
+            Item {
                 width: root.rowWidth
-                height: 90
-                wrap: true
-                color: Theme.textSoft
-                term: "Feature/SETTING_USERINFO_RESTOREDES"
+                height: 14
             }
-            KitInput {
-                id: code
-                objectName: "backupCode"
+            // Restoring from a backup code is a step of its own, set apart from the identifiers above.
+            KitWell {
                 width: root.rowWidth
-                characterLimit: 12
-                placeholderTerm: "Feature/SETTING_USERINFO_CODE"
-                onSubmitted: root.OnClick_RequestBackup()
-            }
-            KitButton {
-                objectName: "restore"
-                width: 240
-                term: "Feature/SETTING_USERINFO_RESTORETITLE"
-                onClicked: root.OnClick_RequestBackup()
+                height: 310
+
+                Picture {
+                    id: key
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 18
+                    width: 54
+                    height: 54
+                    sprite: "Art/Icons/key"
+                    color: Theme.gold
+                }
+                KitLabel {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: key.y + key.height + 6
+                    width: parent.width - 2 * Theme.margin
+                    height: 64
+                    wrap: true
+                    color: Theme.textSoft
+                    term: "Feature/SETTING_USERINFO_RESTOREDES"
+                }
+                KitInput {
+                    id: code
+                    objectName: "backupCode"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 150
+                    width: parent.width - 2 * Theme.margin
+                    characterLimit: 12
+                    placeholderTerm: "Feature/SETTING_USERINFO_CODE"
+                    onSubmitted: root.OnClick_RequestBackup()
+                }
+                KitButton {
+                    objectName: "restore"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 18
+                    width: 240
+                    term: "Feature/SETTING_USERINFO_RESTORETITLE"
+                    onClicked: root.OnClick_RequestBackup()
+                }
             }
         }
     }

@@ -106,6 +106,14 @@ UpgradeShow {
         y: 254
         width: 174
         height: 32
+        // Drained and with no count, as after an upgrade in the shop, it would be an empty plate over the card.
+        opacity: fillAmount > 0.01 || label.text !== "" ? 1 : 0
+
+        Behavior on opacity  {
+            NumberAnimation {
+                duration: 250
+            }
+        }
     }
     Picture {
         id: arrow

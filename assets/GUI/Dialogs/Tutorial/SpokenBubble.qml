@@ -20,7 +20,7 @@ TutorialContentDialog {
     }
     KitPanel {
         id: bubble
-        width: 580
+        width: face.width > 0 ? 680 : 580
         height: prompt.visible ? 170 : 136
         radius: 22
         tint: Theme.panel

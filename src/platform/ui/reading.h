@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 /// The reading direction of the current language, for the kit: `Reading.rightToLeft` mirrors a row that leads with an
 /// icon and a bar that fills from its start.

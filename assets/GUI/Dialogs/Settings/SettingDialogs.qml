@@ -33,25 +33,31 @@ SettingDialog {
 
         width: root.rowWidth
         height: 66
+        LayoutMirroring.enabled: Reading.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         Picture {
             id: symbol
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             y: 14
             width: 38
             height: 38
         }
         KitLabel {
             id: name
-            x: 68
-            width: toggle.x - x - 8
+            anchors.left: parent.left
+            anchors.leftMargin: 68
+            anchors.right: toggle.left
+            anchors.rightMargin: 8
             height: parent.height
             align: Text.AlignLeft
         }
         KitSwitch {
             id: toggle
             objectName: parent.objectName + "Switch"
-            x: parent.width - width - 14
+            anchors.right: parent.right
+            anchors.rightMargin: 14
             y: 6
         }
     }
@@ -62,25 +68,31 @@ SettingDialog {
         width: root.rowWidth
         height: 80
         visible: value.text !== ""
+        LayoutMirroring.enabled: Reading.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         KitLabel {
             id: name
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             y: 8
             color: Theme.textSoft
             fontSize: Theme.fontSmall
         }
         KitLabel {
             id: value
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.right: copy.left
+            anchors.rightMargin: 12
             y: 34
-            width: copy.x - 28
             height: 36
             align: Text.AlignLeft
         }
         KitIconButton {
             id: copy
-            x: parent.width - 72
+            anchors.right: parent.right
+            anchors.rightMargin: 16
             y: 10
             icon: "Art/Icons/copy"
             onClicked: root.OnClick_CopyToClipBoard(value.text)

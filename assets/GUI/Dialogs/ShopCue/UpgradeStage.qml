@@ -115,6 +115,17 @@ UpgradeShow {
             }
         }
     }
+    // Once the pieces are spent, the card's plate carries the level that they bought.
+    KitLabel {
+        anchors.centerIn: pieces
+        width: pieces.width
+        height: pieces.height
+        opacity: 1 - pieces.opacity
+        fontSize: Theme.fontBody
+        weight: Font.Black
+        color: Theme.gold
+        text: level.text
+    }
     Picture {
         id: arrow
         x: 22

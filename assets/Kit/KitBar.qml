@@ -11,6 +11,8 @@ Picture {
 
     implicitWidth: 240
     implicitHeight: 26
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     KitWell {
         id: hollow
@@ -18,7 +20,8 @@ Picture {
         radius: height / 2
     }
     Rectangle {
-        x: 2
+        anchors.left: parent.left
+        anchors.leftMargin: 2
         y: 2
         width: (root.width - 4) * root.fillAmount
         height: root.height - 4

@@ -27,6 +27,8 @@ Button {
         Row {
             anchors.centerIn: parent
             spacing: 8
+            // The icon leads the label in the reading direction.
+            LayoutMirroring.enabled: Reading.rightToLeft
             opacity: root.interactable ? 1 : 0.7
 
             Picture {

@@ -12,6 +12,8 @@ Node {
 
     implicitWidth: 170
     implicitHeight: 44
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     KitWell {
         anchors.fill: parent
@@ -21,6 +23,7 @@ Node {
     }
     Picture {
         id: symbol
+        anchors.left: parent.left
         width: root.height
         height: root.height
         sprite: "Art/Icons/coin"

@@ -11,6 +11,8 @@ EventPrizeBar {
 
     KitBar {
         id: fill
+        // Its prizes and count are placed by points from the left, in every language.
+        LayoutMirroring.enabled: false
         y: 54
         width: parent.width
         height: 24

@@ -11,6 +11,8 @@ UserLevel {
     levelText: number
     implicitWidth: 220
     implicitHeight: 44
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     PointerArea {
         parent: root.Window.contentItem
@@ -35,6 +37,7 @@ UserLevel {
         }
     }
     Picture {
+        anchors.left: parent.left
         width: root.height
         height: root.height
         scale: 1.15

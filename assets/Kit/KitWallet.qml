@@ -10,6 +10,8 @@ UserBoosterTopUI {
     txtCoin: counter
     implicitWidth: 220
     implicitHeight: 56
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     Button {
         id: button

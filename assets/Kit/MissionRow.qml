@@ -20,6 +20,8 @@ Item {
 
     width: parent.width - 10
     height: 88
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     KitPanel {
         anchors.fill: parent
@@ -31,14 +33,16 @@ Item {
     }
     Picture {
         id: icon
-        x: 12
+        anchors.left: parent.left
+        anchors.leftMargin: 12
         y: 6
         width: 76
         height: 76
     }
     KitLabel {
         id: name
-        x: 104
+        anchors.left: parent.left
+        anchors.leftMargin: 104
         y: 10
         width: 410
         height: 34
@@ -47,14 +51,16 @@ Item {
     }
     KitBar {
         id: bar
-        x: 104
+        anchors.left: parent.left
+        anchors.leftMargin: 104
         y: 50
         width: 270
     }
     KitIconButton {
         id: exchange
         objectName: "exchange"
-        x: 470
+        anchors.left: parent.left
+        anchors.leftMargin: 470
         y: 16
         width: 56
         height: 56
@@ -64,7 +70,8 @@ Item {
     }
     Item {
         id: prizePlace
-        x: go.x - width - 16
+        anchors.right: go.left
+        anchors.rightMargin: 16
         width: 180
         height: parent.height
 
@@ -83,7 +90,8 @@ Item {
     KitButton {
         id: go
         objectName: "go"
-        x: parent.width - width - 14
+        anchors.right: parent.right
+        anchors.rightMargin: 14
         y: 14
         width: 170
         tone: Button.Blue

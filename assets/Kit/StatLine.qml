@@ -11,15 +11,20 @@ Item {
     readonly property alias front: now
     readonly property alias back: top
 
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
     Picture {
         id: symbol
+        anchors.left: parent.left
         width: parent.height
         height: width
         sprite: "Art/Icons/" + root.stat
     }
     KitLabel {
         id: name
-        x: symbol.width + 6
+        anchors.left: symbol.right
+        anchors.leftMargin: 6
         width: root.nameWidth
         height: parent.height
         align: Text.AlignLeft
@@ -28,9 +33,10 @@ Item {
     }
     KitBar {
         id: top
-        x: name.x + name.width + 4
+        anchors.left: name.right
+        anchors.right: parent.right
+        anchors.leftMargin: 4
         y: root.height * 0.16
-        width: root.width - x
         height: root.height * 0.68
         barColor: Theme.panelLight
         fillAmount: 0

@@ -18,6 +18,8 @@ ButtonFace {
     Row {
         anchors.centerIn: parent
         spacing: 8
+        // The icon leads the label in the reading direction.
+        LayoutMirroring.enabled: Reading.rightToLeft
 
         Picture {
             id: symbol

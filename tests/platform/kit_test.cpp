@@ -1,5 +1,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/layout_group.h"
 #include "support/game_test.h"
 
 namespace {
@@ -45,4 +46,26 @@ TEST_P(KitTest, AnInputFieldTakesTypingUpToItsLimit) {
 
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, KitTest, testing::Bool());
 
+using KitGridTest = GameTest;
+
+TEST_F(KitGridTest, AShortLastRowIsCentredUnderTheFullOnes) {
+    auto* grid = World::Instantiate<LayoutGroup>("Kit/KitGrid", World::Current().Overlay());
+    grid->SetColumns(2);
+    grid->SetSpacing(10);
+    std::vector<QQuickItem*> cells;
+    for (int cell = 0; cell < 5; ++cell) {
+        auto* item = cells.emplace_back(new QQuickItem(grid));
+        item->setSize({100, 40});
+    }
+    grid->Arrange();
+    const std::vector<QPointF> expected{{0, 0}, {110, 0}, {0, 50}, {110, 50}, {55, 100}};
+    for (size_t cell = 0; cell < cells.size(); ++cell) EXPECT_EQ(cells[cell]->position(), expected[cell]) << cell;
+    EXPECT_EQ(grid->implicitWidth(), 210);
+
+    cells[1]->setVisible(false);  // what stays fills the rows again, with the last one now full
+    grid->Arrange();
+    EXPECT_EQ(cells[4]->position(), QPointF(110, 50));
+}
+
 }  // namespace
+

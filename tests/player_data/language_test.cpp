@@ -2,7 +2,11 @@
 
 #include "platform/device/device.h"
 #include "platform/engine/terms.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/picture.h"
 #include "player_data/record/user_datas.h"
+#include "player_data/widgets/user_level.h"
 #include "shell/dialogs/message_box.h"
 #include "support/game_test.h"
 
@@ -80,6 +84,36 @@ TEST_F(LanguageTest, AMissingTermShowsItsKeyAndTheCommonErrorHasItsOwnText) {
     LanguageManager::ShowCommonError("The table is full.");
     Wait(0.4f);
     EXPECT_TRUE(Shows("The table is full."));
+}
+
+/// Where a node's centre lies across the canvas.
+qreal CentreX(const QQuickItem* item) {
+    return item->mapToScene({item->width() / 2, 0}).x();
+}
+
+TEST_F(LanguageTest, RightToLeftLanguagesLeadRowsAndBarsFromTheRight) {
+    StartPlayer();
+    GoHome();
+    const Button* wallet = Find<Button>("coinWallet");
+    UserLevel* level = Find<UserLevel>();
+    ASSERT_TRUE(wallet && level);
+    const Picture* coin = wallet->findChild<Picture*>();
+    const Label* amount = wallet->findChild<Label*>();
+    ASSERT_TRUE(coin && amount);
+    Wait(1);
+    const bool markerPastMiddle = level->imgLevelBar->FillAmount() > 0.5f;
+
+    for (const auto [language, fromRight] :
+         {std::pair(LanguageDefine::Arabic, true), std::pair(LanguageDefine::Germany, false),
+          std::pair(LanguageDefine::Urdu, true), std::pair(LanguageDefine::English, false)}) {
+        Languages().ChangeLanguage(language);
+        Step();
+        SCOPED_TRACE(int(language));
+        EXPECT_EQ(CentreX(coin) > CentreX(amount), fromRight) << "the coin leads its amount";
+        EXPECT_EQ(CentreX(level->levelText) > CentreX(level->imgLevelBar), fromRight) << "the star leads its bar";
+        EXPECT_EQ(CentreX(level->particle) > CentreX(level->imgLevelBar), fromRight != markerPastMiddle)
+            << "the marker sits at the end of the fill";
+    }
 }
 
 }  // namespace

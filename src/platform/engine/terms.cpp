@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
+#include <array>
 
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
@@ -10,6 +12,7 @@
 namespace {
 
 constexpr auto kFallbackLanguage = "English";
+constexpr std::array kRightToLeftLanguages = {"Arabic", "Persian", "Urdu"};
 
 QHash<QString, QString> LoadLanguage(const QString& language) {
     QHash<QString, QString> texts;
@@ -39,6 +42,10 @@ QString Terms::Translate(const QString& term) {
 
 bool Terms::Has(const QString& term) {
     return !Find(kFallbackLanguage, term).isEmpty();
+}
+
+bool Terms::RightToLeft() const {
+    return std::ranges::any_of(kRightToLeftLanguages, [this](const char* name) { return language_ == name; });
 }
 
 void Terms::SetLanguage(const QString& language) {

@@ -16,6 +16,8 @@ public:
     bool Has(const QString& term);
 
     QString Language() const { return language_; }
+    /// The current language is written from right to left, so rows that lead with an icon lead with it on the right.
+    bool RightToLeft() const;
     void SetLanguage(const QString& language);
     static QStringList AllLanguages();
 

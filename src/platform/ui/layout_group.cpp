@@ -17,12 +17,24 @@ void LayoutGroup::Arrange() {
     };
     const qreal columnWidth = Columns() == 1 && !items.isEmpty() ? largest(items, &QQuickItem::width) : 0;
 
+    // A short last row of a grid sits in the middle, under the full rows, rather than hanging from the left.
+    const auto rowWidth = [this](const QList<QQuickItem*>& row) {
+        qreal width = Spacing() * qreal(row.size() - 1);
+        for (const QQuickItem* item : row) width += item->width();
+        return width;
+    };
+    qreal gridWidth = 0;
+    for (qsizetype first = 0; first < items.size(); first += perRow)
+        gridWidth = std::max(gridWidth, rowWidth(items.mid(first, perRow)));
+
     QSizeF extent(0, 0);
     for (qsizetype first = 0; first < items.size(); first += perRow) {
         const QList<QQuickItem*> row = items.mid(first, perRow);
         const qreal top = first ? extent.height() + Spacing() : 0;
         const qreal rowHeight = largest(row, &QQuickItem::height);
-        qreal left = std::max(0.0, (columnWidth - row.first()->width()) / 2);
+        const bool shortRow = first > 0 && row.size() < perRow;
+        qreal left =
+            shortRow ? (gridWidth - rowWidth(row)) / 2 : std::max(0.0, (columnWidth - row.first()->width()) / 2);
         for (QQuickItem* item : row) {
             item->setPosition({left, top + (rowHeight - item->height()) / 2});
             left += item->width() + Spacing();

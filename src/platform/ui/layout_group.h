@@ -3,7 +3,7 @@
 #include "platform/engine/node.h"
 
 /// Places its active children in rows of `columns`, and takes their extent as its size. Each child is centred on its
-/// row's height; in a single column, on the column's width.
+/// row's height; in a single column, on the column's width. A short last row is centred under the others.
 class LayoutGroup : public Node {
     Q_OBJECT
     QML_ELEMENT

@@ -1,6 +1,8 @@
 #include "player_data/widgets/user_level.h"
 
+#include "platform/engine/terms.h"
 #include "platform/engine/tween.h"
+#include "platform/ui/reading.h"
 #include "player_data/level/user_level_data.h"
 #include "player_data/profile/user_profile.h"
 
@@ -43,12 +45,15 @@ void UserLevel::TestAddExp() {
 }
 
 void UserLevel::OnEnable() {
+    // The bar fills from the reading side, and its marker has to follow it there.
+    Terms::Instance().onLanguageChanged.Add(this, [this] { SetFill(imgLevelBar->FillAmount()); });
     if (!followsProfile) return;
     const auto show = [this](const QVariant&) { ShowPlayerLevel(); };
     UserProfile::Instance().AddCallbackInfo(UserProfile::UserTypeInfo::LEVEL, {this, show});
 }
 
 void UserLevel::OnDisable() {
+    Terms::Instance().onLanguageChanged.Remove(this);
     UserProfile::Instance().RemoveCallbackInfo(UserProfile::UserTypeInfo::LEVEL, this);
     Clear();
 }
@@ -60,5 +65,5 @@ void UserLevel::ShowPlayerLevel() {
 
 void UserLevel::SetFill(float fill) {
     imgLevelBar->SetFillAmount(fill);
-    particle->SetLocalPosition({bg->Size().x() * (fill - 0.5f), 0});
+    particle->SetLocalPosition({Reading::Forward(bg->Size().x() * (fill - 0.5f)), 0});
 }

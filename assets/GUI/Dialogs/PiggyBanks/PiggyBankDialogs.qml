@@ -1,6 +1,8 @@
 import QtQuick
 import Billiards
 
+// The piggy bank holds nothing to break yet: it shows its chest and sends the player on to the free rewards, which
+// open as it closes.
 PiggyBankDialogs {
     id: root
     panel: frame
@@ -9,13 +11,61 @@ PiggyBankDialogs {
     }
     DialogFrame {
         id: frame
-        width: 520
-        height: 380
+        width: 560
+        height: 470
         titleTerm: "Feature/SHOP_PIGGY_BANK"
         onCloseClicked: root.ClickCloseDialog()
+
+        Rays {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: chest.verticalCenter
+            width: 360
+            height: 360
+            opacity: 0.7
+        }
         Picture {
-            anchors.fill: parent
+            id: chest
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 0
+            width: 250
+            height: 190
             sprite: "Art/Coins/pile_5"
+
+            SequentialAnimation on scale  {
+                loops: Animation.Infinite
+                running: root.visible
+                NumberAnimation {
+                    from: 1
+                    to: 1.04
+                    duration: 1200
+                    easing.type: Easing.InOutSine
+                }
+                NumberAnimation {
+                    from: 1.04
+                    to: 1
+                    duration: 1200
+                    easing.type: Easing.InOutSine
+                }
+            }
+        }
+        KitLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: chest.height + 10
+            width: parent.width - 20
+            height: 60
+            wrap: true
+            fontSize: Theme.fontBody
+            color: Theme.textSoft
+            term: "Feature/PIGGY_BANK_DES"
+        }
+        KitButton {
+            objectName: "freeRewards"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            width: 280
+            icon: "Art/Icons/video"
+            term: "Feature/HOME_FREE_COINS"
+            onClicked: root.ClickCloseDialog()
         }
     }
 }

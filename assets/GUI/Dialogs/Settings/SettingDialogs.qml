@@ -33,25 +33,31 @@ SettingDialog {
 
         width: root.rowWidth
         height: 66
+        LayoutMirroring.enabled: Reading.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         Picture {
             id: symbol
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             y: 14
             width: 38
             height: 38
         }
         KitLabel {
             id: name
-            x: 68
-            width: toggle.x - x - 8
+            anchors.left: parent.left
+            anchors.leftMargin: 68
+            anchors.right: toggle.left
+            anchors.rightMargin: 8
             height: parent.height
             align: Text.AlignLeft
         }
         KitSwitch {
             id: toggle
             objectName: parent.objectName + "Switch"
-            x: parent.width - width - 14
+            anchors.right: parent.right
+            anchors.rightMargin: 14
             y: 6
         }
     }
@@ -62,25 +68,31 @@ SettingDialog {
         width: root.rowWidth
         height: 80
         visible: value.text !== ""
+        LayoutMirroring.enabled: Reading.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         KitLabel {
             id: name
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             y: 8
             color: Theme.textSoft
             fontSize: Theme.fontSmall
         }
         KitLabel {
             id: value
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.right: copy.left
+            anchors.rightMargin: 12
             y: 34
-            width: copy.x - 28
             height: 36
             align: Text.AlignLeft
         }
         KitIconButton {
             id: copy
-            x: parent.width - 72
+            anchors.right: parent.right
+            anchors.rightMargin: 16
             y: 10
             icon: "Art/Icons/copy"
             onClicked: root.OnClick_CopyToClipBoard(value.text)
@@ -247,26 +259,52 @@ SettingDialog {
                 id: facebookId
                 term: "Feature/SETTING_USERINFO_FACEBOOK"
             }
-            KitLabel {
+            Item {
                 width: root.rowWidth
-                height: 90
-                wrap: true
-                color: Theme.textSoft
-                term: "Feature/SETTING_USERINFO_RESTOREDES"
+                height: 14
             }
-            KitInput {
-                id: code
-                objectName: "backupCode"
+            // Restoring from a backup code is a step of its own, set apart from the identifiers above.
+            KitWell {
                 width: root.rowWidth
-                characterLimit: 12
-                placeholderTerm: "Feature/SETTING_USERINFO_CODE"
-                onSubmitted: root.OnClick_RequestBackup()
-            }
-            KitButton {
-                objectName: "restore"
-                width: 240
-                term: "Feature/SETTING_USERINFO_RESTORETITLE"
-                onClicked: root.OnClick_RequestBackup()
+                height: 310
+
+                Picture {
+                    id: key
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 18
+                    width: 54
+                    height: 54
+                    sprite: "Art/Icons/key"
+                    color: Theme.gold
+                }
+                KitLabel {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: key.y + key.height + 6
+                    width: parent.width - 2 * Theme.margin
+                    height: 64
+                    wrap: true
+                    color: Theme.textSoft
+                    term: "Feature/SETTING_USERINFO_RESTOREDES"
+                }
+                KitInput {
+                    id: code
+                    objectName: "backupCode"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 150
+                    width: parent.width - 2 * Theme.margin
+                    characterLimit: 12
+                    placeholderTerm: "Feature/SETTING_USERINFO_CODE"
+                    onSubmitted: root.OnClick_RequestBackup()
+                }
+                KitButton {
+                    objectName: "restore"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 18
+                    width: 240
+                    term: "Feature/SETTING_USERINFO_RESTORETITLE"
+                    onClicked: root.OnClick_RequestBackup()
+                }
             }
         }
     }

@@ -106,6 +106,25 @@ UpgradeShow {
         y: 254
         width: 174
         height: 32
+        // Drained and with no count, as after an upgrade in the shop, it would be an empty plate over the card.
+        opacity: fillAmount > 0.01 || label.text !== "" ? 1 : 0
+
+        Behavior on opacity  {
+            NumberAnimation {
+                duration: 250
+            }
+        }
+    }
+    // Once the pieces are spent, the card's plate carries the level that they bought.
+    KitLabel {
+        anchors.centerIn: pieces
+        width: pieces.width
+        height: pieces.height
+        opacity: 1 - pieces.opacity
+        fontSize: Theme.fontBody
+        weight: Font.Black
+        color: Theme.gold
+        text: level.text
     }
     Picture {
         id: arrow

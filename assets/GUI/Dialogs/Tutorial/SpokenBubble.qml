@@ -20,14 +20,17 @@ TutorialContentDialog {
     }
     KitPanel {
         id: bubble
-        width: 580
+        width: face.width > 0 ? 680 : 580
         height: prompt.visible ? 170 : 136
         radius: 22
         tint: Theme.panel
         highlighted: true
+        LayoutMirroring.enabled: Reading.rightToLeft
+        LayoutMirroring.childrenInherit: true
         Picture {
             id: face
-            x: 18
+            anchors.left: parent.left
+            anchors.leftMargin: 18
             y: 18
             width: sprite ? 100 : 0
             height: 100
@@ -41,9 +44,11 @@ TutorialContentDialog {
         }
         KitLabel {
             id: words
-            x: face.width + 34
+            anchors.left: face.right
+            anchors.leftMargin: 16
+            anchors.right: parent.right
+            anchors.rightMargin: 30
             y: 14
-            width: parent.width - x - 30
             height: 108
             wrap: true
             fontSize: 24

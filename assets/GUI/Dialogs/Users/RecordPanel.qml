@@ -19,9 +19,12 @@ UserStatiticsUI {
         readonly property alias value: figure
         width: (root.width - 8) / 2
         height: 49
+        LayoutMirroring.enabled: Reading.rightToLeft
+        LayoutMirroring.childrenInherit: true
         KitLabel {
             id: caption
-            x: 12
+            anchors.left: parent.left
+            anchors.leftMargin: 12
             width: parent.width * 0.56
             height: parent.height
             align: Text.AlignLeft
@@ -30,7 +33,8 @@ UserStatiticsUI {
         }
         KitLabel {
             id: figure
-            x: parent.width * 0.62
+            anchors.right: parent.right
+            anchors.rightMargin: 12
             width: parent.width * 0.38 - 12
             height: parent.height
             align: Text.AlignRight
@@ -40,6 +44,7 @@ UserStatiticsUI {
     Grid {
         columns: 2
         spacing: 8
+        LayoutMirroring.enabled: Reading.rightToLeft
         Figure {
             id: gamesWon
             term: "Feature/PROFILE_GAMES_WON"

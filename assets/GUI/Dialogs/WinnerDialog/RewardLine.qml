@@ -13,13 +13,16 @@ WinGameAddBooster {
         id: line
         width: parent.width
         height: parent.height
+        LayoutMirroring.enabled: Reading.rightToLeft
+        LayoutMirroring.childrenInherit: true
         KitWell {
             anchors.fill: parent
             radius: height / 2
         }
         Picture {
             id: ring
-            x: 8
+            anchors.left: parent.left
+            anchors.leftMargin: 8
             width: 44
             height: 44
             sprite: "Art/Effects/glow"
@@ -27,21 +30,24 @@ WinGameAddBooster {
         }
         Picture {
             id: icon
-            x: 10
+            anchors.left: parent.left
+            anchors.leftMargin: 10
             y: 2
             width: 40
             height: 40
         }
         KitHeading {
             id: word
-            x: 8
+            anchors.left: parent.left
+            anchors.leftMargin: 8
             width: 46
             height: parent.height
             fontSize: 20
         }
         KitLabel {
             id: amount
-            x: 60
+            anchors.left: parent.left
+            anchors.leftMargin: 60
             width: parent.width - 70
             height: parent.height
             align: Text.AlignLeft

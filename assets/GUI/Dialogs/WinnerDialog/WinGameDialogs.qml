@@ -10,6 +10,9 @@ WinGameDialog {
     txtScore: score
     doubleRewardPanel: twice
     tfAddBoosterPanel: rewards
+
+    // The height of three rows of rewards, the most that a match pays.
+    readonly property real rewardsRoom: 3 * 44 + 2 * 10
     Scrim {
         color: Theme.alpha(Theme.night, 0.92)
     }
@@ -18,46 +21,53 @@ WinGameDialog {
         anchors.centerIn: parent
         width: 1100
         height: 720
-        ResultSide {
-            id: user
-            x: 110
-            y: 104
-        }
-        ResultSide {
-            id: opponent
-            x: 730
-            y: 104
-        }
-        KitHeading {
-            id: score
-            x: 400
-            y: 96
-            width: 300
-            height: 64
-            fontSize: Theme.fontHuge
-            color: Theme.text
-        }
-        Picture {
-            x: 475
-            y: 158
-            width: 150
-            height: 110
-            sprite: "Art/Coins/pile_3"
-        }
-        KitChip {
-            id: pot
-            x: 440
-            y: 264
-            width: 220
-            height: 52
-            label.color: Theme.gold
-        }
-        KitGrid {
-            id: rewards
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 340
-            columns: 3
-            spacing: 10
+        // A short list of rewards, as after a loss, leaves its room split above and below the whole result.
+        Item {
+            width: parent.width
+            height: parent.height
+            y: Math.max(0, (root.rewardsRoom - rewards.height) / 2)
+
+            ResultSide {
+                id: user
+                x: 110
+                y: 104
+            }
+            ResultSide {
+                id: opponent
+                x: 730
+                y: 104
+            }
+            KitHeading {
+                id: score
+                x: 400
+                y: 96
+                width: 300
+                height: 64
+                fontSize: Theme.fontHuge
+                color: Theme.text
+            }
+            Picture {
+                x: 475
+                y: 158
+                width: 150
+                height: 110
+                sprite: "Art/Coins/pile_3"
+            }
+            KitChip {
+                id: pot
+                x: 440
+                y: 264
+                width: 220
+                height: 52
+                label.color: Theme.gold
+            }
+            KitGrid {
+                id: rewards
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 340
+                columns: 3
+                spacing: 10
+            }
         }
     }
     Item {

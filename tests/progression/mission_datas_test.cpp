@@ -1,12 +1,17 @@
 #include "progression/missions/mission_datas.h"
 
 #include "competition/tournament/tournament_stakes.h"
+#include "match/entry/join_game_helper.h"
+#include "player_data/cards/user_info_dialog.h"
 #include "player_data/profile/user_profile.h"
 #include "progression/achievements/achievement_datas.h"
+#include "progression/daily_reward/daily_reward_dialog.h"
 #include "progression/progression_test.h"
 #include "progression/slot/user_game777_data.h"
+#include "shell/core/game_manager.h"
 #include "shell/core/loader_utility.h"
 #include "shop/cards/shop_card_datas.h"
+#include "shop/cosmetics/cosmetic_pages.h"
 #include "support/stand_in_play.h"
 
 namespace {
@@ -196,4 +201,26 @@ TEST_F(DailyMissions, TheRewardFeaturesReportToTheListsThatCountThem) {
     }
 }
 
+// The rows of the real table whose titles ask for a change or a mode: their go buttons lead there.
+TEST_F(DailyMissions, TheGoButtonsOfTheRealTableLeadWhereTheirTitlesSend) {
+    StartPlayer({.level = 1});
+    LoadEmptyScene();
+    GameManager& dialogs = GameManager::Instance();
+    const std::pair<int, std::function<bool()>> cases[] = {
+        {MissionID::CLAIM_DAILY_REWARD, [&] { return dialogs.IsDialog<DailyRewardDialog>(); }},
+        {MissionID::CHANGE_AVATAR, [&] { return dialogs.IsDialog<SocialShop>(); }},
+        {MissionID::CHANGE_NICKNAME, [&] { return dialogs.IsDialog<UserInfoDialog>(); }},
+        {MissionID::PLAY_FANCY,
+         [] {
+             const JoinGameData* match = JoinGameHelper::Instance().GameData();
+             return match && match->gameType == GameType::QuickFire;
+         }},
+    };
+    for (const auto& [id, arrived] : cases) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(Today().DoMission(id), nullptr);
+        Wait(1);
+        EXPECT_TRUE(arrived());
+    }
+}
 }  // namespace

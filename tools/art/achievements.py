@@ -16,6 +16,10 @@ def cue_on_trial(p):
     return [*ICONS["cue"](p), solid(p, "M20 14L58 36L20 58Z", GREEN, 6)]
 
 
+def ball_against_the_clock(p):
+    return [*ICONS["time"](p), pool_ball(p, 96, 94, 28, ORANGE, "5")]
+
+
 def gift_with_gem(colour):
     return lambda p: [*ICONS["gift"](p), solid(p, "M86 82H114L124 96L100 124L76 96Z", colour, 6)]
 
@@ -40,6 +44,7 @@ EMBLEMS = {
     "rare_boxes": gift_with_gem(BLUE),
     "legendary_boxes": gift_with_gem(PURPLE),
     "quick_fire": ICONS["time"],
+    "quick_fire_pots": ball_against_the_clock,
     "wheel": ICONS["wheel"],
 }
 

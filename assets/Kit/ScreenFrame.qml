@@ -30,20 +30,27 @@ Node {
         anchors.topMargin: Theme.headerHeight
     }
     HeaderBar {
+        // Right-to-left readers find the way back on the right, pointing outwards, and the extras on the left.
+        LayoutMirroring.enabled: Reading.rightToLeft
+        LayoutMirroring.childrenInherit: true
+
         CloseButton {
             id: closeButton
-            x: Theme.margin
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
             width: 72
             radius: Theme.radius
-            icon: "Art/Icons/arrow_left"
+            icon: Reading.rightToLeft ? "Art/Icons/arrow_right" : "Art/Icons/arrow_left"
             iconSize: 36
             onClicked: root.closeClicked()
         }
         KitHeading {
             id: heading
-            x: closeButton.x + closeButton.width + 20
-            width: extras.x - x - Theme.gap
+            anchors.left: closeButton.visible ? closeButton.right : parent.left
+            anchors.leftMargin: closeButton.visible ? 20 : Theme.margin + Theme.gap
+            anchors.right: extras.left
+            anchors.rightMargin: Theme.gap
             height: parent.height
             align: Text.AlignLeft
         }

@@ -24,7 +24,6 @@ ScreenFrame {
     }
 
     titleTerm: "Games/TOUR_TITLE"
-    title.x: Theme.margin + Theme.gap
     closable: false
     headerItems: UserCupTournament {
         width: cups.width

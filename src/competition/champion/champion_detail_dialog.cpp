@@ -42,7 +42,7 @@ void ChampionDetail::Update() {
     constexpr double kDay = 24 * 3600;
     if (timeRemain_ <= 0) return;
     timeRemain_ -= Clock::DeltaTime();
-    const auto pattern = std::round(timeRemain_) >= kDay ? BoardTexts::DaysAndClock() : QString("hh':'mm':'ss");
+    const auto pattern = std::round(timeRemain_) >= kDay ? BoardTexts::DaysAndClock() : QString(GameUtils::kClock);
     txtTimeEnd->SetText(
         BoardTexts::Get("CHAMPION_END_TIME", GameUtils::ConvertFloatToTime(float(timeRemain_), pattern)));
 }

@@ -110,10 +110,10 @@ void DailyRewardDialog::Update() {
     if (!IsOpen() || !btWatchToClaim->IsActive()) return;
     const Cooldown wait = Calendar().MissedDayWait();
     btWatchToClaim->SetInteractable(wait.IsOver());
-    txtTimeRewardMissing->SetText(wait.IsOver()
-                                      ? LanguageManager::GetString("DES_WATCH", LanguageCategory::Commons)
-                                      : FeatureText("DAILYREWARD_DES_WAITTOGET",
-                                                    GameUtils::ConvertFloatToTime(float(wait.Remaining()), "mm':'ss")));
+    txtTimeRewardMissing->SetText(
+        wait.IsOver() ? LanguageManager::GetString("DES_WATCH", LanguageCategory::Commons)
+                      : FeatureText("DAILYREWARD_DES_WAITTOGET",
+                                    GameUtils::ConvertFloatToTime(float(wait.Remaining()), GameUtils::kMinuteClock)));
 }
 
 void DailyRewardDialog::ParseDataFirstShow() {

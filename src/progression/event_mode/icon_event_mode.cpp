@@ -26,5 +26,5 @@ void IconEventMode::UpdateTime() {
     btIcon->SetInteractable(wait.IsOver());
     if (wait.IsOver()) return;
     tranPlayIn->SetText(Format(LanguageManager::GetString("EVENT_TIMER", LanguageCategory::Games),
-                               GameUtils::ConvertFloatToTime(float(wait.Remaining()), "hh':'mm':'ss")));
+                               GameUtils::ConvertFloatToTime(float(wait.Remaining()), GameUtils::kClock)));
 }

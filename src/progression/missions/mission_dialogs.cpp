@@ -74,7 +74,7 @@ void MissionDialogs::OnCompleteHide() {
 void MissionDialogs::Update() {
     const float left = DaySec - float(Clock::Now().time().msecsSinceStartOfDay() / 1000);
     timerText->SetText(Format("{0} <color=yellow>{1}</color>", FeatureText("MISSION_DES_TIMER"),
-                              GameUtils::ConvertFloatToTime(left, "hh':'mm':'ss")));
+                              GameUtils::ConvertFloatToTime(left, GameUtils::kClock)));
 }
 
 void MissionDialogs::ParseData() {

@@ -16,7 +16,8 @@ QString SlotCountdown() {
     const Cooldown wait = UserGame777Data::Instance().Wait();
     if (wait.IsOver()) return FeatureText("SLOT_READY");
     // A full hour would read "00:00".
-    return GameUtils::ConvertFloatToTime(std::min<float>(wait.Remaining(), UserGame777Data::TIME_SPIN - 1), "mm':'ss");
+    return GameUtils::ConvertFloatToTime(std::min<float>(wait.Remaining(), UserGame777Data::TIME_SPIN - 1),
+                                         GameUtils::kMinuteClock);
 }
 
 }  // namespace

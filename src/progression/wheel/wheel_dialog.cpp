@@ -30,7 +30,7 @@ UserWheelLucky& Wheel() {
 
 QString FreeSpinCountdown() {
     if (Wheel().isCanSpin()) return FeatureText("LUCKYSPIN_BTN_SPINNOW");
-    return GameUtils::ConvertFloatToTime(float(Wheel().SecondsToFreeSpin()), "hh':'mm':'ss");
+    return GameUtils::ConvertFloatToTime(float(Wheel().SecondsToFreeSpin()), GameUtils::kClock);
 }
 
 const char* InvitationKey(WheelSpinType type) {

@@ -11,8 +11,6 @@
 namespace GameUtils {
 namespace {
 
-constexpr auto kClockPattern = "hh':'mm':'ss";
-
 qint64 PowerOfTen(int places) {
     return places > 0 ? 10 * PowerOfTen(places - 1) : 1;
 }
@@ -100,7 +98,7 @@ qint64 GetTimeSub(const QDateTime& time) {
 }
 
 QString GetTimeSubString(const QDateTime& time, int timeWait) {
-    return ConvertFloatToTime(float(timeWait - GetTimeSub(time)), kClockPattern);
+    return ConvertFloatToTime(float(timeWait - GetTimeSub(time)), kClock);
 }
 
 QString ConvertFloatToTime(float seconds, const QString& pattern) {
@@ -112,7 +110,7 @@ QString ConvertFloatToTime(float seconds, const QString& pattern) {
 }
 
 QString ConvertTimeToString(float seconds) {
-    return *FormatSpan(qint64(seconds), kClockPattern);
+    return *FormatSpan(qint64(seconds), kClock);
 }
 
 QString ConvertTextureToBase64(const QImage& image) {

@@ -91,7 +91,10 @@ double TimeSecondRemain(qint64 oldTime);
 qint64 GetTimeSub(const QDateTime& time);
 /// What is left of a wait of `timeWait` seconds that began at `time`.
 QString GetTimeSubString(const QDateTime& time, int timeWait);
-/// A countdown in a pattern of dd, hh, mm, ss and quoted text, such as "hh':'mm':'ss". At 0 and below it is "0s".
+/// The patterns of the countdowns on the screens: hours, minutes and seconds, or only the last two.
+inline constexpr auto kClock = "hh':'mm':'ss";
+inline constexpr auto kMinuteClock = "mm':'ss";
+/// A countdown in a pattern of dd, hh, mm, ss and quoted text, such as `kClock`. At 0 and below it is "0s".
 QString ConvertFloatToTime(float seconds, const QString& pattern);
 QString ConvertTimeToString(float seconds);
 

@@ -51,7 +51,7 @@ Routine ShopV2CardTabContent::IeParseItems() {
 
 void ShopV2CardTabContent::Update() {
     const float secondsLeft = ShopCardDatas::Instance().GetTimeRemain();
-    txtTimer->SetText(GameUtils::ConvertFloatToTime(secondsLeft, "hh':'mm':'ss"));
+    txtTimer->SetText(GameUtils::ConvertFloatToTime(secondsLeft, GameUtils::kClock));
     if (secondsLeft <= 0) ParseData();
 }
 

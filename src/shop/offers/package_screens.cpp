@@ -66,7 +66,7 @@ void PackageBonusContent::Update() {
     const float left = std::max(0.0f, *offer_.daySec - float(Clock::Now().time().msecsSinceStartOfDay()) / 1000);
     txtTimer->SetText(Format("{0} <color=yellow>{1}</color>",
                              LanguageManager::GetString("PACKAGE_Limited", LanguageCategory::Feature),
-                             GameUtils::ConvertFloatToTime(left, "hh':'mm':'ss")));
+                             GameUtils::ConvertFloatToTime(left, GameUtils::kClock)));
 }
 
 void PackageBonusContent::ShowGoods() {

@@ -21,7 +21,7 @@ constexpr float kOutOfSight = -1000;
 constexpr std::array fillAmountProgress{0.06f, 0.19f, 0.30f, 0.44f, 0.55f, 0.68f, 0.81f, 0.93f, 1.0f};
 
 QString Countdown(double seconds) {
-    return GameUtils::ConvertFloatToTime(float(seconds), "hh':'mm':'ss");
+    return GameUtils::ConvertFloatToTime(float(seconds), GameUtils::kClock);
 }
 
 }  // namespace

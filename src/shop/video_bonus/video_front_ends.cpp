@@ -44,7 +44,7 @@ void ShopV2FreeCoinItem::OnClickWatch() {
 void ShopV2FreeCoinItem::Update() {
     timeWait_ = std::max(0.0f, timeWait_ - Clock::DeltaTime());
     tranWatch->SetActive(timeWait_ == 0);
-    txtTime->SetText(timeWait_ > 0 ? GameUtils::ConvertFloatToTime(timeWait_, "hh':'mm':'ss") : QString());
+    txtTime->SetText(timeWait_ > 0 ? GameUtils::ConvertFloatToTime(timeWait_, GameUtils::kClock) : QString());
 }
 
 void ShopV2FreeCoinItem::DoneWatchAds(bool done) {
@@ -85,7 +85,7 @@ bool BoosterVideoIcon::CheckCowndownWatch() {
     const int remaining = Clock::Now().time().secsTo(stamp);
     const bool waiting = remaining > 0 && float(remaining) <= 2 * refreshAdsInterval;
     btnClickWatch->SetInteractable(!waiting);
-    txtCowndown->SetText(waiting ? GameUtils::ConvertFloatToTime(float(remaining), "mm':'ss") : "Watch");
+    txtCowndown->SetText(waiting ? GameUtils::ConvertFloatToTime(float(remaining), GameUtils::kMinuteClock) : "Watch");
     return !waiting;
 }
 

@@ -143,28 +143,11 @@ GameResultQuickFire {
                 term: "Games/QUICKFIRE_RACKS"
             }
         }
-        Row {
+        GameOverButtons {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            spacing: Theme.margin
-
-            KitButton {
-                objectName: "mainMenu"
-                width: 250
-                height: 68
-                tone: Button.Blue
-                icon: "Art/Icons/home"
-                term: "Games/RESULT_MAIN_MENU"
-                onClicked: root.ClickMainMenu()
-            }
-            KitButton {
-                objectName: "playAgain"
-                width: 250
-                height: 68
-                icon: "Art/Icons/refresh"
-                term: "Games/RESULT_PLAY_AGAIN"
-                onClicked: root.ClickPlayAgain()
-            }
+            onMainMenuClicked: root.ClickMainMenu()
+            onPlayAgainClicked: root.ClickPlayAgain()
         }
     }
 }

@@ -10,6 +10,9 @@ Label {
     property bool wrap: false
     property int weight: Font.Bold
     property bool shadow: true
+    // A text of marks alone, such as the arrow after a prompt, turns its arrows for right-to-left readers, so that they
+    // point the way the reader goes on.
+    property bool followsReading: false
 
     implicitWidth: measure.implicitWidth
     implicitHeight: wrap ? measure.implicitHeight : Math.max(measure.implicitHeight, Math.ceil(fontSize * 1.2))
@@ -28,7 +31,7 @@ Label {
     Text {
         id: line
         anchors.fill: parent
-        text: root.styledText
+        text: root.followsReading && Reading.rightToLeft ? root.styledText.replace(/&lt;|&gt;|>/g, mark => mark === "&lt;" ? "&gt;" : "&lt;") : root.styledText
         textFormat: Text.StyledText
         color: root.color
         font.family: Theme.font

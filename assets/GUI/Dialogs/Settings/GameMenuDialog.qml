@@ -36,7 +36,7 @@ GameMenuDialog {
                 titleTerm: "Games/MENU_PAUSED"
                 onCloseClicked: root.ClickClose()
 
-                Row {
+                KitButtonRow {
                     anchors.centerIn: parent
                     spacing: 16
 

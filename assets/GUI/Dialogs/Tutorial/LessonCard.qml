@@ -45,9 +45,10 @@ TutorialActionDialog {
             onClicked: root.OnClickTutorial()
             KitLabel {
                 id: countdown
-                x: 200
+                x: Reading.rightToLeft ? action.width - 200 - width : 200
                 width: 50
                 height: 56
+                followsReading: true
             }
         }
     }

@@ -57,13 +57,18 @@ TutorialContentDialog {
             id: prompt
             anchors.horizontalCenter: parent.horizontalCenter
             y: 126
-            KitLabel {
-                term: "Tutorial/TAP_TO_CONTINUE"
-                color: Theme.gold
-            }
-            KitLabel {
-                id: countdown
-                color: Theme.gold
+            // The bubble's mirroring turns this row, which puts the countdown after the prompt in either direction.
+            Row {
+                spacing: Theme.gap
+                KitLabel {
+                    term: "Tutorial/TAP_TO_CONTINUE"
+                    color: Theme.gold
+                }
+                KitLabel {
+                    id: countdown
+                    color: Theme.gold
+                    followsReading: true
+                }
             }
         }
     }

@@ -2,13 +2,11 @@ import QtQuick
 import Billiards
 
 // The two ways on from a finished game of one's own: back to the menu, or the same game again.
-Row {
+KitButtonRow {
     id: buttons
 
     signal mainMenuClicked
     signal playAgainClicked
-
-    spacing: Theme.margin
 
     KitButton {
         objectName: "mainMenu"

@@ -78,7 +78,7 @@ WinGameDialog {
             width: row.width
             height: row.height
             anchors.horizontalCenter: parent.horizontalCenter
-            Row {
+            KitButtonRow {
                 id: row
                 spacing: 20
                 KitButton {

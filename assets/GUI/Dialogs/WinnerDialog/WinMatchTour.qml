@@ -106,7 +106,7 @@ WinMatchDialog {
             width: row.width
             height: row.height
 
-            Row {
+            KitButtonRow {
                 id: row
                 spacing: 20
 

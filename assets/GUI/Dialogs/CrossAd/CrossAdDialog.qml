@@ -14,7 +14,8 @@ CrossAdDialog {
     DialogFrame {
         id: frame
         width: 860
-        height: 610
+        // Without news or buttons, the frame closes round the notice.
+        height: root.hasNews || more.visible ? 610 : 480
         titleTerm: "Feature/CROSSADS_TITLE"
         onCloseClicked: root.ClickCloseDialog()
         KitHeading {
@@ -26,7 +27,7 @@ CrossAdDialog {
         KitWell {
             id: well
             x: 72
-            y: 54
+            y: root.hasNews ? 54 : 0
             width: parent.width - 144
             height: 360
             Spinner {

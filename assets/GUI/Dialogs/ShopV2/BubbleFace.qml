@@ -13,6 +13,13 @@ Item {
     readonly property alias use: use
     readonly property alias using: using
     anchors.fill: parent
+    // Dims the shop behind, so that the preview reads as the one thing open.
+    Rectangle {
+        anchors.centerIn: parent
+        width: 6000
+        height: 6000
+        color: Theme.scrim
+    }
     Blocker {
         anchors.fill: parent
     }

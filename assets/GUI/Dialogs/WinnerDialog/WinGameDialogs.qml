@@ -55,9 +55,9 @@ WinGameDialog {
             }
             KitChip {
                 id: pot
-                x: 440
+                x: 425
                 y: 264
-                width: 220
+                width: 250
                 height: 52
                 label.color: Theme.gold
             }

@@ -30,8 +30,8 @@ Item {
         onCloseClicked: root.bubble.OnClickHideBubble()
         Picture {
             id: cloth
+            // The cloth and the rails are drawn to one frame, pockets included, as on the table itself.
             anchors.fill: rails
-            anchors.margins: 18
             fit: Picture.Stretch
         }
         Picture {

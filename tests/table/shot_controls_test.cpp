@@ -214,6 +214,23 @@ TEST_F(ShotControls, APullHeldPastTheEndOfTheTurnStrikesNothing) {
     EXPECT_EQ(Slider().Value(), 0);
 }
 
+TEST_F(ShotControls, AStrikeLetGoAsTheTurnPassesIsDroppedAndLeavesTheSliderToTheNext) {
+    Begin();
+    const int turn = match.Rule().TurnIndex();
+    const QVector2D grip = Slider().ScreenPosition();
+    Press(grip);
+    MoveTo(grip - QVector2D(0, 150));
+    // Let go just after the time has run out: the cue goes forward for a tenth of a second, and the turn passes on
+    // the way.
+    ASSERT_TRUE(WaitUntil([this] { return match.Rule().TimeInRound() <= 0; }, 60));
+    Step(3);
+    Release();
+    Wait(1);
+    EXPECT_NE(match.Rule().TurnIndex(), turn);
+    EXPECT_FALSE(IsRolling());
+    EXPECT_TRUE(Slider().IsShown());
+}
+
 TEST_F(ShotControls, TheFirstLessonRefusesAWeakPull) {
     Begin();
     TutorialDatas::SetTutorialPhase(TutorialDatas::TUT_PHASE_TABLE);

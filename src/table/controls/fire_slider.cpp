@@ -108,7 +108,11 @@ void FireSlider::CueAnimationFire(float strength, int turn) {
     CueAndGuidelines::Instance().Fire(kStrikeSeconds);
     strike_ = Tween::LocalMoveY(sliderButton, 0, kStrikeSeconds).Ease(QEasingCurve::Linear);
     strike_.OnComplete(this, [this, strength, turn] {
-        PoolGame::Rule()->FireBall(turn, strength);
+        PoolRule* rule = PoolGame::Rule();
+        // A turn that ended while the cue went forward, as at time-up, strikes nothing and leaves the slider to the
+        // next.
+        if (!rule || rule->TurnIndex() != turn) return;
+        rule->FireBall(turn, strength);
         Show(false);
     });
 }

@@ -109,6 +109,15 @@ TEST_F(ShopScreensTest, AnOfferBringsItsGoodsAndAVipTier) {
     EXPECT_TRUE(Find("useCue"));
 }
 
+TEST_F(ShopScreensTest, ThePiggyBankOnTheTopBarLeadsToTheFreeCoins) {
+    Open({.coins = 0}, {"piggyBank"});
+    ASSERT_NE(Find<PiggyBankDialogs>(), nullptr);
+    TapEach({"freeRewards"});
+    Wait(2);
+    EXPECT_EQ(Find<PiggyBankDialogs>(), nullptr);
+    EXPECT_NE(Find<VideoBonusDialogV2>(), nullptr);
+}
+
 TEST_F(ShopScreensTest, TheLadderPaysForAWholeVideoOnly) {
     Open({.coins = 0}, {"videoBonus"});
     TapEach({"watchStep"});

@@ -224,10 +224,20 @@ def flame(p):
                  p.linear(GOLD, GOLD_LIGHT)))
 
 
+def piggy_bank(p):
+    pink = "#f08bb0"
+    body = "M24 64C24 38 46 26 70 26C94 26 112 40 112 62C112 80 102 92 88 98V112H74V102H54V112H40V96C30 90 24 78 24 64Z"
+    return (solid(p, "M44 36L40 16L60 28Z", darker(pink, 0.85), 6), solid(p, body, pink),
+            solid(p, box(100, 54, 18, 20, 8), darker(pink, 0.9), 5), circle(106, 62, 2.6, INK, opacity=0.55),
+            circle(112, 62, 2.6, INK, opacity=0.55), circle(84, 48, 5, INK), rect(56, 30, 26, 6, INK, opacity=0.55),
+            shine(p, 52, 48, 18, 9, -20, 0.6), coin(p, 69, 18, 13))
+
+
 ICONS = {
     **{draw.__name__: draw for draw in (spinner, cue_card, video, vip_points, lock, settings, home, shop, mission,
                                         achievement, calendar, wheel, slot, trophy, crown, gift, chat, key, heart,
-                                        leaderboard, news, aim, spin, friends, target, flame)},
+                                        leaderboard, news, aim, spin, friends, target, flame,
+                                        piggy_bank)},
     "star": gold_star,
     "coin": lambda p: [coin(p, 64, 63, 58)],
     "cash": lambda p: [banknote(p, 63, 54, 104, -24), banknote(p, 65, 74, 110, -8)],

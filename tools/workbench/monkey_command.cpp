@@ -38,7 +38,6 @@ const std::map<QString, QString> kUnreachable{
     {"DealShopDialogs", "no button or pop-up opens the deal shop"},
     {"FreeCoinDialog", "nothing offers the free coins"},
     {"NewsDialogs", "no button opens it; the news buttons open the promoted games"},
-    {"PiggyBankDialogs", "no button opens the piggy bank"},
     {"RankDialogs", "it follows the Play Games sign-in, which nothing starts"},
     {"TournamentBracketDialog", "nothing joins the first tournament, which the second replaces"},
     {"VideoBonusDialog", "nothing opens the first video ladder, which the second replaces"},

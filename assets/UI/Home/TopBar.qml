@@ -46,6 +46,13 @@ TopMenuUI {
         spacing: 16
 
         KitIconButton {
+            objectName: "piggyBank"
+            width: 68
+            iconSize: 46
+            icon: "Art/Icons/piggy_bank"
+            onClicked: root.ClickPigBank()
+        }
+        KitIconButton {
             id: gift
             objectName: "offers"
             width: 68

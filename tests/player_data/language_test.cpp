@@ -103,7 +103,7 @@ TEST_F(LanguageTest, RightToLeftLanguagesLeadRowsAndBarsFromTheRight) {
     Wait(1);
     const bool markerPastMiddle = level->imgLevelBar->FillAmount() > 0.5f;
 
-    for (const auto [language, fromRight] :
+    for (const auto& [language, fromRight] :
          {std::pair(LanguageDefine::Arabic, true), std::pair(LanguageDefine::Germany, false),
           std::pair(LanguageDefine::Urdu, true), std::pair(LanguageDefine::English, false)}) {
         Languages().ChangeLanguage(language);

@@ -76,19 +76,21 @@ TEST_F(RoomMatchTest, AWatchedTrialCuePlaysTheNextLevelInThisMatchOnly) {
     const AchievementData* trials = AchievementDatas::Instance().GetMission(MissionID::TRY_CUE);
     ASSERT_NE(trials, nullptr);
 
-    GameManager::Instance().OnShowDialog<TryCueDialog>(CueData::CreateForBot(offered, 2));
-    Wait(1);
-    TapEach({"tryCue"});
-    CloseAd(*this);
-    Wait(1);
+    const auto offerTrial = [&](bool watched) {
+        GameManager::Instance().OnShowDialog<TryCueDialog>(CueData::CreateForBot(offered, 2));
+        Wait(1);
+        TapEach({"tryCue"});
+        if (watched)
+            WatchVideo(*this);
+        else
+            CloseAd(*this);
+        Wait(1);
+    };
+    offerTrial(false);
     EXPECT_EQ(userCue(), usual);
     EXPECT_EQ(trials->step, 0);
 
-    GameManager::Instance().OnShowDialog<TryCueDialog>(CueData::CreateForBot(offered, 2));
-    Wait(1);
-    TapEach({"tryCue"});
-    WatchVideo(*this);
-    Wait(1);
+    offerTrial(true);
     EXPECT_EQ(userCue(), trial);
     EXPECT_EQ(trials->step, 1);
     EXPECT_EQ(offered.level, 0);

@@ -17,6 +17,14 @@ void OpenShopScreen(Harness& game, const QStringList& buttons) {
     game.Wait(3);
 }
 
+/// The home screen of the shop's player, with the dialog opened over it.
+template <typename Dialog, typename... Data>
+void OpenOverHome(Harness& game, Data&&... data) {
+    OpenShopScreen(game, {});
+    GameManager::Instance().OnShowDialog<Dialog>(std::forward<Data>(data)...);
+    game.Wait(1);
+}
+
 }  // namespace
 
 GALLERY(ShopCash) {
@@ -53,9 +61,7 @@ GALLERY(ShopTable) {
     OpenShopScreen(game, {"profile", "changeAvatar", "tablesTab", "previewCosmetic"});
 }
 GALLERY(ShopNews) {
-    OpenShopScreen(game, {});
-    GameManager::Instance().OnShowDialog<CrossAdDialog>();
-    game.Wait(1);
+    OpenOverHome<CrossAdDialog>(game);
 }
 GALLERY(ShopBoxTab) {
     OpenShopScreen(game, {"shop", "boxesTab"});
@@ -73,19 +79,13 @@ GALLERY(ShopBorders) {
     OpenShopScreen(game, {"profile", "changeAvatar", "bordersTab"});
 }
 GALLERY(ShopPurchaseSuccess) {
-    OpenShopScreen(game, {});
-    GameManager::Instance().OnShowDialog<PurchaseSuccessDialog>({BoosterType::CASH, 120});
-    game.Wait(1);
+    OpenOverHome<PurchaseSuccessDialog>(game, BoosterCommodity{BoosterType::CASH, 120});
 }
 GALLERY(ShopDeal) {
-    OpenShopScreen(game, {});
-    GameManager::Instance().OnShowDialog<DealShopDialogs>();
-    game.Wait(1);
+    OpenOverHome<DealShopDialogs>(game);
 }
 GALLERY(ShopPiggyBank) {
-    OpenShopScreen(game, {});
-    GameManager::Instance().OnShowDialog<PiggyBankDialogs>();
-    game.Wait(1);
+    OpenOverHome<PiggyBankDialogs>(game);
 }
 GALLERY(ShopFreeCoin) {
     OpenShopScreen(game, {});
@@ -95,14 +95,10 @@ GALLERY(ShopFreeCoin) {
     game.Wait(1);
 }
 GALLERY(ShopVideoBonusOld) {
-    OpenShopScreen(game, {});
-    GameManager::Instance().OnShowDialog<VideoBonusDialog>();
-    game.Wait(1);
+    OpenOverHome<VideoBonusDialog>(game);
 }
 GALLERY(ShopInstallPrize) {
-    OpenShopScreen(game, {});
-    GameManager::Instance().OnShowDialog<CongratsInstallGameDialog>(2);
-    game.Wait(1);
+    OpenOverHome<CongratsInstallGameDialog>(game, 2);
 }
 GALLERY(ShopTierUp) {
     OpenShopScreen(game, {});

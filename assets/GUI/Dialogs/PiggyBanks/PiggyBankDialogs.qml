@@ -1,7 +1,7 @@
 import QtQuick
 import Billiards
 
-// The piggy bank holds nothing to break yet: it shows its chest and sends the player on to the free rewards, which
+// The piggy bank holds nothing to break yet: it shows the empty pig and sends the player on to the free rewards, which
 // open as it closes.
 PiggyBankDialogs {
     id: root
@@ -27,9 +27,9 @@ PiggyBankDialogs {
             id: chest
             anchors.horizontalCenter: parent.horizontalCenter
             y: 0
-            width: 250
-            height: 190
-            sprite: "Art/Coins/pile_5"
+            width: 200
+            height: 200
+            sprite: "Art/Icons/piggy_bank"
 
             SequentialAnimation on scale  {
                 loops: Animation.Infinite
@@ -50,7 +50,7 @@ PiggyBankDialogs {
         }
         KitLabel {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: chest.height + 10
+            y: chest.height + 4
             width: parent.width - 20
             height: 60
             wrap: true

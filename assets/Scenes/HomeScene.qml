@@ -3,6 +3,7 @@ import Billiards
 import "../UI/Home"
 
 HomeScene {
+    id: home
     dialog: dialogs
 
     Backdrop {
@@ -214,6 +215,12 @@ HomeScene {
                 y: -8
                 label.term: "Feature/SHOP_FREE"
             }
+        }
+        HomeIcon {
+            objectName: "deals"
+            icon: "Art/Coins/pile_4"
+            term: "Feature/SHOP_DEALS"
+            onClicked: home.ClickDeal()
         }
         IconBonusReward {
             id: offline

@@ -86,10 +86,9 @@ TEST_F(ShopScreensTest, CashBuysCoinsAndBoxesAndCoinsBuyCards) {
     EXPECT_TRUE(Find("boxStep"));
 }
 
-TEST_F(ShopScreensTest, TheDealSellsItsCoinsAndAPurchaseSkipsWhatClosingOffers) {
-    Open({.coins = 0, .cash = 100'000}, {});
-    GameManager::Instance().OnShowDialog<DealShopDialogs>();
-    Wait(1);
+TEST_F(ShopScreensTest, TheHomeDealSellsItsCoinsAndAPurchaseSkipsWhatClosingOffers) {
+    Open({.coins = 0, .cash = 100'000}, {"deals"});
+    ASSERT_NE(Find<DealShopDialogs>(), nullptr);
     TapFirst("buyCoins");
     Wait(1);
     EXPECT_LT(Held(BoosterType::CASH), 100'000);

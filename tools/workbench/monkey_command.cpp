@@ -35,7 +35,6 @@ const std::map<QString, QString> kUnreachable{
     {"LiteHomeScene", "no scene or button loads the light home screen"},
     {"TermServiceDialog", "nothing opens the terms of service in this build"},
     {"CongratsInstallDialog", "it needs a promoted game installed, and the promotion is off by default"},
-    {"DealShopDialogs", "no button or pop-up opens the deal shop"},
     {"FreeCoinDialog", "nothing offers the free coins"},
     {"NewsDialogs", "no button opens it; the news buttons open the promoted games"},
     {"RankDialogs", "it follows the Play Games sign-in, which nothing starts"},

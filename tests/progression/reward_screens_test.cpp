@@ -217,6 +217,33 @@ TEST_F(RewardScreensTest, LastMissionPaysTheDayGiftOnceEvenIfClosedAtOnce) {
     EXPECT_FALSE(Find<IconMission>()->noti->IsActive());
 }
 
+TEST_F(RewardScreensTest, MissionRowsReopenedInMidFlipShowEachMissionOnce) {
+    MissionDatas& today = MissionDatas::Instance();
+    today.GetAllDailyMisson();
+    MissionData& claimed = *today.missions.front();
+    claimed.status = Status::COMPLETE;
+    claimed.step = claimed.totalStep;
+    Open({"missions"});
+    const auto rows = [this] { return Find<MissionDialogs>()->panelMission->Children<MissionItem>(); };
+    TapTwice(rows().front()->panelReward);
+    Tap("close");
+    Tap("missions");
+    Wait(1);
+
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), today.missions.size());
+    std::vector<int> ids;
+    for (const MissionItem* row : shown) {
+        ids.push_back(row->MissionId());
+        EXPECT_EQ(row->LocalScale(), QVector2D(1, 1));
+    }
+    std::vector<int> expected;
+    for (const auto& mission : today.missions) expected.push_back(mission->id);
+    EXPECT_TRUE(std::ranges::is_permutation(ids, expected));
+    EXPECT_EQ(shown.back()->MissionId(), claimed.id);
+    EXPECT_TRUE(shown.back()->panelDone->IsActive());
+}
+
 TEST_F(RewardScreensTest, MissionIsExchangedForAVideo) {
     Open({"missions"});
     const auto rows = Find<MissionDialogs>()->panelMission->Children<MissionItem>();

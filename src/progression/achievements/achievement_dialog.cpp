@@ -41,7 +41,7 @@ void AchievementDialog::ParseItem(AchievementItem* row, int index) {
     row->rewardMisison = {this, [this, row](MissionItem*) { ClickRewardMission(row); }};
     row->callbackShowBubble = {this, &AchievementDialog::ShowBubble};
     row->callbackHideBubble = {this, [this](AchievementItem*) { bubble->OnHideBubble(); }};
-    row->SetTakesInput(true);  // it may have been recycled in mid-flip
+    row->StopFlip();  // it may have been recycled in mid-flip
     row->ChangeColorBg(index);
     row->ParseData(*datas_[index]);
 }

@@ -64,7 +64,6 @@ void MissionDialogs::OnShow(Callback<> callback) {
 }
 
 void MissionDialogs::OnCompleteHide() {
-    panelMission->DestroyChildren();
     gift_BoxBooster->SetActive(false);
     Tween::Kill(gift_BoxBooster, true);
     BaseDialog::OnCompleteHide();
@@ -78,8 +77,13 @@ void MissionDialogs::Update() {
 }
 
 void MissionDialogs::ParseData() {
-    panelMission->DestroyChildren();
-    for (int position = 0; const auto& mission : SortedMissions()) AddRow(*mission, position++);
+    const RecordList<MissionData> missions = SortedMissions();
+    for (int position = 0; MissionItem * row : Rows(int(missions.size()))) {
+        row->StopFlip();
+        row->SetAsLastSibling();
+        row->ChangeColorBg(position);
+        FillRow(row, *missions[position++]);
+    }
     scrollRect->StopMovement();
     scrollRect->SetOffset(0);
 
@@ -89,15 +93,29 @@ void MissionDialogs::ParseData() {
     ParseBooster();
 }
 
-void MissionDialogs::AddRow(const MissionData& mission, int position) {
+/// The rows stay from one opening to the next, so that a later opening only fills them again.
+std::vector<MissionItem*> MissionDialogs::Rows(int count) {
+    std::vector<MissionItem*> rows = panelMission->Children<MissionItem>();
+    while (std::ssize(rows) > count) {
+        rows.back()->Destroy();
+        rows.pop_back();
+    }
+    while (std::ssize(rows) < count) {
+        MissionItem* row = AddRow();
+        if (!row) break;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+MissionItem* MissionDialogs::AddRow() {
     auto* row = World::Instantiate<MissionItem>(kMissionRow, panelMission);
-    if (!row) return;
+    if (!row) return nullptr;
     row->domission = {this, &MissionDialogs::ClickDoMission};
     row->rewardMisison = {this, &MissionDialogs::ClickRewardMission};
     row->watchVideoMission = {this, &MissionDialogs::ClickWatchVideoMission};
     row->changeMission = {this, &MissionDialogs::ClickChangeMission};
-    row->ChangeColorBg(position);
-    FillRow(row, mission);
+    return row;
 }
 
 void MissionDialogs::ParseBooster() {

@@ -31,7 +31,8 @@ protected:
 
 private:
     void ParseData();
-    void AddRow(const MissionData& mission, int position);
+    std::vector<MissionItem*> Rows(int count);
+    MissionItem* AddRow();
     void ParseBooster();
     void ShowProgress(float seconds);
     void ClickDoMission(MissionItem* item);

@@ -41,6 +41,12 @@ Sequence MissionItem::FlipAnimation(std::function<void()> refill, float delay) {
         .AppendCallback([this] { SetTakesInput(true); });
 }
 
+void MissionItem::StopFlip() {
+    Tween::Kill(this);
+    SetLocalScale(1);
+    SetTakesInput(true);
+}
+
 void MissionItem::ClickReward() {
     rewardMisison(this);
     SoundManager::Instance().Play("spin_reward");

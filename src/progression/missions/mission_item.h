@@ -45,6 +45,8 @@ public:
     void ChangeColorBg(int position);
     /// Turns the row over, taking no input meanwhile. `refill` runs while it is edge on.
     Sequence FlipAnimation(std::function<void()> refill, float delay = 0);
+    /// Stands a row up again from wherever its flip was, without the refill, before it shows another record.
+    void StopFlip();
 
     Q_INVOKABLE void ClickGo() { domission(this); }
     Q_INVOKABLE void ClickReward();

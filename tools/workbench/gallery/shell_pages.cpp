@@ -1,3 +1,4 @@
+#include "player_data/language/language_manager.h"
 #include "shell/core/game_manager.h"
 #include "shell/core/loading_manager.h"
 #include "shell/dialogs/message_box.h"
@@ -15,11 +16,14 @@ GALLERY(Loading) {
 }
 
 GALLERY(MessageBoxAndToast) {
+    const auto text = [](const char* key, LanguageCategory category) {
+        return LanguageManager::GetString(key, category);
+    };
     MessageBox::Instance()
-        .ShowMessageBox("Leave the match?",
-                        "You will lose your <color=yellow>500</color> coins if you leave the table now.")
+        .ShowMessageBox(text("TITLE_LEAVE", LanguageCategory::Commons),
+                        text("DES_LEAVELOSING", LanguageCategory::Commons))
         .SetEvent({}, {});
-    TextArea::Instance().ShowMessage("<color=yellow>Mira</color> has ball in hand");
+    TextArea::Instance().ShowMessage("<color=yellow>Mira</color> " + text("RULE_POTCUEBALL", LanguageCategory::Games));
 }
 
 GALLERY(PleaseWait) {

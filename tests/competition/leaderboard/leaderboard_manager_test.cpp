@@ -2,6 +2,7 @@
 
 #include "competition/leaderboard/user_event_datas.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/text.h"
 #include "platform/standins/local_game_api.h"
 #include "player_data/record/user_datas.h"
 #include "services/game_api/game_manager_server.h"
@@ -130,6 +131,43 @@ TEST_F(LeaderboardTest, ThePlayerKeepsOneGoldBoardForAWeekAndItsResultAfterwards
     EXPECT_FALSE(result.top2());
     EXPECT_FALSE(TopPage(kBronzeBoard, "FR").top1());
     EXPECT_FALSE(TopPage(kBronzeBoard, "", 2).top1());
+}
+
+TEST_F(LeaderboardTest, ThePlayerJoinsTheFirstGoldBoardOfTheirTierAndPostsOnlyWhatTheyJoined) {
+    UseServer();
+    StartPlayer({.coins = 900});
+    UserInfo::Instance().SetCountryCode("");
+    const qint64 now = Clock::UnixSeconds();
+    const auto board = [now](const char* id, Leaderboard kind, LeaderboardTier tier, LeaderboardStatus status) {
+        return Format(R"({"tier":{0},"leaderboard":{1},"start":{2},"end":{3},"podiumLeaderboardID":"{4}","status":{5}})",
+                      int(tier), int(kind), now - 60, now + 3600, id, int(status));
+    };
+    const QStringList boards = {
+        board("gold-silver-2974", Leaderboard::gold, LeaderboardTier::silver, LeaderboardStatus::Active),
+        board(kBronzeBoard, Leaderboard::gold, LeaderboardTier::bronze, LeaderboardStatus::Active),
+        board("gold-bronze-2975", Leaderboard::gold, LeaderboardTier::bronze, LeaderboardStatus::Active),
+        board("champion-2975", Leaderboard::champion, LeaderboardTier::none, LeaderboardStatus::Pending),
+        board(kChampionBoard, Leaderboard::champion, LeaderboardTier::none, LeaderboardStatus::Active),
+    };
+    server.Reply("leaderboard/", ("{\"success\":true,\"data\":[" + boards.join(',') + "]}").toUtf8());
+    FetchList();
+    EXPECT_EQ(EventIds(), QStringList({kBronzeBoard, kChampionBoard}));
+    EXPECT_TRUE(Logged("START LEADERBOARD GOLD: bronze L: bronze"));
+    EXPECT_TRUE(Logged("ĐANG START LEADERBOARD KHAC"));
+    EXPECT_EQ(Boards().TopCoin(), kBronzeBoard);
+
+    Boards().UpdateLeaderboardWinCoin(500);
+    LogIn();
+    ASSERT_TRUE(Reaches(server.requests, 7));
+    QStringList posts = server.requests.mid(2);
+    posts.sort();
+    EXPECT_EQ(posts, QStringList({
+                         R"(PUT leaderboard/champion-2974/members/1/score {"score":0})",
+                         R"(PUT leaderboard/gold-bronze-2974/members/1/score {"score":500})",
+                         R"(PUT leaderboard/gold/members/1/score {"score":900})",
+                         R"(PUT leaderboard/vippoint/members/1/score {"score":0})",
+                         R"(PUT leaderboard/winstreak/members/1/score {"score":0})",
+                     }));
 }
 
 TEST_F(LeaderboardTest, AnUnusableListLeavesTheLastOne) {

@@ -24,10 +24,19 @@ TEST_F(UserEventTest, RunsFromItsFirstSecondToItsLast) {
         qint64 start, end;
         bool runs;
     } cases[] = {{now, now, true}, {now - 9, now - 1, false}, {now + 1, now + 9, false}, {0, 0, false}};
+    const auto contains = [](const UserEventDatas::List& list, const QString& id) {
+        return std::ranges::any_of(list, [&id](const UserEventData* event) { return event->eventid == id; });
+    };
     for (const auto& [start, end, runs] : cases) {
-        UserEventData event("id", "", start, end, Leaderboard::gold);
-        EXPECT_EQ(event.AddValue(5), runs ? 5 : 0) << start - now << " to " << end - now;
+        const QString id = QString("%1..%2").arg(start - now).arg(end - now);
+        const std::string label = id.toStdString();
+        ASSERT_TRUE(Events().StartEvent({id, "", start, end, Leaderboard::gold})) << label;
+        EXPECT_EQ(Events().AddValueEvent(id, 5)->value, runs ? 5 : 0) << label;
+        EXPECT_EQ(contains(Events().GetLeaderboardByType(Leaderboard::gold), id), runs) << label;
+        EXPECT_EQ(contains(Events().GetAllLeaderboardFinishAndNotReward(), id), !runs) << label;
     }
+    SkipTime(1);
+    EXPECT_TRUE(contains(Events().GetAllLeaderboardFinishAndNotReward(), "0..0")) << "a second after its end";
 }
 
 TEST_F(UserEventTest, LadderPointsDoubleToTheCapAndOnlyStartingOverResetsThem) {

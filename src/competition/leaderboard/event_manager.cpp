@@ -8,11 +8,12 @@ void EventManager::AddCallbackEvent(const QString& id, Callback<std::any> callba
 }
 
 void EventManager::RemoveCallbackEvent(const QString& id, const QObject* owner) {
-    eventCallbacks_[id].Remove(owner);
+    if (const auto listeners = eventCallbacks_.find(id); listeners != eventCallbacks_.end())
+        listeners->second.Remove(owner);
 }
 
 void EventManager::ChangeEventCallback(const QString& id, const std::any& dt) {
-    eventCallbacks_[id](dt);
+    if (const auto listeners = eventCallbacks_.find(id); listeners != eventCallbacks_.end()) listeners->second(dt);
 }
 
 bool EventManager::AddEventValue(const QString& id, qint64 value) {

@@ -129,14 +129,26 @@ void LeaderboardManager::UpdateLeaderboardWinCoin(qint64 coin) {
         for (const UserEventData* event : events.GetLeaderboardByType(Leaderboard::gold)) {
             events.AddValueEvent(event->eventid, coin);
         }
-    }
-    for (const LeaderboardInfoData& board : ActiveOfKind(Leaderboard::gold)) {
-        events.AddValueEvent(board.podiumLeaderboardID, coin);
+    } else {
+        for (const LeaderboardInfoData& board : ActiveOfKind(Leaderboard::gold)) {
+            events.AddValueEvent(board.podiumLeaderboardID, coin);
+        }
     }
 }
 
 bool LeaderboardManager::CheckAppVersion() {
     return Device::Instance().AppVersion() == "1.7.21";
+}
+
+void LeaderboardManager::testLoadLeaderboard() {
+    for (const LeaderboardInfoData& board : LeaderBoardActive()) {
+        const UserEventData* event = UserEventDatas::Instance().GetEventDataById(board.podiumLeaderboardID);
+        if (!event) continue;
+        const auto log = [id = event->eventid](const QString& text) {
+            Log::Info(Format("ID = {0} DATA = {1}", id, text));
+        };
+        GetLeaderboardTop3(event->eventid, {this, log}, {this, log}, {}, 1, 3);
+    }
 }
 
 LeaderboardManager::Boards LeaderboardManager::WithStatus(LeaderboardStatus status) const {
@@ -157,6 +169,7 @@ std::optional<LeaderboardInfoData> LeaderboardManager::FindActive(const QString&
     return found == boards.end() ? std::nullopt : std::optional(*found);
 }
 
+// A game left running past the end of a period would otherwise keep counting for boards that have closed.
 bool LeaderboardManager::IsListOutOfDate() const {
     const auto hasEnded = [](const LeaderboardInfoData& board) {
         return board.timeType != LeaderboardTime::Forever && board.end < GameUtils::GetCurrentUnixTimeSeconds();

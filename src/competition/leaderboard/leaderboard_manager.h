@@ -40,6 +40,8 @@ public:
     void UpdateLeaderboardWinCoin(qint64 coin);
 
     static bool CheckAppVersion();
+    /// For checking a server by hand: logs the first three entries of each board that the player is on.
+    void testLoadLeaderboard();
 
 private:
     Boards WithStatus(LeaderboardStatus status) const;

@@ -139,8 +139,9 @@ TEST_F(LeaderboardTest, ThePlayerJoinsTheFirstGoldBoardOfTheirTierAndPostsOnlyWh
     UserInfo::Instance().SetCountryCode("");
     const qint64 now = Clock::UnixSeconds();
     const auto board = [now](const char* id, Leaderboard kind, LeaderboardTier tier, LeaderboardStatus status) {
-        return Format(R"({"tier":{0},"leaderboard":{1},"start":{2},"end":{3},"podiumLeaderboardID":"{4}","status":{5}})",
-                      int(tier), int(kind), now - 60, now + 3600, id, int(status));
+        return Format(
+            R"({"tier":{0},"leaderboard":{1},"start":{2},"end":{3},"podiumLeaderboardID":"{4}","status":{5}})",
+            int(tier), int(kind), now - 60, now + 3600, id, int(status));
     };
     const QStringList boards = {
         board("gold-silver-2974", Leaderboard::gold, LeaderboardTier::silver, LeaderboardStatus::Active),
@@ -168,6 +169,24 @@ TEST_F(LeaderboardTest, ThePlayerJoinsTheFirstGoldBoardOfTheirTierAndPostsOnlyWh
                          R"(PUT leaderboard/vippoint/members/1/score {"score":0})",
                          R"(PUT leaderboard/winstreak/members/1/score {"score":0})",
                      }));
+
+    Boards().testLoadLeaderboard();
+    EXPECT_TRUE(WaitForLog(Format("ID = {0} DATA = ", kBronzeBoard)));
+    EXPECT_TRUE(WaitForLog(Format("ID = {0} DATA = ", kChampionBoard)));
+    EXPECT_FALSE(Logged("ID = gold-silver-2974"));
+}
+
+TEST_F(LeaderboardTest, BoardsThatEndWhileTheGameRunsGiveWayToTheNextWeeksAtALogin) {
+    StartPlayer();
+    FetchList();
+    SkipTime(7 * 24 * 3600);
+    LogIn();
+    ASSERT_TRUE(WaitForNetwork([] { return UserEventDatas::Instance().IsHaveEvent("gold-bronze-2975"); }));
+    EXPECT_EQ(EventIds(), QStringList({kBronzeBoard, kChampionBoard, "gold-bronze-2975", "champion-2975"}));
+
+    Boards().UpdateLeaderboardWinCoin(400);
+    EXPECT_EQ(UserEventDatas::Instance().GetEventDataById("gold-bronze-2975")->value, 400);
+    EXPECT_EQ(UserEventDatas::Instance().GetEventDataById(kBronzeBoard)->value, 0);
 }
 
 TEST_F(LeaderboardTest, AnUnusableListLeavesTheLastOne) {

@@ -34,6 +34,16 @@ protected:
         ASSERT_TRUE(WaitForNetwork([] { return GameManagerServer::Instance().MemberId() > 0; }));
     }
 
+    /// The scores that a login posts, sorted: they travel side by side.
+    QStringList PostsOfALogin(qsizetype posts) {
+        const qsizetype before = server.requests.size() + 1;  // The login's own request.
+        LogIn();
+        EXPECT_TRUE(Reaches(server.requests, before + posts));
+        QStringList sent = server.requests.mid(before);
+        sent.sort();
+        return sent;
+    }
+
     LeaderboardResponse TopPage(const QString& boardId, const QString& region = {}, int page = 1) {
         QStringList replies;
         Boards().GetLeaderboardTop3(boardId, Into(replies), {Owner(), Log::Error}, region, page, 3);
@@ -67,22 +77,17 @@ TEST_F(LeaderboardTest, ALoginPostsEveryScore) {
     FetchList();
     Boards().UpdateLeaderboardWinCoin(200);
     UserEventDatas::Instance().EndMatch(kChampionBoard, true);
-    LogIn();
-    ASSERT_TRUE(Reaches(server.requests, 11));
-
-    QStringList posts = server.requests.mid(2);
-    posts.sort();
-    EXPECT_EQ(posts, QStringList({
-                         R"(PUT leaderboard/champion-2974/members/1/score {"score":1})",
-                         R"(PUT leaderboard/gold-bronze-2974/members/1/score {"score":200})",
-                         R"(PUT leaderboard/gold-bronze-2974/members/1/score?region=NZ {"score":200})",
-                         R"(PUT leaderboard/gold/members/1/score {"score":777})",
-                         R"(PUT leaderboard/gold/members/1/score?region=NZ {"score":777})",
-                         R"(PUT leaderboard/vippoint/members/1/score {"score":0})",
-                         R"(PUT leaderboard/vippoint/members/1/score?region=NZ {"score":0})",
-                         R"(PUT leaderboard/winstreak/members/1/score {"score":0})",
-                         R"(PUT leaderboard/winstreak/members/1/score?region=NZ {"score":0})",
-                     }));
+    EXPECT_EQ(PostsOfALogin(9), QStringList({
+                                    R"(PUT leaderboard/champion-2974/members/1/score {"score":1})",
+                                    R"(PUT leaderboard/gold-bronze-2974/members/1/score {"score":200})",
+                                    R"(PUT leaderboard/gold-bronze-2974/members/1/score?region=NZ {"score":200})",
+                                    R"(PUT leaderboard/gold/members/1/score {"score":777})",
+                                    R"(PUT leaderboard/gold/members/1/score?region=NZ {"score":777})",
+                                    R"(PUT leaderboard/vippoint/members/1/score {"score":0})",
+                                    R"(PUT leaderboard/vippoint/members/1/score?region=NZ {"score":0})",
+                                    R"(PUT leaderboard/winstreak/members/1/score {"score":0})",
+                                    R"(PUT leaderboard/winstreak/members/1/score?region=NZ {"score":0})",
+                                }));
 }
 
 TEST_F(LeaderboardTest, BoardIdsAndRegionsCannotChangeAnAddress) {
@@ -158,17 +163,13 @@ TEST_F(LeaderboardTest, ThePlayerJoinsTheFirstGoldBoardOfTheirTierAndPostsOnlyWh
     EXPECT_EQ(Boards().TopCoin(), kBronzeBoard);
 
     Boards().UpdateLeaderboardWinCoin(500);
-    LogIn();
-    ASSERT_TRUE(Reaches(server.requests, 7));
-    QStringList posts = server.requests.mid(2);
-    posts.sort();
-    EXPECT_EQ(posts, QStringList({
-                         R"(PUT leaderboard/champion-2974/members/1/score {"score":0})",
-                         R"(PUT leaderboard/gold-bronze-2974/members/1/score {"score":500})",
-                         R"(PUT leaderboard/gold/members/1/score {"score":900})",
-                         R"(PUT leaderboard/vippoint/members/1/score {"score":0})",
-                         R"(PUT leaderboard/winstreak/members/1/score {"score":0})",
-                     }));
+    EXPECT_EQ(PostsOfALogin(5), QStringList({
+                                    R"(PUT leaderboard/champion-2974/members/1/score {"score":0})",
+                                    R"(PUT leaderboard/gold-bronze-2974/members/1/score {"score":500})",
+                                    R"(PUT leaderboard/gold/members/1/score {"score":900})",
+                                    R"(PUT leaderboard/vippoint/members/1/score {"score":0})",
+                                    R"(PUT leaderboard/winstreak/members/1/score {"score":0})",
+                                }));
 
     Boards().testLoadLeaderboard();
     EXPECT_TRUE(WaitForLog(Format("ID = {0} DATA = ", kBronzeBoard)));

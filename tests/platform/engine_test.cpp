@@ -1,4 +1,6 @@
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTextLayout>
 
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
@@ -195,6 +197,17 @@ TEST_F(EngineTest, ALabelThatHoldsRightToLeftLettersReadsFromTheRight) {
                                                {"<color=yellow>Mira</color> بازی", true}}) {
         label.SetText(text);
         EXPECT_EQ(label.StyledText().startsWith(mark), rightToLeft) << qPrintable(text);
+    }
+}
+
+TEST(TextTest, EachWordOfArabicScriptIsDrawnByOneFace) {
+    // Arabic, Persian and Urdu words, the last two with letters that only some faces have.
+    for (const QString word : {u"المباراة"_qs, u"بازی"_qs, u"نہیں"_qs, u"یہ"_qs, u"گیند"_qs}) {
+        QTextLayout layout(word, QGuiApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        EXPECT_EQ(layout.glyphRuns().size(), 1) << qPrintable(word);
     }
 }
 

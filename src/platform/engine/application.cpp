@@ -22,6 +22,9 @@ void ReportSignal(int) {
 Application::Application(int& argc, char** argv) : QGuiApplication(PrepareEnvironment(argc), argv) {
     Identify();
     setApplicationDisplayName("Midnight Billiards");
+    // Lato has no Arabic script. Left to the system, such text falls to a face that lacks letters of Urdu and Persian,
+    // whose words then break apart where another face fills the gap: one face must draw all of that script.
+    QFont::insertSubstitution("Lato", "Noto Sans Arabic");
     setFont(QFont("Lato"));
     Resources::Register();
 }

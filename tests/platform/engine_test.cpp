@@ -202,7 +202,7 @@ TEST_F(EngineTest, ALabelThatHoldsRightToLeftLettersReadsFromTheRight) {
 
 TEST(TextTest, EachWordOfArabicScriptIsDrawnByOneFace) {
     // Arabic, Persian and Urdu words, the last two with letters that only some faces have.
-    for (const QString word : {u"المباراة"_qs, u"بازی"_qs, u"نہیں"_qs, u"یہ"_qs, u"گیند"_qs}) {
+    for (const QString& word : {u"المباراة"_qs, u"بازی"_qs, u"نہیں"_qs, u"یہ"_qs, u"گیند"_qs}) {
         QTextLayout layout(word, QGuiApplication::font());
         layout.beginLayout();
         layout.createLine();

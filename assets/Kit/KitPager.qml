@@ -12,6 +12,7 @@ PageView {
     prevButton: previous
     nextButton: next
     pageSelectionIcons: dots
+    LayoutMirroring.enabled: Reading.rightToLeft
 
     KitScroll {
         id: view
@@ -25,9 +26,10 @@ PageView {
         id: previous
         objectName: "previousPage"
         anchors.verticalCenter: view.verticalCenter
+        anchors.left: parent.left
         width: 56
         height: 80
-        icon: "Art/Icons/arrow_left"
+        icon: Reading.rightToLeft ? "Art/Icons/arrow_right" : "Art/Icons/arrow_left"
         iconSize: 34
     }
     KitIconButton {
@@ -37,7 +39,7 @@ PageView {
         anchors.right: parent.right
         width: 56
         height: 80
-        icon: "Art/Icons/arrow_right"
+        icon: Reading.rightToLeft ? "Art/Icons/arrow_left" : "Art/Icons/arrow_right"
         iconSize: 34
     }
     KitRow {

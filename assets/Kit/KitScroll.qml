@@ -8,6 +8,8 @@ ScrollView {
     // Lets the mouse wheel move a horizontal list; not for one that lies inside a vertical list.
     property bool wheelScrollsSideways: false
     property alias interactive: flick.interactive
+    // Room left after the children of a sideways list, for the one that starts at the right.
+    property real endMargin: 0
     default property alias scrolled: holder.data
 
     flickable: flick
@@ -24,7 +26,7 @@ ScrollView {
 
         Node {
             id: holder
-            implicitWidth: root.horizontal ? childrenRect.x + childrenRect.width : root.width
+            implicitWidth: root.horizontal ? childrenRect.x + childrenRect.width + root.endMargin : root.width
             implicitHeight: root.horizontal ? root.height : childrenRect.y + childrenRect.height
         }
     }

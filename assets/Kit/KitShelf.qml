@@ -1,12 +1,13 @@
 import QtQuick
 import Billiards
 
-// A row of cards that scrolls sideways. Code adds the cards to `row`.
+// A row of cards that scrolls sideways, from the reading side. Code adds the cards to `row`.
 KitScroll {
     id: root
     readonly property alias row: cards
     default property alias cards: cards.data
     horizontal: true
+    endMargin: Reading.rightToLeft ? cards.x : 0
     KitRow {
         id: cards
         x: Math.max(Theme.gap, (root.width - width) / 2)

@@ -4,7 +4,9 @@
 #include "platform/engine/terms.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/scroll_view.h"
 #include "player_data/record/user_datas.h"
 #include "player_data/widgets/user_level.h"
 #include "shell/dialogs/message_box.h"
@@ -113,6 +115,34 @@ TEST_F(LanguageTest, RightToLeftLanguagesLeadRowsAndBarsFromTheRight) {
         EXPECT_EQ(CentreX(level->levelText) > CentreX(level->imgLevelBar), fromRight) << "the star leads its bar";
         EXPECT_EQ(CentreX(level->particle) > CentreX(level->imgLevelBar), fromRight != markerPastMiddle)
             << "the marker sits at the end of the fill";
+    }
+}
+
+TEST_F(LanguageTest, RightToLeftLanguagesStartShelvesFromTheRight) {
+    StartPlayer();
+    GoHome();
+    Wait(1);
+    const std::vector<ScrollView*> shelves = FindAll<ScrollView>(World::Current().Canvas());
+    const auto shown = std::ranges::find_if(shelves, [](const ScrollView* view) {
+        return view->Horizontal() && view->isVisible() && view->MaxOffset() > 0;
+    });
+    ASSERT_NE(shown, shelves.end()) << "the rooms overflow their shelf";
+    const ScrollView* shelf = *shown;
+    const auto* row = shelf->content->findChild<LayoutGroup*>();
+    ASSERT_TRUE(row && row->childItems().size() >= 2);
+    const QQuickItem* first = row->childItems()[0];
+    const QQuickItem* second = row->childItems()[1];
+
+    for (const auto& [language, fromRight] :
+         {std::pair(LanguageDefine::Arabic, true), std::pair(LanguageDefine::English, false),
+          std::pair(LanguageDefine::Persian, true)}) {
+        Languages().ChangeLanguage(language);
+        Step();
+        SCOPED_TRACE(int(language));
+        EXPECT_EQ(CentreX(first) > CentreX(second), fromRight) << "the first room leads";
+        const QRectF view = shelf->mapRectToScene(shelf->boundingRect());
+        EXPECT_TRUE(view.contains(first->mapRectToScene(first->boundingRect()))) << "the first room is in view";
+        EXPECT_FLOAT_EQ(shelf->Offset(), 0);
     }
 }
 

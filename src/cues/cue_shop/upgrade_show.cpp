@@ -1,6 +1,7 @@
 #include "cues/cue_shop/upgrade_show.h"
 
 #include "platform/engine/text.h"
+#include "platform/ui/reading.h"
 #include "player_data/language/language_manager.h"
 #include "shell/sound/sound_manager.h"
 
@@ -22,7 +23,7 @@ Tween BatteryChanger::DropCell(int index) {
     constexpr float kScaleCellBig = 5;
     constexpr float kTimeCellFall = 0.3f;
     const auto lift = [=, this] {
-        cell->SetLocalPosition({float(img->width()) * ((float(index) - 0.5f) / divide - 0.5f), 0});
+        cell->SetLocalPosition({Reading::Forward(float(img->width()) * ((float(index) - 0.5f) / divide - 0.5f)), 0});
         if (!mute) SoundManager::Instance().Play("sfx_victoryBoxes_statPellet");
     };
     const auto fall = [this](float progress) {

@@ -1,9 +1,13 @@
 #include "platform/ui/layout_group.h"
 
+#include "platform/engine/terms.h"
+
 LayoutGroup::LayoutGroup() {
-    for (const auto changed : {&LayoutGroup::columnsChanged, &LayoutGroup::spacingChanged})
+    for (const auto changed :
+         {&LayoutGroup::columnsChanged, &LayoutGroup::spacingChanged, &LayoutGroup::followsReadingChanged})
         connect(this, changed, this, &QQuickItem::polish);
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+    Terms::Instance().onLanguageChanged.Add(this, [this] { polish(); });
 }
 
 void LayoutGroup::Arrange() {
@@ -40,6 +44,9 @@ void LayoutGroup::Arrange() {
             left += item->width() + Spacing();
         }
         extent = {std::max(extent.width(), left - Spacing()), top + rowHeight};
+    }
+    if (FollowsReading() && Terms::Instance().RightToLeft()) {
+        for (QQuickItem* item : items) item->setX(extent.width() - item->x() - item->width());
     }
     setImplicitSize(extent.width(), extent.height());
 }

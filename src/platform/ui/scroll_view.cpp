@@ -1,14 +1,16 @@
 #include "platform/ui/scroll_view.h"
 
 #include "platform/engine/clock.h"
+#include "platform/engine/terms.h"
 
 // Flickable has no public C++ class, so this file alone speaks to it by name.
 
 float ScrollView::Offset() const {
-    return flickable->property(Horizontal() ? "contentX" : "contentY").toFloat();
+    const float moved = flickable->property(Horizontal() ? "contentX" : "contentY").toFloat();
+    return FromRight() ? MaxOffset() - moved : moved;
 }
 void ScrollView::SetOffset(float offset) {
-    flickable->setProperty(Horizontal() ? "contentX" : "contentY", offset);
+    flickable->setProperty(Horizontal() ? "contentX" : "contentY", FromRight() ? MaxOffset() - offset : offset);
 }
 float ScrollView::MaxOffset() const {
     return std::max(0.0f, content->Size()[Horizontal() ? 0 : 1] - ViewLength());
@@ -22,6 +24,11 @@ void ScrollView::SetContentLength(float length) {
         content->setWidth(length);
     else
         content->setHeight(length);
+}
+
+QPointF ScrollView::PlaceAlong(float offset, float length) const {
+    if (!Horizontal()) return {0, offset};
+    return {FromRight() ? content->Size().x() - offset - length : offset, 0};
 }
 
 float ScrollView::NormalizedPosition() const {
@@ -44,6 +51,21 @@ void ScrollView::StopMovement() {
 void ScrollView::Awake() {
     connect(flickable, Horizontal() ? SIGNAL(contentXChanged()) : SIGNAL(contentYChanged()), SLOT(OnMoved()));
     connect(flickable, SIGNAL(draggingChanged()), SLOT(OnDraggingChanged()));
+    if (!Horizontal()) return;
+    // Counted from the right, the same offset lands elsewhere once either length changes.
+    const auto keepFromRight = [this] {
+        if (FromRight()) KeepOffset();
+    };
+    connect(content, &QQuickItem::widthChanged, this, keepFromRight);
+    connect(this, &QQuickItem::widthChanged, this, keepFromRight);
+    Terms::Instance().onLanguageChanged.Add(this, &ScrollView::KeepOffset);
+    keepFromRight();
+}
+
+void ScrollView::KeepOffset() {
+    const float kept = std::clamp(lastOffset_, 0.0f, MaxOffset());
+    SetOffset(kept);
+    lastOffset_ = kept;
 }
 
 void ScrollView::OnMoved() {
@@ -62,4 +84,8 @@ void ScrollView::OnDraggingChanged() {
 
 bool ScrollView::IsDragging() const {
     return flickable->property("dragging").toBool();
+}
+
+bool ScrollView::FromRight() const {
+    return Horizontal() && Terms::Instance().RightToLeft();
 }

@@ -3,7 +3,8 @@
 #include "platform/engine/node.h"
 
 /// A view onto a larger `content` node, moved by dragging or the wheel; `KitScroll` builds one. A drag across its
-/// direction goes to the scroll view around it.
+/// direction goes to the scroll view around it. A sideways view starts at the reading side: for a right-to-left reader
+/// its offsets count from the right, and its content is laid out from the right (`PlaceAlong`).
 class ScrollView : public Node {
     Q_OBJECT
     QML_ELEMENT
@@ -13,14 +14,18 @@ public:
     WIRED(Node, content)
     OBSERVED(bool, horizontal, Horizontal, false)
 
-    /// How far the view has moved from the top, or from the left, in canvas units.
+    /// How far the view has moved from the top, or from the reading side, in canvas units.
     float Offset() const;
     void SetOffset(float offset);
     float MaxOffset() const;
     float ViewLength() const;
     void SetContentLength(float length);
 
-    /// Vertically 1 is the top and 0 the bottom; horizontally 0 is the left.
+    /// Where a child of the content goes that lies `offset` from the content's start (as `Offset` counts) and is
+    /// `length` long along the axis; the content's length must be set first.
+    QPointF PlaceAlong(float offset, float length) const;
+
+    /// Vertically 1 is the top and 0 the bottom; horizontally 0 is the reading side.
     float NormalizedPosition() const;
     void SetNormalizedPosition(float position);
 
@@ -43,6 +48,9 @@ private slots:
 
 private:
     bool IsDragging() const;
+    bool FromRight() const;
+    /// Keeps the part that was in view after the content or the reading direction changed.
+    void KeepOffset();
 
     float lastOffset_ = 0;
     float velocity_ = 0;

@@ -3,17 +3,17 @@
 #include <cmath>
 
 #include "platform/engine/clock.h"
+#include "platform/engine/terms.h"
 
 void ScrollPageView::SetPagePositions() {
     std::vector<Node*> pages = scroll->content->Children();
     std::erase_if(pages, [](const Node* page) { return !page->IsActiveSelf(); });
-    pageCount_ = 0;
-    for (Node* page : pages) {
-        const float offset = OffsetOf(pageCount_++);
-        page->setPosition(scroll->Horizontal() ? QPointF(offset, 0) : QPointF(0, offset));
-        page->setSize(scroll->size());
-    }
+    pageCount_ = int(pages.size());
     scroll->SetContentLength(OffsetOf(pageCount_));
+    for (int index = 0; index < pageCount_; ++index) {
+        pages[index]->setPosition(scroll->PlaceAlong(OffsetOf(index), scroll->ViewLength()));
+        pages[index]->setSize(scroll->size());
+    }
 }
 
 void ScrollPageView::SetPage(int page) {
@@ -40,6 +40,7 @@ void ScrollPageView::Awake() {
     scroll->onEndDrag.Add(this, &ScrollPageView::OnEndDrag);
     connect(scroll, &QQuickItem::widthChanged, this, &ScrollPageView::OnResized);
     connect(scroll, &QQuickItem::heightChanged, this, &ScrollPageView::OnResized);
+    Terms::Instance().onLanguageChanged.Add(this, &ScrollPageView::OnResized);
 }
 
 void ScrollPageView::Start() {

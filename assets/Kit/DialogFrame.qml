@@ -2,12 +2,14 @@ import QtQuick
 import Billiards
 
 // A brass-edged panel with a title and a close button, centred in its dialog. Its children fill the part below the
-// title: 24 units in from the sides and the bottom, 88 from the top.
+// title: 24 units in from the sides and the bottom, 88 from the top. With `followsReading` whatever is anchored to a
+// side below it swaps sides for a right-to-left reader.
 Node {
     id: root
 
     property alias titleTerm: heading.term
     property alias closable: closeButton.visible
+    property bool followsReading: false
     readonly property alias title: heading
     readonly property alias closeButton: closeButton
     default property alias content: body.data
@@ -77,6 +79,8 @@ Node {
         anchors.fill: parent
         anchors.margins: Theme.margin
         anchors.topMargin: 88
+        LayoutMirroring.enabled: root.followsReading && Reading.rightToLeft
+        LayoutMirroring.childrenInherit: true
     }
     CloseButton {
         id: closeButton

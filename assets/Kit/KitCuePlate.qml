@@ -1,7 +1,7 @@
 import QtQuick
 import Billiards
 
-// A cue on its plate. The statistics lie under it, or with `statsBeside` at its right.
+// A cue on its plate. The statistics lie under it, or with `statsBeside` after it in the reading direction.
 CueStatUI {
     id: root
 
@@ -14,16 +14,20 @@ CueStatUI {
     cueStats: stats
     implicitWidth: 640
     implicitHeight: statsBeside ? 112 : 210
+    LayoutMirroring.enabled: Reading.rightToLeft
 
     Picture {
         id: plate
+        anchors.left: parent.left
+        LayoutMirroring.enabled: Reading.rightToLeft
         width: root.statsBeside ? root.width - stats.width - 16 : root.width
         height: root.statsBeside ? root.height : root.height - stats.height - 14
         fit: Picture.Stretch
 
         Picture {
             id: ribbon
-            x: 12
+            anchors.left: parent.left
+            anchors.leftMargin: 12
             y: 10
             width: Math.max(150, name.implicitWidth + 50)
             height: 36

@@ -1,7 +1,7 @@
 import QtQuick
 import Billiards
 
-// What every profile card shows. Its children add the avatar, the name and the level, down the left side.
+// What every profile card shows. Its children add the avatar, the name and the level, down the reading side.
 DialogFrame {
     readonly property alias record: figures
     readonly property alias cue: plate
@@ -12,33 +12,40 @@ DialogFrame {
     width: 1000
     height: 580
     titleTerm: "Feature/PROFILE_TITLE"
+    followsReading: true
     Picture {
         id: country
-        x: 214
+        anchors.left: parent.left
+        anchors.leftMargin: 214
         y: 8
         width: 64
         height: 48
     }
     KitChip {
         id: purse
+        anchors.left: parent.left
         y: 296
         width: 280
         height: 50
     }
     KitWell {
+        anchors.left: parent.left
         y: 362
         width: 280
         height: 106
+        LayoutMirroring.enabled: Reading.rightToLeft
         Picture {
             id: badge
-            x: 10
+            anchors.left: parent.left
+            anchors.leftMargin: 10
             y: 13
             width: 80
             height: 80
         }
         KitHeading {
             id: tier
-            x: 98
+            anchors.left: parent.left
+            anchors.leftMargin: 98
             y: 12
             width: 170
             height: 40
@@ -47,12 +54,14 @@ DialogFrame {
     }
     RecordPanel {
         id: figures
-        x: 304
+        anchors.left: parent.left
+        anchors.leftMargin: 304
         width: 648
     }
     KitCuePlate {
         id: plate
-        x: 304
+        anchors.left: parent.left
+        anchors.leftMargin: 304
         y: 240
         width: 648
         height: 228

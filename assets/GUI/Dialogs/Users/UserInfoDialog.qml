@@ -19,7 +19,8 @@ UserInfoDialog {
         onCloseClicked: root.ClickCloseDialog()
         Button {
             objectName: "changeAvatar"
-            x: 56
+            anchors.left: parent.left
+            anchors.leftMargin: 56
             width: 156
             height: 156
             onClicked: avatar.ClickAvatar()
@@ -39,6 +40,7 @@ UserInfoDialog {
         }
         KitNickname {
             id: nickname
+            anchors.left: parent.left
             y: 168
             width: 214
             height: 56
@@ -47,7 +49,8 @@ UserInfoDialog {
         }
         KitIconButton {
             objectName: "changeNickname"
-            x: 224
+            anchors.left: parent.left
+            anchors.leftMargin: 224
             y: 168
             width: 56
             height: 56
@@ -55,19 +58,22 @@ UserInfoDialog {
             onClicked: nickname.ClickNickname()
         }
         KitLevel {
+            anchors.left: parent.left
             y: 236
             width: 280
             height: 48
         }
         KitBar {
             id: points
-            x: 98
+            anchors.left: parent.left
+            anchors.leftMargin: 98
             y: 420
             width: 170
             barColor: Theme.orange
         }
         Button {
             objectName: "vipBoard"
+            anchors.left: parent.left
             y: 362
             width: 280
             height: 106
@@ -75,7 +81,8 @@ UserInfoDialog {
         }
         KitButton {
             objectName: "changeCue"
-            x: 772
+            anchors.left: parent.left
+            anchors.leftMargin: 772
             y: 248
             width: 170
             height: 56

@@ -22,12 +22,14 @@ UserInfoIngameDialog {
         onCloseClicked: root.ClickCloseDialog()
         KitAvatar {
             id: avatar
-            x: 56
+            anchors.left: parent.left
+            anchors.leftMargin: 56
             width: 156
             followsProfile: false
         }
         KitLabel {
             id: nickname
+            anchors.left: parent.left
             y: 168
             width: 280
             height: 56
@@ -36,6 +38,7 @@ UserInfoIngameDialog {
         }
         KitLevel {
             id: level
+            anchors.left: parent.left
             y: 236
             width: 280
             height: 48

@@ -5,6 +5,7 @@ import "../UI/Home"
 HomeScene {
     id: home
     dialog: dialogs
+    LayoutMirroring.enabled: Reading.rightToLeft
 
     Backdrop {
     }
@@ -129,7 +130,8 @@ HomeScene {
         }
     }
     KitColumn {
-        x: 10
+        anchors.left: parent.left
+        anchors.leftMargin: 10
         y: Theme.headerHeight + 28
 
         IconMission {
@@ -179,7 +181,8 @@ HomeScene {
         }
     }
     KitColumn {
-        x: parent.width - width - 10
+        anchors.right: parent.right
+        anchors.rightMargin: 10
         y: Theme.headerHeight + 28
 
         IconVideoReward {

@@ -6,6 +6,7 @@ BotMenuUI {
     width: parent.width
     height: Theme.footerHeight
     panelBox: boxes
+    LayoutMirroring.enabled: Reading.rightToLeft
 
     Rectangle {
         anchors.fill: parent
@@ -26,7 +27,8 @@ BotMenuUI {
         }
     }
     KitRow {
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         y: 13
         spacing: 8
 
@@ -132,7 +134,8 @@ BotMenuUI {
     }
     IconShopBoxV2 {
         id: shopBoxes
-        x: boxes.x - width - 16
+        anchors.right: boxes.left
+        anchors.rightMargin: 16
         y: 13
         width: shopBoxIcon.width
         height: shopBoxIcon.height

@@ -9,12 +9,15 @@ TopMenuUI {
     cash: notes
     tranGift: gift
     tranPlayerAvatar: avatar
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     HeaderBar {
     }
     Button {
         objectName: "profile"
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         y: 4
         width: 92
         height: 92
@@ -28,13 +31,15 @@ TopMenuUI {
         }
     }
     KitNickname {
-        x: 120
+        anchors.left: parent.left
+        anchors.leftMargin: 120
         y: 6
         width: 220
     }
     KitLevel {
         id: level
-        x: 118
+        anchors.left: parent.left
+        anchors.leftMargin: 118
         y: 34
         width: 210
         levelInfo: nextLevel
@@ -86,7 +91,8 @@ TopMenuUI {
     }
     KitLevelInfo {
         id: nextLevel
-        x: 100
+        anchors.left: parent.left
+        anchors.leftMargin: 100
         y: Theme.headerHeight + 4
     }
 }

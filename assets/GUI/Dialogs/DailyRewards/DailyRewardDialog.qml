@@ -52,7 +52,8 @@ DailyRewardDialog {
                             required property int index
 
                             grand: index === 6
-                            x: 14 + (grand ? 3 : index % 3) * 192
+                            readonly property real fromStart: 14 + (grand ? 3 : index % 3) * 192
+                            x: Reading.rightToLeft ? parent.width - fromStart - width : fromStart
                             y: grand || index < 3 ? 2 : 174
                         }
                     }
@@ -63,10 +64,13 @@ DailyRewardDialog {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 100
+            LayoutMirroring.enabled: Reading.rightToLeft
+            LayoutMirroring.childrenInherit: true
 
             KitLabel {
                 id: info
-                x: 24
+                anchors.left: parent.left
+                anchors.leftMargin: 24
                 y: 8
                 width: parent.width - (claim.visible ? 490 : 340)
                 height: 84

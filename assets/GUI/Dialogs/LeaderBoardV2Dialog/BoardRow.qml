@@ -13,6 +13,8 @@ LeaderBoardV2Item {
     imgMine: mine
     imgOddIndex: stripe
     height: 68
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     KitPanel {
         anchors.fill: parent
@@ -31,7 +33,8 @@ LeaderBoardV2Item {
     }
     KitLabel {
         id: rank
-        x: 10
+        anchors.left: parent.left
+        anchors.leftMargin: 10
         width: 88
         height: parent.height
         fontSize: Theme.fontLarge
@@ -56,22 +59,26 @@ LeaderBoardV2Item {
     }
     KitAvatar {
         id: avatar
-        x: 106
+        anchors.left: parent.left
+        anchors.leftMargin: 106
         y: 3
         width: 62
         followsProfile: false
     }
     Picture {
         id: flag
-        x: 182
+        anchors.left: parent.left
+        anchors.leftMargin: 182
         y: 14
         width: 44
         height: 40
     }
     KitLabel {
         id: name
-        x: 240
-        width: points.x - x - Theme.gap
+        anchors.left: parent.left
+        anchors.leftMargin: 240
+        anchors.right: points.left
+        anchors.rightMargin: Theme.gap
         height: parent.height
         align: Text.AlignLeft
         fontSize: Theme.fontLarge
@@ -79,7 +86,8 @@ LeaderBoardV2Item {
     }
     KitLabel {
         id: points
-        x: parent.width - width - Theme.margin
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
         width: 220
         height: parent.height
         align: Text.AlignRight

@@ -32,6 +32,8 @@ LeaderBoardDialog {
         Node {
             id: front
             anchors.centerIn: parent
+            LayoutMirroring.enabled: Reading.rightToLeft
+            LayoutMirroring.childrenInherit: true
             width: Math.min(parent.width - 2 * Theme.margin, 1400)
             height: parent.height - 36
 
@@ -40,6 +42,7 @@ LeaderBoardDialog {
 
                 readonly property real tabWidth: (width - 3 * Theme.gap) / 4
 
+                anchors.left: parent.left
                 width: parent.width - sideSlot.width - Theme.margin
                 height: parent.height
                 tabs: [coins, vip, streak, cues]
@@ -95,7 +98,8 @@ LeaderBoardDialog {
                     }
                     BoardRow {
                         id: own
-                        x: 10
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
                         y: 9
                         width: parent.width - 20
                     }

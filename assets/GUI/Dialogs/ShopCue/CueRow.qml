@@ -18,22 +18,30 @@ ShopCueItem {
     btnBuy: buy
     txtBtnBuy: buy.label
     txtPlayIn: howToWin
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
+    // The margin on the right keeps clear of the list's scroll bar in every language.
     KitPanel {
+        id: panel
         anchors.fill: parent
         anchors.rightMargin: 10
+        LayoutMirroring.enabled: false
         tint: Theme.panel
     }
     KitCuePlate {
         id: cue
-        x: 10
+        anchors.left: panel.left
+        anchors.leftMargin: 10
+        anchors.right: progress.left
+        anchors.rightMargin: 20
         y: 10
-        width: progress.x - 30
         statsBeside: true
     }
     Item {
         id: progress
-        x: actions.x - width - 16
+        anchors.right: actions.left
+        anchors.rightMargin: 16
         width: 176
         height: parent.height
 
@@ -47,15 +55,17 @@ ShopCueItem {
         }
         KitBar {
             id: cards
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             y: 50
-            width: parent.width - x
+            width: parent.width - 20
             height: 28
             barColor: fillAmount === 1 ? Theme.green : Theme.blue
 
             Picture {
                 id: lock
-                x: -22
+                anchors.left: parent.left
+                anchors.leftMargin: -22
                 y: -6
                 width: 40
                 height: 40
@@ -85,7 +95,8 @@ ShopCueItem {
     }
     KitColumn {
         id: actions
-        x: parent.width - 180
+        anchors.right: panel.right
+        anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         width: 158
         spacing: 4

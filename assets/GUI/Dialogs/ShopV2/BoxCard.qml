@@ -16,6 +16,7 @@ ShopBoxV2Item {
     txtCashX3: buyThree.label
     txtNum: held.label
     tranOpen: open
+    LayoutMirroring.enabled: Reading.rightToLeft
     PackFace {
         id: face
         richness: root.richness
@@ -53,7 +54,8 @@ ShopBoxV2Item {
     KitButton {
         id: buy
         objectName: "buyBox"
-        x: 14
+        anchors.left: parent.left
+        anchors.leftMargin: 14
         y: 308
         width: 136
         tone: Button.Blue
@@ -63,7 +65,8 @@ ShopBoxV2Item {
     KitButton {
         id: buyThree
         objectName: "buyThreeBoxes"
-        x: 160
+        anchors.left: parent.left
+        anchors.leftMargin: 160
         y: 308
         width: 136
         tone: Button.Blue

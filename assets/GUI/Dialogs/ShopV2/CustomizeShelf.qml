@@ -12,20 +12,24 @@ Item {
     readonly property alias more: more
     readonly property alias mirror: mirror
     anchors.fill: parent
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
     SectionTitle {
         id: title
     }
     KitAvatar {
         id: mirror
+        anchors.left: parent.left
         y: 94
         width: 150
         visible: root.worn
     }
     KitShelf {
         id: shelf
-        x: root.worn ? 166 : 0
+        anchors.left: parent.left
+        anchors.leftMargin: root.worn ? 166 : 0
+        anchors.right: parent.right
         y: 52
-        width: parent.width - x
         height: 236
         KitButton {
             id: more

@@ -2,7 +2,8 @@ import QtQuick
 import Billiards
 
 KitHeading {
-    x: 8
+    anchors.left: parent.left
+    anchors.leftMargin: 8
     y: 6
     height: 44
     align: Text.AlignLeft

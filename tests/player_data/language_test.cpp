@@ -1,10 +1,10 @@
 #include "player_data/language/language_manager.h"
 
+#include "match/rooms/game_room_content.h"
 #include "platform/device/device.h"
 #include "platform/engine/terms.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
-#include "platform/ui/layout_group.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/scroll_view.h"
 #include "player_data/record/user_datas.h"
@@ -122,14 +122,14 @@ TEST_F(LanguageTest, RightToLeftLanguagesStartShelvesFromTheRight) {
     StartPlayer();
     GoHome();
     Wait(1);
-    const std::vector<ScrollView*> shelves = FindAll<ScrollView>(World::Current().Canvas());
-    const auto shown = std::ranges::find_if(shelves, [](const ScrollView* view) {
-        return view->Horizontal() && view->isVisible() && view->MaxOffset() > 0;
-    });
-    ASSERT_NE(shown, shelves.end()) << "the rooms overflow their shelf";
-    const ScrollView* shelf = *shown;
-    const auto* row = shelf->content->findChild<LayoutGroup*>();
-    ASSERT_TRUE(row && row->childItems().size() >= 2);
+    const auto* rooms = Find<GameRoomContent>();
+    ASSERT_TRUE(rooms && rooms->isVisible());
+    const QQuickItem* row = rooms->panelRooms;
+    const ScrollView* shelf = nullptr;
+    for (const QQuickItem* above = row; above && !shelf; above = above->parentItem())
+        shelf = qobject_cast<const ScrollView*>(above);
+    ASSERT_TRUE(shelf && shelf->MaxOffset() > 0) << "the rooms overflow their shelf";
+    ASSERT_GE(row->childItems().size(), 2);
     const QQuickItem* first = row->childItems()[0];
     const QQuickItem* second = row->childItems()[1];
 

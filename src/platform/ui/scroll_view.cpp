@@ -7,10 +7,10 @@
 
 float ScrollView::Offset() const {
     const float moved = flickable->property(Horizontal() ? "contentX" : "contentY").toFloat();
-    return FromRight() ? MaxOffset() - moved : moved;
+    return fromRight_ ? MaxOffset() - moved : moved;
 }
 void ScrollView::SetOffset(float offset) {
-    flickable->setProperty(Horizontal() ? "contentX" : "contentY", FromRight() ? MaxOffset() - offset : offset);
+    flickable->setProperty(Horizontal() ? "contentX" : "contentY", fromRight_ ? MaxOffset() - offset : offset);
 }
 float ScrollView::MaxOffset() const {
     return std::max(0.0f, content->Size()[Horizontal() ? 0 : 1] - ViewLength());
@@ -28,7 +28,7 @@ void ScrollView::SetContentLength(float length) {
 
 QPointF ScrollView::PlaceAlong(float offset, float length) const {
     if (!Horizontal()) return {0, offset};
-    return {FromRight() ? content->Size().x() - offset - length : offset, 0};
+    return {fromRight_ ? content->Size().x() - offset - length : offset, 0};
 }
 
 float ScrollView::NormalizedPosition() const {
@@ -52,20 +52,28 @@ void ScrollView::Awake() {
     connect(flickable, Horizontal() ? SIGNAL(contentXChanged()) : SIGNAL(contentYChanged()), SLOT(OnMoved()));
     connect(flickable, SIGNAL(draggingChanged()), SLOT(OnDraggingChanged()));
     if (!Horizontal()) return;
-    // Counted from the right, the same offset lands elsewhere once either length changes.
     const auto keepFromRight = [this] {
-        if (FromRight()) KeepOffset();
+        if (fromRight_) KeepOffset();
     };
     connect(content, &QQuickItem::widthChanged, this, keepFromRight);
     connect(this, &QQuickItem::widthChanged, this, keepFromRight);
-    Terms::Instance().onLanguageChanged.Add(this, &ScrollView::KeepOffset);
-    keepFromRight();
+    Terms::Instance().onLanguageChanged.Add(this, &ScrollView::FollowReading);
+    FollowReading();
 }
 
 void ScrollView::KeepOffset() {
     const float kept = std::clamp(lastOffset_, 0.0f, MaxOffset());
     SetOffset(kept);
     lastOffset_ = kept;
+}
+
+void ScrollView::FollowReading() {
+    const bool fromRight = Terms::Instance().RightToLeft();
+    if (fromRight == fromRight_) return;
+    lastOffset_ = Offset();
+    fromRight_ = fromRight;
+    KeepOffset();
+    onDirectionChanged();
 }
 
 void ScrollView::OnMoved() {
@@ -86,6 +94,3 @@ bool ScrollView::IsDragging() const {
     return flickable->property("dragging").toBool();
 }
 
-bool ScrollView::FromRight() const {
-    return Horizontal() && Terms::Instance().RightToLeft();
-}

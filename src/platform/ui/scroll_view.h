@@ -38,6 +38,8 @@ public:
     Event<> onBeginDrag;
     Event<> onDrag;
     Event<> onEndDrag;
+    /// Raised when a sideways view turns to count from the other side, after it kept what was in view.
+    Event<> onDirectionChanged;
 
 protected:
     void Awake() override;
@@ -48,10 +50,13 @@ private slots:
 
 private:
     bool IsDragging() const;
-    bool FromRight() const;
-    /// Keeps the part that was in view after the content or the reading direction changed.
+    /// Keeps the part that was in view after the content changed length.
     void KeepOffset();
+    void FollowReading();
 
     float lastOffset_ = 0;
+    // The side that offsets count from. It turns only with the language, so that a length that changes on the way
+    // (a shelf's margin follows the language too) is measured from the side the view still shows.
+    bool fromRight_ = false;
     float velocity_ = 0;
 };

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/engine/clock.h"
-#include "platform/engine/terms.h"
 
 void ScrollPageView::SetPagePositions() {
     std::vector<Node*> pages = scroll->content->Children();
@@ -40,7 +39,7 @@ void ScrollPageView::Awake() {
     scroll->onEndDrag.Add(this, &ScrollPageView::OnEndDrag);
     connect(scroll, &QQuickItem::widthChanged, this, &ScrollPageView::OnResized);
     connect(scroll, &QQuickItem::heightChanged, this, &ScrollPageView::OnResized);
-    Terms::Instance().onLanguageChanged.Add(this, &ScrollPageView::OnResized);
+    scroll->onDirectionChanged.Add(this, &ScrollPageView::OnResized);
 }
 
 void ScrollPageView::Start() {

@@ -36,8 +36,10 @@ ShopV2Dialog {
             verLayout: pages
             tabs: [cashTab, coinsTab, offersTab, boxesTab, cardsTab, looksTab]
             contents: [cash, coins, offers, boxes, cards, looks]
+            LayoutMirroring.enabled: Reading.rightToLeft
             KitColumn {
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 y: 24
                 PageTab {
                     id: cashTab

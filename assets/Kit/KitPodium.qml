@@ -50,6 +50,8 @@ Item {
         imgFlag: flag
         txtPoints: points
         txtRank: rank
+        LayoutMirroring.enabled: Reading.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         KitPanel {
             anchors.fill: parent
@@ -58,27 +60,31 @@ Item {
         }
         KitHeading {
             id: rank
-            x: 10
+            anchors.left: parent.left
+            anchors.leftMargin: 10
             width: 96
             height: parent.height
         }
         KitAvatar {
             id: avatar
-            x: 112
+            anchors.left: parent.left
+            anchors.leftMargin: 112
             y: 5
             width: 62
             followsProfile: false
         }
         Picture {
             id: flag
-            x: 186
+            anchors.left: parent.left
+            anchors.leftMargin: 186
             y: 16
             width: 44
             height: 40
         }
         KitLabel {
             id: name
-            x: 242
+            anchors.left: parent.left
+            anchors.leftMargin: 242
             width: 220
             height: parent.height
             align: Text.AlignLeft
@@ -87,7 +93,8 @@ Item {
         }
         KitLabel {
             id: points
-            x: 470
+            anchors.left: parent.left
+            anchors.leftMargin: 470
             width: 168
             height: parent.height
             align: Text.AlignRight

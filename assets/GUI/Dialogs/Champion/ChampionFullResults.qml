@@ -19,9 +19,11 @@ ChampionFullResultsDialog {
         height: 636
         titleTerm: "Feature/CHAMPION_RESULTS"
         closable: false
+        followsReading: true
 
         KitPodium {
             id: podium
+            anchors.left: parent.left
         }
         RankList {
             id: ranks

@@ -6,21 +6,26 @@ ChampionRankItem {
     imgAvatar: avatar.picture
     txtMoney: points
     height: 66
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     KitPanel {
         anchors.fill: parent
     }
     KitAvatar {
         id: avatar
-        x: 10
+        anchors.left: parent.left
+        anchors.leftMargin: 10
         y: 4
         width: 58
         followsProfile: false
     }
     KitLabel {
         id: name
-        x: 82
-        width: points.x - x - Theme.gap
+        anchors.left: parent.left
+        anchors.leftMargin: 82
+        anchors.right: points.left
+        anchors.rightMargin: Theme.gap
         height: parent.height
         align: Text.AlignLeft
         fontSize: Theme.fontLarge

@@ -28,7 +28,9 @@ SocialShop {
             anchors.fill: parent
             tabs: [avatarsTab, bordersTab, stickersTab, tablesTab]
             contents: [avatars, borders, stickers, tables]
+            LayoutMirroring.enabled: Reading.rightToLeft
             KitRow {
+                anchors.left: parent.left
                 KitTab {
                     id: avatarsTab
                     objectName: "avatarsTab"

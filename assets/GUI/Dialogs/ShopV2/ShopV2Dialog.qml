@@ -36,10 +36,10 @@ ShopV2Dialog {
             verLayout: pages
             tabs: [cashTab, coinsTab, offersTab, boxesTab, cardsTab, looksTab]
             contents: [cash, coins, offers, boxes, cards, looks]
-            LayoutMirroring.enabled: Reading.rightToLeft
             KitColumn {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
+                LayoutMirroring.enabled: Reading.rightToLeft
                 y: 24
                 PageTab {
                     id: cashTab
@@ -89,6 +89,7 @@ ShopV2Dialog {
                 anchors.fill: parent
                 anchors.leftMargin: 240
                 anchors.rightMargin: 8
+                LayoutMirroring.enabled: Reading.rightToLeft
                 KitColumn {
                     id: pages
                     ShopV2CashTabContent {

@@ -28,9 +28,9 @@ SocialShop {
             anchors.fill: parent
             tabs: [avatarsTab, bordersTab, stickersTab, tablesTab]
             contents: [avatars, borders, stickers, tables]
-            LayoutMirroring.enabled: Reading.rightToLeft
             KitRow {
                 anchors.left: parent.left
+                LayoutMirroring.enabled: Reading.rightToLeft
                 KitTab {
                     id: avatarsTab
                     objectName: "avatarsTab"

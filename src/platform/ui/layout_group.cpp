@@ -3,8 +3,7 @@
 #include "platform/engine/terms.h"
 
 LayoutGroup::LayoutGroup() {
-    for (const auto changed :
-         {&LayoutGroup::columnsChanged, &LayoutGroup::spacingChanged, &LayoutGroup::followsReadingChanged})
+    for (const auto changed : {&LayoutGroup::columnsChanged, &LayoutGroup::spacingChanged})
         connect(this, changed, this, &QQuickItem::polish);
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
     Terms::Instance().onLanguageChanged.Add(this, [this] { polish(); });
@@ -45,7 +44,7 @@ void LayoutGroup::Arrange() {
         }
         extent = {std::max(extent.width(), left - Spacing()), top + rowHeight};
     }
-    if (FollowsReading() && Terms::Instance().RightToLeft()) {
+    if (Terms::Instance().RightToLeft()) {
         for (QQuickItem* item : items) item->setX(extent.width() - item->x() - item->width());
     }
     setImplicitSize(extent.width(), extent.height());

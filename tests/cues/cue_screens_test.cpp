@@ -2,11 +2,13 @@
 #include "cues/box_opening/open_box_v2_dialog.h"
 #include "cues/collection/cue_manager.h"
 #include "cues/cue_shop/shop_cue_dialog.h"
+#include "cues/cue_shop/upgrade_show.h"
 #include "cues/widgets/open_cue_dialog.h"
 #include "match/entry/join_game_helper.h"
 #include "match/players/pool_player.h"
 #include "match/players/pool_player_model.h"
 #include "match/rules/pool_rule.h"
+#include "player_data/language/language_manager.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_datas.h"
 #include "shell/core/game_manager.h"
@@ -122,6 +124,32 @@ TEST_F(CueShopTest, AnUpgradedCueIsPaidForAndPlaysTheNextMatch) {
     ASSERT_TRUE(match.WaitForMatch());
     EXPECT_EQ(match.Rule().CurrentPlayer()->player()->cue,
               CueStats::CreateForRealUsing(cue.CurrentStats(), *cue.config));
+}
+
+TEST_F(CueShopTest, AnUpgradeDropsEachCellJustPastItsBarsFillInARightToLeftLanguage) {
+    StartPlayer({.coins = 250'000});
+    CueManager::Instance().WinCue("tidal_wave");
+    CueManager::Instance().AddCard("tidal_wave", 40);
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Arabic);
+    GoHome();
+    TapEach({"cues", "cueTab4", "upgrade"});
+
+    int drops = 0;
+    float cellWidth = 0;
+    float worstMiss = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        for (const BatteryChanger* battery : FindAll<BatteryChanger>(World::Current().Canvas())) {
+            if (battery->cell->LocalScale().x() <= 1.01f || battery->cell->Alpha() <= 0) continue;
+            const QRectF bar = battery->img->mapRectToScene(battery->img->boundingRect());
+            cellWidth = float(bar.width()) / BatteryChanger::divide;
+            const float leadingEdge = float(bar.right() - battery->img->FillAmount() * bar.width());
+            worstMiss = std::max(worstMiss, std::abs(CentreOf(battery->cell).x() - (leadingEdge - cellWidth / 2)));
+            ++drops;
+        }
+    }
+    ASSERT_GT(drops, 0) << "no cell fell";
+    EXPECT_LT(worstMiss, cellWidth / 4) << "a cell falls away from the end of the fill";
 }
 
 TEST_F(CueShopTest, ACueIsBoughtForItsPrice) {

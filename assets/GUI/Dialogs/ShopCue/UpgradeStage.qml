@@ -76,6 +76,8 @@ UpgradeShow {
     goHeavyLightCard: cardLight
     goLightText: textLight
     goLightPanel: panelLight
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     Rays {
         anchors.centerIn: card
@@ -84,7 +86,8 @@ UpgradeShow {
     }
     KitCard {
         id: card
-        x: 24
+        anchors.left: parent.left
+        anchors.leftMargin: 24
         y: 10
         width: 214
         sprite: "Art/Cards/rare"
@@ -102,7 +105,8 @@ UpgradeShow {
     }
     KitBar {
         id: pieces
-        x: 44
+        anchors.left: parent.left
+        anchors.leftMargin: 44
         y: 254
         width: 174
         height: 32
@@ -128,7 +132,8 @@ UpgradeShow {
     }
     Picture {
         id: arrow
-        x: 22
+        anchors.left: parent.left
+        anchors.leftMargin: 22
         y: 248
         width: 44
         height: 44
@@ -137,14 +142,16 @@ UpgradeShow {
     }
     KitHeading {
         id: level
-        x: 290
+        anchors.left: parent.left
+        anchors.leftMargin: 290
         width: 420
         height: 64
         fontSize: Theme.fontHuge
     }
     KitColumn {
         id: stats
-        x: 290
+        anchors.left: parent.left
+        anchors.leftMargin: 290
         y: 84
 
         Battery {

@@ -103,7 +103,10 @@ bool MatchDriver::IsUsersTurn() {
 
 void MatchDriver::Pull(float share) {
     constexpr float kSliderTravel = 310;
-    const QVector2D grip = Harness::CentreOf(PoolGame::Instance().fireSlider) + QVector2D(0, 120);
+    // The tap that aimed may have pressed a button of a dialog over the table, and left it.
+    const PoolGame* table = PoolGame::Find();
+    if (!table || !table->fireSlider) return;
+    const QVector2D grip = Harness::CentreOf(table->fireSlider) + QVector2D(0, 120);
     game_.Drag(grip, grip - QVector2D(0, share * kSliderTravel));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/stage.h"
 #include "platform/engine/terms.h"
 #include "platform/engine/text.h"
 #include "platform/engine/tween.h"
@@ -170,6 +171,18 @@ TEST_F(EngineTest, APlacedNodeKeepsItsCentreAsItAndTheWindowChangeSize) {
     Step();
     EXPECT_EQ(QVector2D(Screen::Width(), Screen::Height()), QVector2D(1280, 960));
     EXPECT_EQ(node->WorldPosition(), QVector2D(1, 2));
+}
+
+TEST(StageTest, TheWindowShrinksInItsOwnShapeToFitASmallerScreen) {
+    const struct {
+        QSize room, expected;
+    } cases[] = {
+        {{1024, 768}, {1024, 576}},   // too narrow
+        {{1600, 600}, {1066, 600}},   // too low
+        {{1920, 1080}, {1280, 720}},  // room to spare: never enlarged
+        {{0, 0}, {1280, 720}},        // no screen known
+    };
+    for (const auto& c : cases) EXPECT_EQ(FitWithin({1280, 720}, c.room), c.expected) << c.room.width();
 }
 
 TEST_F(EngineTest, ASeedReplaysItsDrawsAndAnEmptyRangeDoesNotFail) {

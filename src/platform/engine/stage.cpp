@@ -7,6 +7,8 @@
 #include <QOpenGLFramebufferObject>
 #include <QQuickGraphicsDevice>
 #include <QQuickRenderTarget>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/engine/screen.h"
 #include "platform/ui/button.h"
@@ -63,6 +65,13 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> buffer_;
 };
 
+QSize FitWithin(QSize wanted, QSize room) {
+    if (wanted.isEmpty() || room.isEmpty()) return wanted;
+    const double scale =
+        std::min({1.0, double(room.width()) / wanted.width(), double(room.height()) / wanted.height()});
+    return {int(wanted.width() * scale), int(wanted.height() * scale)};
+}
+
 Stage::Stage(QSize size, bool unseen)
     : driver_(std::make_unique<FrameDriver>()),
       renderControl_(unseen ? std::make_unique<QQuickRenderControl>() : nullptr),
@@ -70,6 +79,13 @@ Stage::Stage(QSize size, bool unseen)
     driver_->install();
     window_->setColor(Qt::black);
     window_->setMinimumSize({640, 360});
+    if (const QScreen* screen = window_->screen(); screen && !unseen) {
+        const QRect room = screen->availableGeometry();
+        if (const QSize fitted = FitWithin(size, room.size()); fitted != size) {
+            size = fitted;
+            window_->setPosition(room.topLeft());
+        }
+    }
     window_->resize(size);
     window_->contentItem()->setSize(size);
     window_->installEventFilter(this);

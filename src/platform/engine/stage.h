@@ -6,6 +6,10 @@
 
 #include "platform/engine/node.h"
 
+/// The largest size of the same shape as `wanted` that fits inside `room`, never larger than `wanted`; a window opened
+/// at it stays whole on a screen smaller than the game's own size.
+QSize FitWithin(QSize wanted, QSize room);
+
 /// The window, real or unseen, with the canvas scaled to fill it. It also makes QML animations follow the frame clock.
 class Stage : public QObject {
 public:

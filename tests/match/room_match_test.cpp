@@ -80,10 +80,7 @@ TEST_F(RoomMatchTest, AWatchedTrialCuePlaysTheNextLevelInThisMatchOnly) {
         GameManager::Instance().OnShowDialog<TryCueDialog>(CueData::CreateForBot(offered, 2));
         Wait(1);
         TapEach({"tryCue"});
-        if (watched)
-            WatchVideo(*this);
-        else
-            CloseAd(*this);
+        EndVideo(*this, watched);
         Wait(1);
     };
     offerTrial(false);

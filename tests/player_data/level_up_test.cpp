@@ -53,10 +53,7 @@ class LevelUpVideoTest : public LevelUpTest, public testing::WithParamInterface<
 TEST_P(LevelUpVideoTest, DoublesTheCoinsWhenWatchedAndPaysOnceWhenCutShort) {
     const bool watched = GetParam();
     TapEach({"takeDouble"});
-    if (watched)
-        WatchVideo(*this);
-    else
-        CloseAd(*this);
+    EndVideo(*this, watched);
     Wait(3);
     ExpectPaid(watched ? 2 : 1);
     EXPECT_FALSE(GameManager::Instance().IsDialog<LevelUpDialog>());

@@ -15,6 +15,14 @@ inline void WatchVideo(Harness& game) {
     CloseAd(game);
 }
 
+/// Sees the video that is showing to its end, or closes it at once.
+inline void EndVideo(Harness& game, bool watched) {
+    if (watched)
+        WatchVideo(game);
+    else
+        CloseAd(game);
+}
+
 inline void ConfirmPurchase(Harness& game) {
     game.Step();
     game.Tap("confirmPurchase");

@@ -101,6 +101,48 @@ TEST_F(BoxResultTest, TapsThatRunPastTheLastCardOpenNoAd) {
     EXPECT_TRUE(Find("claim"));
 }
 
+/// What the player holds of a card's item: coins, the cue's cards, or the cue's level.
+qint64 HeldOf(const GiftItemData& item) {
+    if (item.booster == BoosterType::COIN) return UserDatas::Instance().Balance(BoosterType::COIN);
+    const CueData* cue = CueManager::Instance().GetDataById(item.cueData->id);
+    return item.booster == BoosterType::CUE ? cue->level : cue->cards;
+}
+
+TEST_F(BoxResultTest, AVideoCutShortKeepsTheCardOfferedForAnotherTry) {
+    constexpr int kBoxes = 8;
+    StartPlayer({.coins = 0, .cash = 0, .level = 12});
+    UserProfile::Instance().AddBooster("Test", BoosterType::BOX_LEGENDARY, kBoxes);
+    GoHome();
+    const GiftItemV2* offered = nullptr;
+    for (int box = 0; box < kBoxes && !offered; ++box) {
+        TapEach({"legendaryBox"});
+        for (float spent = 0; spent < 60 && !Find("claim") && !Find("watchForCard"); spent += 0.3f) {
+            GameManager::Instance().CloseDialog<OpenCueDialog>();
+            Tap("boxStep");
+            Wait(0.3f);
+        }
+        if (Find("watchForCard"))
+            offered = FindAll<GiftItemV2>(Find<OpenBoxV2Dialog>()->transLand).back();
+        else
+            TapEach({"claim"});
+    }
+    ASSERT_TRUE(offered) << "no box of " << kBoxes << " held back a card for a video";
+    const GiftItemData item = offered->Data();
+    const qint64 before = HeldOf(item);
+
+    TapEach({"watchForCard"});
+    CloseAd(*this);
+    Wait(1);
+    EXPECT_TRUE(Find("watchForCard"));
+    EXPECT_EQ(HeldOf(item), before);
+
+    TapEach({"watchForCard"});
+    WatchVideo(*this);
+    Wait(1);
+    EXPECT_FALSE(Find("watchForCard"));
+    EXPECT_EQ(HeldOf(item), before + (item.booster == BoosterType::CUE ? 1 : item.amount));
+}
+
 using CueShopTest = GameTest;
 
 TEST_F(CueShopTest, AnUpgradedCueIsPaidForAndPlaysTheNextMatch) {

@@ -48,18 +48,33 @@ TEST_F(LevelUpTest, TwoLevelsGiveTheirGiftsTogetherAndThenTheGreetingGoesOn) {
     EXPECT_TRUE(GameManager::Instance().IsDialog<DailyRewardDialog>()) << "the closing dialog hands over to the next";
 }
 
-class LevelUpVideoTest : public LevelUpTest, public testing::WithParamInterface<bool> {};
+/// A network with nothing to show.
+class NoAds : public StandInAds {
+public:
+    bool IsReady(Format) const override { return false; }
+};
 
-TEST_P(LevelUpVideoTest, DoublesTheCoinsWhenWatchedAndPaysOnceWhenCutShort) {
-    const bool watched = GetParam();
+TEST_F(LevelUpTest, AVideoCutShortKeepsTheGiftsForAnotherTryThatDoublesTheCoins) {
     TapEach({"takeDouble"});
-    EndVideo(*this, watched);
+    CloseAd(*this);
     Wait(3);
-    ExpectPaid(watched ? 2 : 1);
+    EXPECT_TRUE(GameManager::Instance().IsDialog<LevelUpDialog>());
+    EXPECT_TRUE(UserLevelData::Instance().notGetLVUpGift);
+    EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), 0);
+
+    TapEach({"takeDouble"});
+    WatchVideo(*this);
+    Wait(3);
+    ExpectPaid(2);
     EXPECT_FALSE(GameManager::Instance().IsDialog<LevelUpDialog>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Videos, LevelUpVideoTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Watched" : "CutShort"; });
+TEST_F(LevelUpTest, WithNoAdToShowTheDoubleTakesTheGiftsOnce) {
+    AdMediation::Install(std::make_unique<NoAds>());
+    TapEach({"takeDouble"});
+    Wait(3);
+    ExpectPaid(1);
+    EXPECT_FALSE(GameManager::Instance().IsDialog<LevelUpDialog>());
+}
 
 }  // namespace

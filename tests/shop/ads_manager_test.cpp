@@ -35,7 +35,8 @@ protected:
 
     void AskForVideo() {
         AdsManager::Instance().ShowVideoReward(AdsVideoLocal::VIDEO_BONUS,
-                                               {Owner(), [this](bool earned) { answers.push_back(earned); }});
+                                               {Owner(), [this](bool earned) { answers.push_back(earned); }},
+                                               {Owner(), [this] { ++closedEarly; }});
     }
 
     bool InterstitialShowsAfter(float seconds) {
@@ -48,9 +49,10 @@ protected:
     }
 
     std::vector<bool> answers;
+    int closedEarly = 0;
 };
 
-TEST_F(Ads, AVideoPaysOnlyWhenWatchedToTheEnd) {
+TEST_F(Ads, AVideoPaysOnlyWhenWatchedToTheEndAndAnswersNothingWhenCutShort) {
     AskForVideo();
     Wait(AdPanel::kVideoSeconds - 0.5f);
     CloseAd(*this);
@@ -59,7 +61,8 @@ TEST_F(Ads, AVideoPaysOnlyWhenWatchedToTheEnd) {
     AskForVideo();
     PressKey(Qt::Key_Escape);
 
-    EXPECT_EQ(answers, (std::vector{false, true, false}));
+    EXPECT_EQ(answers, (std::vector{true}));
+    EXPECT_EQ(closedEarly, 2);
     EXPECT_EQ(UserBehaviorDatas::Instance().countWatchAds, 3);
     const auto events = Attribution::Instance().journal.Entries();
     EXPECT_EQ(std::ranges::count(events, "af_ad_opened_video", &ServiceJournal::Entry::name), 3);

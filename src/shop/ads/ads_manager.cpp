@@ -42,11 +42,14 @@ void AdsManager::ShowInterstitial(const QString& where, Callback<> callback) {
     IronSourceManager::Instance().ShowInterstitialAd({this, onClosed}, {}, where, JoinGameHelper::Instance().maxRoom);
 }
 
-void AdsManager::ShowVideoReward(const QString& where, Callback<bool> callback) {
+void AdsManager::ShowVideoReward(const QString& where, Callback<bool> callback, Callback<> onClosedEarly) {
     UserBehaviorDatas::Instance().WatchAds();
     const auto onEarned = [callback] { callback(true); };
-    const auto onResult = [callback](ShowAdsResult result) {
-        if (result != ShowAdsResult::Success) callback(false);
+    const auto onResult = [callback, onClosedEarly](ShowAdsResult result) {
+        if (result == ShowAdsResult::Abandoned)
+            onClosedEarly();
+        else if (result != ShowAdsResult::Success)
+            callback(false);
     };
     IronSourceManager::Instance().ShowRewardedAds({this, onEarned}, {this, onResult}, where,
                                                   JoinGameHelper::Instance().maxRoom, /*showRewardInstead=*/true);

@@ -12,8 +12,10 @@ public:
     /// Refused for a player who has bought the ads off, for a beginner and during the cooldown. `callback` runs only
     /// when an ad was shown and has closed.
     void ShowInterstitial(const QString& where, Callback<> callback = {});
-    /// Answers true when the reward has been earned; false when there was no ad or it was closed early.
-    void ShowVideoReward(const QString& where, Callback<bool> callback);
+    /// Answers true when the reward has been earned and false when no ad could be shown. A video closed before its end
+    /// answers nothing, so that the feature keeps its offer for another try; `onClosedEarly` hears of it, for a screen
+    /// that waits on the answer.
+    void ShowVideoReward(const QString& where, Callback<bool> callback, Callback<> onClosedEarly = {});
     void ShowBanner();
     void HideBanner();
 

@@ -66,7 +66,8 @@ void VideoBonusDialogV2::OnClickWatch() {
     SoundManager::Instance().PlayButtonClick();
     if (std::exchange(isClickReward_, true)) return;
     LogGameAnalytics::Instance().LogEvent(Format("WATCH_BONUS_TIMES_{0}", VideoBonusData::Instance().currentIndex));
-    AdsManager::Instance().ShowVideoReward(AdsVideoLocal::VIDEO_BONUS, {this, &VideoBonusDialogV2::DoneWatchAds});
+    AdsManager::Instance().ShowVideoReward(AdsVideoLocal::VIDEO_BONUS, {this, &VideoBonusDialogV2::DoneWatchAds},
+                                           {this, [this] { isClickReward_ = false; }});
 }
 
 void VideoBonusDialogV2::AnimationShow() {

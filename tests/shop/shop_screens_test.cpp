@@ -1,4 +1,5 @@
 #include "cues/box_opening/open_box_v2_dialog.h"
+#include "cues/collection/cue_manager.h"
 #include "match/entry/join_game_helper.h"
 #include "match/tutorial/tutorial_datas.h"
 #include "player_data/record/user_datas.h"
@@ -11,6 +12,7 @@
 #include "shop/cosmetics/sticker_configs.h"
 #include "shop/cosmetics/table_configs.h"
 #include "shop/cosmetics/table_datas.h"
+#include "shop/offers/user_package_offer.h"
 #include "shop/screens/money_pages.h"
 #include "shop/screens/shop_v2_dialog.h"
 #include "shop/video_bonus/video_bonus_data.h"
@@ -106,6 +108,28 @@ TEST_F(ShopScreensTest, AnOfferBringsItsGoodsAndAVipTier) {
     EXPECT_GT(Held(BoosterType::COIN), 0);
     EXPECT_NE(UserVIPData::Instance().currentTier, VIPTier::DIAMOND);
     EXPECT_TRUE(Find("useCue"));
+}
+
+TEST_F(ShopScreensTest, AnOfferOfACueAlreadyOwnedLeavesItAsItIsAndTellsTheCueShop) {
+    StartPlayer({.coins = 0});
+    const QString offered = UserPackageOffer::Instance().CurrentLimitedConfig()->config->cueid;
+    CueManager& cues = CueManager::Instance();
+    cues.WinCue(offered);
+    cues.AddCard(offered, 7);
+    QStringList sold;
+    cues.OnCueBought.Add(Owner(), [&sold](const QString& id) { sold << id; });
+    GoHome();
+    TapEach({"offers"});
+    Wait(3);
+
+    TapFirst("buyPackage");
+    ConfirmPurchase(*this);
+    Wait(2);
+    ExpectError("CueDatas:BuyCue failed");
+    EXPECT_EQ(sold, QStringList{offered});
+    EXPECT_EQ(cues.GetDataById(offered)->level, 1);
+    EXPECT_EQ(cues.GetDataById(offered)->cards, 7);
+    EXPECT_GT(Held(BoosterType::COIN), 0);
 }
 
 TEST_F(ShopScreensTest, ThePiggyBankOnTheTopBarLeadsToTheFreeCoins) {

@@ -83,7 +83,8 @@ void UserPackageOffer::Grant(PackageBonusConfig package) {
     vip.AddVP(package.vipPoint);
     profile.AddBooster(LogSource::Package, package.box);
     profile.AddBooster(LogSource::Package, BoosterType::COIN, vip.BoughtCoins(package.coin.value));
-    if (package.HasLockedCue()) CueManager::Instance().WinCue(package.cueid);
+    // A cue already owned stays as it is, but its shop rows still hear of the sale.
+    if (!package.cueid.isEmpty()) CueManager::Instance().WinCue(package.cueid);
     if (const CueData* cue = package.CueData()) GameManager::Instance().OnShowDialog<OpenCueDialog>(cue);
     GameManager::Instance().CloseDialog<PackageBonusDialog>();
     Buy(package.packagename);

@@ -1,9 +1,11 @@
 #include "progression/daily_reward/user_daily_reward_data.h"
 
 #include <QDir>
+#include <QSet>
 
 #include "cues/collection/cue_manager.h"
 #include "progression/progression_test.h"
+#include "shell/core/game_define.h"
 #include "shop/vip/user_vip_data.h"
 
 namespace {
@@ -87,21 +89,42 @@ TEST_F(LoginCalendar, AnOwnedCueBecomesAnotherAndAtLastABox) {
     EXPECT_EQ(Held(BoosterType::BOX_NOMAL), 1);
 }
 
-TEST_F(LoginCalendar, AFirstRunsCueDaysOfferCuesThePlayerHasNot) {
+/// The cues that the calendar's cue days name, in day order.
+QStringList CueDays() {
+    QStringList ids;
+    for (int day = 0; DailyRewardData* data = UserDailyRewardData::Instance().GetDailyRewardData(day); ++day) {
+        if (data->reward.type == BoosterType::CUE) ids << data->idCue;
+    }
+    return ids;
+}
+
+TEST_F(LoginCalendar, AFirstRunDrawsItsCalendarBeforeTheStarterCueIsGiven) {
     const QString home = options.dataDir;
-    for (quint64 seed = 1; seed <= 12; ++seed) {
+    bool offersStarter = false;
+    for (quint64 seed = 1; seed <= 24 && !offersStarter; ++seed) {
         options.dataDir = QDir(home).filePath(QString::number(seed));
         QDir().mkpath(options.dataDir);
         options.seed = seed;
         Restart();
         LoadGame();
-        for (int day = 0; DailyRewardData* data = Calendar().GetDailyRewardData(day); ++day) {
-            if (data->reward.type != BoosterType::CUE) continue;
-            const CueData* cue = CueManager::Instance().GetDataById(data->idCue);
-            EXPECT_TRUE(cue && cue->level == 0)
-                << "seed " << seed << ", day " << day + 1 << ": " << data->idCue.toStdString();
-        }
+        offersStarter = CueDays().contains(GameDefine::ID_CUE_DEFAULT);
+        EXPECT_EQ(CueManager::Instance().CurrentCueId(), GameDefine::ID_CUE_DEFAULT);
     }
+    EXPECT_TRUE(offersStarter) << "no first run of 24 offered the starter cue on a cue day";
+}
+
+TEST_F(LoginCalendar, ACueDrawnTwiceIsDrawnAgainAmongAllTheStandardCues) {
+    CueManager& cues = CueManager::Instance();
+    CueList locked = cues.GetDatasByTierKind(CueTier::Standard, CueKind::NotUnlocked);
+    const QString last = locked.back()->id;
+    for (const CueData* cue : locked) {
+        if (cue->id != last) cues.WinCue(cue->id);
+    }
+    Calendar().CreateNewRewardDatas(2);
+    const QStringList drawn = CueDays();
+    ASSERT_EQ(drawn.size(), 4);
+    EXPECT_EQ(drawn.front(), last) << "the one locked cue comes first";
+    EXPECT_GT(QSet(drawn.begin(), drawn.end()).size(), 1) << drawn.join(' ').toStdString();
 }
 
 TEST_F(LoginCalendar, SeveralMissedDaysRestartTheWeek) {

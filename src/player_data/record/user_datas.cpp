@@ -47,9 +47,8 @@ void UserDatas::NewUser() {
     AddBooster(COIN, GameDefine::COIN_DEFAULT);
     AddBooster(CASH, GameDefine::CASH_DEFAULT);
     for (const BoosterType type : {BOX_NOMAL, BOX_RARE, BOX_LEGENDARY, VIDEO, VIP_POINTS}) AddBooster(type, 0);
-    // The starter cue comes first, so that the calendar's cue days offer one the player does not have.
-    CueManager::Instance().NewUser();
     dailyReward->NewUser();
+    CueManager::Instance().NewUser();
     avatarData->AddNewAvatar(CommonAvatar::Instance().GetAvatarItemById(info.avatar));
     borderData->AddBorder(info.idBorder);
     tableDatas->CreateNewData();

@@ -66,8 +66,9 @@ void DailyRewardData::SetCueRewarDailiID(const QStringList& idCues) {
         idCue = draw(CueKind::All);
         return;
     }
-    // A repeat is drawn again among the cues still locked, so that no cue day shows one the player already has.
-    for (int redraw = 0; redraw < kCueRedraws && idCues.contains(idCue); ++redraw) idCue = draw(CueKind::NotUnlocked);
+    // A repeat is drawn again among all the standard cues: a cue the player holds by the day of its claim is paid as
+    // another one anyway.
+    for (int redraw = 0; redraw < kCueRedraws && idCues.contains(idCue); ++redraw) idCue = draw(CueKind::All);
 }
 
 void DailyRewardData::OnReward(bool x2) {

@@ -35,6 +35,8 @@ void ShowPodiumPlace(LeaderboardResultItem& row, const LeaderboardMemberData* me
 }  // namespace
 
 bool LeaderboardResultDialog::RequestResults(const UserEventDatas::List& finished, const QString& path) {
+    // Without a network the request could only fail, and a failed request gives the result up; so the results wait
+    // for a visit online, and the home screen goes on to its other pop-ups.
     if (!NetworkHelper::IsInternet()) return false;
     bool sent = false;
     for (const UserEventData* record : finished) {

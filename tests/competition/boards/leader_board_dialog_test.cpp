@@ -8,6 +8,7 @@
 #include "platform/engine/text.h"
 #include "player_data/cards/user_info_ingame_dialog.h"
 #include "player_data/record/user_info.h"
+#include "progression/daily_reward/daily_reward_dialog.h"
 #include "shell/core/game_manager.h"
 #include "shell/home/game_analytics_manager.h"
 #include "support/crowded_boards.h"
@@ -167,15 +168,22 @@ TEST_F(BoardResultTest, AnEndedCoinBoardShowsOnceAndTheNextBegins) {
     boards.UpdateLeaderboardWinCoin(1200);
     SkipTime(7 * 24 * 3600);
 
+    const auto visitHome = [this] {
+        LoadEmptyScene();
+        Step();
+        World::Current().LoadScene(SceneName::SCENE_HOME);
+        Wait(1);
+    };
     Device::Instance().overrides.networkReachable = false;
-    EXPECT_FALSE(GameAnalyticsManager::Instance().ShowResultLeaderboard());
+    visitHome();
+    EXPECT_FALSE(Find<LeaderboardResultDialog>());
+    EXPECT_TRUE(GameManager::Instance().IsDialog<DailyRewardDialog>()) << "offline, the next pop-up has its turn";
+    EXPECT_FALSE(UserEventDatas::Instance().GetAllLeaderboardFinishAndNotReward(Leaderboard::gold).empty())
+        << "and the result waits for a visit online";
     Device::Instance().overrides.networkReachable = true;
     EXPECT_FALSE(GameAnalyticsManager::Instance().ShowChampionResult()) << "the ladder ended without points";
 
-    LoadEmptyScene();
-    Step();
-    World::Current().LoadScene(SceneName::SCENE_HOME);
-    Wait(1);
+    visitHome();
     const auto* result = Find<LeaderboardResultDialog>();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->myRank->txtRank->Text(), "#1");

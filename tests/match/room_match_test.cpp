@@ -5,7 +5,10 @@
 #include "match/entry/join_game_helper.h"
 #include "match/players/standard_player.h"
 #include "match/rooms/pool_rule_ai.h"
+#include "match/tutorial/tutorial_datas.h"
+#include "player_data/language/language_manager.h"
 #include "player_data/record/user_datas.h"
+#include "player_data/statistics/user_statistics.h"
 #include "progression/achievements/achievement_datas.h"
 #include "shell/core/game_manager.h"
 #include "shell/core/loader_utility.h"
@@ -14,6 +17,7 @@
 #include "support/game_test.h"
 #include "support/match_driver.h"
 #include "support/stand_in_play.h"
+#include "table/controls/swipe_tutorial.h"
 
 namespace {
 
@@ -154,6 +158,43 @@ TEST_F(RoomMatchTest, EveryLineShownAboveASeatCountsAsChattingWithTheBot) {
     TapEach({"chat", "chatLine"});
     Wait(4);
     EXPECT_EQ(lines.step, 3);  // the player's line and the bot's answer
+}
+
+/// A newcomer's match, by the matches that the player had started before it.
+class NewcomerRoomTest : public RoomMatchTest, public testing::WithParamInterface<int> {
+protected:
+    static bool HintShown() {
+        const std::vector<SwipeTutorial*> hints = FindAll<SwipeTutorial>(World::Current().Canvas());
+        return !hints.empty() && hints.front()->flashingArrows.first()->Alpha() > 0.5f;
+    }
+    bool IsRolling() const { return match.Rule().State() == GlobalState::ROLLING; }
+};
+
+INSTANTIATE_TEST_SUITE_P(RoomMatchTest, NewcomerRoomTest, testing::Values(3, 4),
+                         [](const auto& info) { return "AfterMatches" + std::to_string(info.param); });
+
+// Both ask whether the tutorial phase plus the matches played is at most 10. The break is judged at its release, with
+// this match counted; the swipe hint once, as the first turn begins, before it is.
+TEST_P(NewcomerRoomTest, TheBreakAsksForAFullPullUntilThisMatchMakesTheTenthAndTheHintIsJudgedBefore) {
+    const int before = GetParam();
+    ASSERT_EQ(TutorialDatas::TUTORIAL_PHASE(), TutorialDatas::TUT_PHASE_FINAL);
+    UserStatistics::Instance() = UserStatistics(before, 0, 0, 0, 0, 0, 0, 0);
+    Enter("room0");
+    ASSERT_TRUE(match.IsUsersTurn());
+    EXPECT_EQ(UserStatistics::Instance().TotalGamePlayed(), before + 1);
+    Wait(1);
+    EXPECT_TRUE(HintShown());
+
+    const bool asksForFullPull = TutorialDatas::TUT_PHASE_FINAL + before + 1 <= 10;
+    match.Pull(0.5f);
+    Wait(0.5f);
+    EXPECT_EQ(IsRolling(), !asksForFullPull);
+    EXPECT_EQ(Shows(LanguageManager::GetString("TUTORIALV2_STEP_REQFULLSTRIKE", LanguageCategory::Tutorial)),
+              asksForFullPull);
+    if (!asksForFullPull) return;
+    match.Pull(1);
+    Wait(0.5f);
+    EXPECT_TRUE(IsRolling());
 }
 
 TEST_F(RoomMatchTest, TheProfileChangesTheNickname) {

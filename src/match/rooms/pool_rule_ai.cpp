@@ -42,9 +42,17 @@ bool PoolRuleAI::IsMainPlaying() const {
     return CurrentPlayer() && CurrentPlayer()->PlayerId() == UserInfo::Instance().id;
 }
 
+int PoolRuleAI::Seasoning() {
+    return TutorialDatas::TUTORIAL_PHASE() + UserStatistics::Instance().TotalGamePlayed();
+}
+
 bool PoolRuleAI::IsNewcomer() const {
-    if (!seasoning_) seasoning_ = TutorialDatas::TUTORIAL_PHASE() + UserStatistics::Instance().TotalGamePlayed();
+    if (!seasoning_) seasoning_ = Seasoning();
     return *seasoning_ <= kNewcomerSeasoning;
+}
+
+bool PoolRuleAI::AsksForFullBreak() const {
+    return Seasoning() <= kNewcomerSeasoning;
 }
 
 void PoolRuleAI::StartGame() {

@@ -24,7 +24,8 @@ public:
     void BeginDragBall() override;
     void EndDragBall() override;
     void ChangeCue(const CueStats& cueStats) override;
-    bool AsksForFullBreak() const override { return IsNewcomer(); }
+    /// Asked at the release, so the match in hand is already counted.
+    bool AsksForFullBreak() const override;
 
 protected:
     void StartGame() override;
@@ -41,6 +42,9 @@ protected:
     void LogResult(bool won) const;
 
 private:
+    /// The tutorial phase plus the matches played: the lower, the newer the player.
+    static int Seasoning();
+    /// Judged once per match, at its first turn.
     bool IsNewcomer() const;
     void TryFreeCue();
     void ParseEventChatPlayers();

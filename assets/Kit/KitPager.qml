@@ -27,6 +27,7 @@ PageView {
         objectName: "previousPage"
         anchors.verticalCenter: view.verticalCenter
         anchors.left: parent.left
+        LayoutMirroring.enabled: Reading.rightToLeft
         width: 56
         height: 80
         icon: Reading.rightToLeft ? "Art/Icons/arrow_right" : "Art/Icons/arrow_left"
@@ -37,6 +38,7 @@ PageView {
         objectName: "nextPage"
         anchors.verticalCenter: view.verticalCenter
         anchors.right: parent.right
+        LayoutMirroring.enabled: Reading.rightToLeft
         width: 56
         height: 80
         icon: Reading.rightToLeft ? "Art/Icons/arrow_left" : "Art/Icons/arrow_right"

@@ -132,6 +132,7 @@ HomeScene {
     KitColumn {
         anchors.left: parent.left
         anchors.leftMargin: 10
+        LayoutMirroring.enabled: Reading.rightToLeft
         y: Theme.headerHeight + 28
 
         IconMission {
@@ -183,6 +184,7 @@ HomeScene {
     KitColumn {
         anchors.right: parent.right
         anchors.rightMargin: 10
+        LayoutMirroring.enabled: Reading.rightToLeft
         y: Theme.headerHeight + 28
 
         IconVideoReward {

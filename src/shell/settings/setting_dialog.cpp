@@ -4,6 +4,7 @@
 #include "platform/engine/text.h"
 #include "platform/engine/tween.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/reading.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/profile/facebook_login.h"
 #include "player_data/profile/user_profile.h"
@@ -25,8 +26,14 @@
 
 namespace {
 
-/// The local x at which a drawer is out of sight.
+/// How far a drawer stands from its place when it is out of sight.
 constexpr float kDrawnAway = 500;
+
+/// The drawers stand on the side that a reader comes to last, and are put away past that edge.
+float DrawnAway() {
+    return Reading::Forward(kDrawnAway);
+}
+
 constexpr qint64 kLikeReward = 1000;
 constexpr auto kPolicySetting = "privacyPolicy";
 constexpr auto kFanPageSetting = "fanPage";
@@ -50,7 +57,7 @@ void Click() {
 void SettingDialog::Awake() {
     LanguageManager::Instance().OnLanguageReloaded.Add(this, &SettingDialog::RefreshSomeTexts);
     World::Current().onFocusChanged.Add(this, [this](bool) { leftApp_ = true; });
-    for (Node* drawer : {panel, panelLanguage, panelID}) drawer->SetLocalPosition({kDrawnAway, 0});
+    for (Node* drawer : {panel, panelLanguage, panelID}) drawer->SetLocalPosition({DrawnAway(), 0});
     btnLike->SetActive(!Settings::Text(kFanPageSetting).isEmpty());
     btnRate->SetActive(!Settings::Text(GameDefine::LINK_GAME).isEmpty());
     btnPolicy->SetActive(!Settings::Text(kPolicySetting).isEmpty());
@@ -152,7 +159,7 @@ void SettingDialog::AnimationShow() {
 }
 
 void SettingDialog::AnimationHide() {
-    Tween::LocalMoveX(panel, kDrawnAway, transitionTime)
+    Tween::LocalMoveX(panel, DrawnAway(), transitionTime)
         .Ease(QEasingCurve::Linear)
         .OnComplete(this, &SettingDialog::OnCompleteHide);
     Tween::Fade(this, 0, transitionTime).Id(panel);
@@ -168,7 +175,7 @@ void SettingDialog::OnCompleteHide() {
 void SettingDialog::ShowPanel(bool isShow, Node* drawer) {
     Tween::Kill(drawer);
     if (isShow) drawer->SetActive(true);
-    Tween::LocalMoveX(drawer, isShow ? 0 : kDrawnAway, transitionTime).OnComplete(drawer, [=] {
+    Tween::LocalMoveX(drawer, isShow ? 0 : DrawnAway(), transitionTime).OnComplete(drawer, [=] {
         drawer->SetActive(isShow);
     });
 }

@@ -11,8 +11,11 @@ ChampionDetail {
     txtPoint: points
     txtTimeEnd: time
 
+    // The poster leads the page, on the side a reader starts from; the board follows it.
     KitPanel {
         id: poster
+        anchors.left: parent.left
+        LayoutMirroring.enabled: Reading.rightToLeft
         width: 460
         height: parent.height
         radius: 22
@@ -63,9 +66,12 @@ ChampionDetail {
             KitWell {
                 width: parent.width
                 height: 48
+                LayoutMirroring.enabled: Reading.rightToLeft
+                LayoutMirroring.childrenInherit: true
 
                 Picture {
-                    x: 12
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
                     y: 7
                     width: 34
                     height: 34
@@ -91,6 +97,7 @@ ChampionDetail {
     }
     RankList {
         id: ranks
+        LayoutMirroring.enabled: Reading.rightToLeft
         anchors {
             fill: parent
             leftMargin: poster.width + Theme.margin

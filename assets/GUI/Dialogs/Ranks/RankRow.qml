@@ -10,6 +10,8 @@ RankItem {
     txtMoney: money
     width: 580
     height: 68
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     KitPanel {
         anchors.fill: parent
@@ -24,7 +26,8 @@ RankItem {
     }
     KitLabel {
         id: rank
-        x: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         width: 76
         height: parent.height
         fontSize: Theme.fontLarge
@@ -52,15 +55,18 @@ RankItem {
     }
     KitAvatar {
         id: avatar
-        x: 92
+        anchors.left: parent.left
+        anchors.leftMargin: 92
         y: 4
         width: 60
         followsProfile: false
     }
     KitLabel {
         id: name
-        x: 166
-        width: money.x - x - Theme.gap
+        anchors.left: parent.left
+        anchors.leftMargin: 166
+        anchors.right: money.left
+        anchors.rightMargin: Theme.gap
         height: parent.height
         align: Text.AlignLeft
         fontSize: Theme.fontLarge

@@ -8,6 +8,8 @@ LeaderBoardItem {
     txtScore: score
     width: 580
     height: 68
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     KitPanel {
         anchors.fill: parent
@@ -15,7 +17,8 @@ LeaderBoardItem {
     }
     KitLabel {
         id: number
-        x: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         width: 76
         height: parent.height
         fontSize: Theme.fontLarge
@@ -24,15 +27,18 @@ LeaderBoardItem {
     }
     KitAvatar {
         id: icon
-        x: 92
+        anchors.left: parent.left
+        anchors.leftMargin: 92
         y: 4
         width: 60
         followsProfile: false
     }
     KitLabel {
         id: name
-        x: 166
-        width: score.x - x - Theme.gap
+        anchors.left: parent.left
+        anchors.leftMargin: 166
+        anchors.right: score.left
+        anchors.rightMargin: Theme.gap
         height: parent.height
         align: Text.AlignLeft
         fontSize: Theme.fontLarge
@@ -40,7 +46,8 @@ LeaderBoardItem {
     }
     KitLabel {
         id: score
-        x: parent.width - width - Theme.margin
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
         width: 150
         height: parent.height
         align: Text.AlignRight

@@ -1,7 +1,8 @@
 import QtQuick
 import Billiards
 
-// A panel as high as the screen. It reaches past the right edge, so that an overshoot shows no gap.
+// A panel as high as the screen, on the side that a reader comes to last. It reaches past that edge, so that an
+// overshoot shows no gap.
 Blocker {
     id: root
 
@@ -13,8 +14,11 @@ Blocker {
 
     width: parent.width
     height: parent.height
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     Rectangle {
+        anchors.left: parent.left
         width: parent.width + 80
         height: parent.height
         gradient: Gradient {
@@ -32,19 +36,23 @@ Blocker {
         }
     }
     BrassTrim {
+        anchors.left: parent.left
         width: 4
         height: parent.height
     }
     KitHeading {
         id: heading
-        x: Theme.margin
-        width: closeButton.x - x - Theme.gap
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.margin
+        anchors.right: closeButton.left
+        anchors.rightMargin: Theme.gap
         height: 80
         align: Text.AlignLeft
     }
     CloseButton {
         id: closeButton
-        x: parent.width - width - 16
+        anchors.right: parent.right
+        anchors.rightMargin: 16
         y: 11
         onClicked: root.closeClicked()
     }

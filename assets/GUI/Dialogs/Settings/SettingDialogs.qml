@@ -91,6 +91,7 @@ SettingDialog {
         }
         KitIconButton {
             id: copy
+            objectName: "copy"
             anchors.right: parent.right
             anchors.rightMargin: 16
             y: 10
@@ -111,6 +112,7 @@ SettingDialog {
         anchors.right: parent.right
         width: 480
         height: parent.height
+        LayoutMirroring.enabled: Reading.rightToLeft
 
         Drawer {
             id: main
@@ -208,7 +210,7 @@ SettingDialog {
             id: languages
             visible: false
             titleTerm: "Feature/SETTING_LANGUAGE"
-            closeIcon: "Art/Icons/arrow_right"
+            closeIcon: Reading.rightToLeft ? "Art/Icons/arrow_left" : "Art/Icons/arrow_right"
             onCloseClicked: root.ClickShowLanguage(false)
 
             KitGrid {
@@ -244,7 +246,7 @@ SettingDialog {
             id: identity
             visible: false
             titleTerm: "Feature/SETTING_ACCOUNT"
-            closeIcon: "Art/Icons/arrow_right"
+            closeIcon: Reading.rightToLeft ? "Art/Icons/arrow_left" : "Art/Icons/arrow_right"
             onCloseClicked: root.ClickShowID(false)
 
             IdRow {

@@ -164,7 +164,8 @@ ShopV2Dialog {
                         }
                         KitChip {
                             id: rotation
-                            x: parent.width - width - 12
+                            anchors.right: parent.right
+                            anchors.rightMargin: 12
                             y: 6
                             icon: "Art/Icons/clock"
                         }

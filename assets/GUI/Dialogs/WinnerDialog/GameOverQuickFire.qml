@@ -22,14 +22,16 @@ GameResultQuickFire {
 
         Picture {
             id: symbol
-            x: 12
+            anchors.left: parent.left
+            anchors.leftMargin: 12
             y: 14
             width: 52
             height: 52
         }
         KitLabel {
             id: caption
-            x: 76
+            anchors.left: parent.left
+            anchors.leftMargin: 76
             y: 8
             width: 150
             height: 24
@@ -39,7 +41,8 @@ GameResultQuickFire {
         }
         KitLabel {
             id: value
-            x: 76
+            anchors.left: parent.left
+            anchors.leftMargin: 76
             y: 32
             width: 150
             height: 40
@@ -57,6 +60,7 @@ GameResultQuickFire {
         height: 530
         titleTerm: "Games/QUICKFIRE_TIME_UP"
         closable: false
+        followsReading: true
 
         KitWell {
             width: parent.width
@@ -69,7 +73,8 @@ GameResultQuickFire {
             }
             Picture {
                 id: flame
-                x: 36
+                anchors.left: parent.left
+                anchors.leftMargin: 36
                 y: 18
                 width: 96
                 height: 96
@@ -84,14 +89,15 @@ GameResultQuickFire {
             }
             KitHeading {
                 id: score
-                x: 180
+                anchors.horizontalCenter: parent.horizontalCenter
                 y: 38
                 width: parent.width - 360
                 height: 84
                 fontSize: 72
             }
             KitLabel {
-                x: 560
+                anchors.right: parent.right
+                anchors.rightMargin: 22
                 y: 32
                 width: 150
                 height: 26
@@ -101,7 +107,8 @@ GameResultQuickFire {
             }
             KitHeading {
                 id: best
-                x: 560
+                anchors.right: parent.right
+                anchors.rightMargin: 22
                 y: 58
                 width: 150
                 height: 42

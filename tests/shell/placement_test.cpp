@@ -1,5 +1,11 @@
+#include "cues/box_opening/open_box_v2_dialog.h"
 #include "platform/ui/label.h"
+#include "player_data/cards/user_change_nickname.h"
 #include "player_data/language/language_manager.h"
+#include "progression/missions/mission_datas.h"
+#include "shell/core/game_manager.h"
+#include "shell/notices/notification.h"
+#include "shell/notices/notify_popup_manager.h"
 #include "shell/settings/setting_dialog.h"
 #include "shop/cards/card_screens.h"
 #include "support/game_test.h"
@@ -13,7 +19,7 @@ float Middle() {
     return float(World::Current().Canvas()->width()) / 2;
 }
 
-/// Where things stand on the screen, for a reader of either direction.
+/// Where things stand on the screen, for a reader of either direction, and what stays clear of a dialog.
 class PlacementTest : public GameTest, public testing::WithParamInterface<LanguageDefine> {
 protected:
     void SetUp() override {
@@ -80,5 +86,61 @@ TEST_P(PlacementTest, APagersNextArrowStandsOnTheSideTheReadingGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Readings, PlacementTest, testing::Values(LanguageDefine::English, LanguageDefine::Arabic),
                          [](const auto& info) { return info.param == LanguageDefine::Arabic ? "Arabic" : "English"; });
+
+using DialogPlacementTest = GameTest;
+
+TEST_F(DialogPlacementTest, TheNicknameDialogStandsInTheMiddleOverADimmedScreen) {
+    StartPlayer();
+    GoHome();
+    auto* dialog = GameManager::Instance().OnShowDialog<UserChangeNickname>();
+    Wait(1);
+    const QRectF canvas(QPointF(), World::Current().Canvas()->size());
+    EXPECT_LT((CentreOf(dialog->panel) - QVector2D(canvas.center())).length(), 1);
+    EXPECT_EQ(dialog->Alpha(), 1);
+    const auto dims = FindAll<Blocker>(dialog);
+    EXPECT_TRUE(std::ranges::any_of(dims, [&](const Blocker* dim) {
+        return dim->isVisible() && dim->mapRectToScene(dim->boundingRect()).contains(canvas);
+    })) << "nothing dims the screen behind it";
+}
+
+TEST_F(DialogPlacementTest, ANoticeWaitsWhileADialogLeavesItNoRoomAndStandsClearOfOneThatDoes) {
+    StartPlayer();
+    GoHome();
+    NotifyPopupManager& notices = NotifyPopupManager::Instance();
+    BaseNotifyPopup* notice = notices.notifier[int(NotifyPopupManager::NotifyType::MISSION)];
+    const auto noticeShown = [&] { return notice->IsActive() && notice->panel->isVisible(); };
+
+    MissionDatas::Instance().ClearNewDay();
+    ASSERT_FALSE(MissionDatas::Instance().missions.empty());
+    const MissionData mission = *MissionDatas::Instance().missions.front();
+    auto* box = GameManager::Instance().OnShowDialog<OpenBoxV2Dialog>(BoosterType::BOX_NOMAL);
+    Wait(0.5f);
+    notices.Show(NotifyPopupManager::NotifyType::MISSION, mission);
+    Wait(1);
+    EXPECT_FALSE(noticeShown()) << "the notice covers the box";
+
+    box->OnCloseDialog();
+    EXPECT_TRUE(WaitUntil(noticeShown, 10)) << "the notice never came";
+    Wait(4);
+
+    GameManager::Instance().OnShowDialog<UserChangeNickname>();
+    Wait(0.5f);
+    notices.Show(NotifyPopupManager::NotifyType::MISSION, mission);
+    Wait(1);
+    const QRectF dialog = OnScreen(Find<UserChangeNickname>()->panel);
+    EXPECT_TRUE(noticeShown());
+    EXPECT_FALSE(OnScreen(notice->panel).intersects(dialog));
+}
+
+TEST_F(DialogPlacementTest, TheSettingsToastStandsBesideTheirDrawer) {
+    StartPlayer();
+    GoHome();
+    TapEach({"settings", "account"});
+    Tap("copy");
+    Wait(0.4f);
+    const Node* banner = Notification::Instance().panel;
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_FALSE(OnScreen(banner).intersects(OnScreen(Find<SettingDialog>()->panelID)));
+}
 
 }  // namespace

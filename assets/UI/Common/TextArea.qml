@@ -2,7 +2,8 @@ import QtQuick
 import Billiards
 
 TextArea {
-    anchors.fill: parent
+    width: parent?.width ?? 0
+    height: parent?.height ?? 0
     z: Theme.layerToast
     panel: toast
     m_Text: message

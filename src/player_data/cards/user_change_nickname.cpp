@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr float kShownY = 180;
+// It comes to rest in the middle of the screen, as every dialog does, and waits above it out of sight.
+constexpr float kShownY = 0;
 constexpr float kHiddenY = 500;
 
 }  // namespace

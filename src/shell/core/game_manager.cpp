@@ -5,6 +5,7 @@
 #include "shell/core/invoker.h"
 #include "shell/core/loader_utility.h"
 #include "shell/core/loading_manager.h"
+#include "shell/dialogs/message_box.h"
 
 namespace {
 
@@ -86,4 +87,47 @@ void GameManager::Show(BaseDialog* dialog, Callback<> callback) {
     dialog->SetActive(true);
     dialog->SetAsLastSibling();
     dialog->OnShow(std::move(callback));
+}
+
+namespace {
+
+/// Where a panel stands, in canvas units, whatever scale it is in the middle of.
+QRectF RestingRect(const Node* panel) {
+    return GameManager::InCanvas(panel->parentItem(), QRectF(panel->position(), panel->size()));
+}
+
+}  // namespace
+
+QRectF GameManager::InCanvas(const QQuickItem* item, const QRectF& rect) {
+    return item ? World::Current().Canvas()->mapRectFromItem(item, rect) : QRectF();
+}
+
+std::optional<QVector2D> GameManager::ClearOfDialogs(const QRectF& rest) const {
+    QRectF covered;
+    for (const QPointer<BaseDialog>& dialog : baseDialogs_) {
+        if (dialog && dialog->IsOpen() && dialog->panel->isVisible()) covered |= RestingRect(dialog->panel);
+    }
+    if (const MessageBox* box = MessageBox::Find(); box && box->canvasGroup->IsActive())
+        covered |= RestingRect(box->panel);
+    if (!covered.intersects(rest)) return QVector2D();
+
+    // The bands between the dialogs and each edge of the canvas, and the move that brings the toast into each.
+    const QRectF canvas(QPointF(), World::Current().Canvas()->size());
+    const QRectF bands[] = {
+        {canvas.left(), canvas.top(), canvas.width(), covered.top() - canvas.top()},
+        {canvas.left(), covered.bottom(), canvas.width(), canvas.bottom() - covered.bottom()},
+        {canvas.left(), canvas.top(), covered.left() - canvas.left(), canvas.height()},
+        {covered.right(), canvas.top(), canvas.right() - covered.right(), canvas.height()},
+    };
+    std::optional<QPointF> nearest;
+    for (const QRectF& band : bands) {
+        if (band.width() < rest.width() || band.height() < rest.height()) continue;
+        const QPointF centre(
+            std::clamp(rest.center().x(), band.left() + rest.width() / 2, band.right() - rest.width() / 2),
+            std::clamp(rest.center().y(), band.top() + rest.height() / 2, band.bottom() - rest.height() / 2));
+        const QPointF move = centre - rest.center();
+        if (!nearest || move.manhattanLength() < nearest->manhattanLength()) nearest = move;
+    }
+    if (!nearest) return std::nullopt;
+    return QVector2D(float(nearest->x()), float(-nearest->y()));
 }

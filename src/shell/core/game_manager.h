@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QRectF>
+#include <optional>
 
 #include "shell/core/base_scene.h"
 #include "shell/core/mono_singleton.h"
@@ -65,6 +67,13 @@ public:
     void CloseAllDialog();
     /// In the order in which they were shown.
     const QList<QPointer<BaseDialog>>& OpenDialogs() const { return baseDialogs_; }
+
+    /// How far a toast must move, y-up, so that `rest`, the place in the canvas where it comes to rest, covers neither
+    /// an open dialog nor the message box: nowhere when its own place is clear, else into the nearest band beside them
+    /// that holds it. Nothing when no band does: the toast waits.
+    std::optional<QVector2D> ClearOfDialogs(const QRectF& rest) const;
+    /// `rect`, in the units of `item`, in canvas units.
+    static QRectF InCanvas(const QQuickItem* item, const QRectF& rect);
 
     /// Appends a line to the on-screen log.
     void LogMessage(const QString& line);

@@ -1,6 +1,15 @@
 #include "shell/dialogs/text_area.h"
 
 #include "platform/engine/tween.h"
+#include "shell/core/game_manager.h"
+#include "shell/core/invoker.h"
+
+namespace {
+
+/// How often a toast that has no room beside the open dialogs looks again.
+constexpr float kRetrySeconds = 0.25f;
+
+}  // namespace
 
 void TextArea::ShowMessage(const QString& text) {
     if (isComplete_)
@@ -17,6 +26,14 @@ void TextArea::Show(const QString& text) {
     isComplete_ = false;
     m_Text->SetText(text);
     panel->setWidth(std::min(m_Text->PreferredWidth() + kMargins, float(width()) - kMargins));
+    SetLocalPosition({});
+    const std::optional<QVector2D> place =
+        GameManager::Instance().ClearOfDialogs(GameManager::InCanvas(this, {panel->position(), panel->size()}));
+    if (!place) {
+        Invoker::Invoke({this, [this, text] { Show(text); }}, kRetrySeconds);
+        return;
+    }
+    SetLocalPosition(*place);
     Sequence(this)
         .Append(Tween::Fade(panel, 1, kFadeSeconds).Ease(QEasingCurve::Linear))
         .AppendInterval(kReadingSeconds)

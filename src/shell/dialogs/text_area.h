@@ -3,7 +3,8 @@
 #include "platform/ui/label.h"
 #include "shell/core/mono_singleton.h"
 
-/// The toast. Texts that arrive while it shows wait, and come out newest first.
+/// The toast. Texts that arrive while it shows wait, and come out newest first. It stands clear of the open dialogs,
+/// and waits while they leave it no room.
 class TextArea : public MonoSingleton<TextArea> {
     Q_OBJECT
     QML_ELEMENT

@@ -1,18 +1,28 @@
 #include "shell/notices/notification.h"
 
 #include "platform/engine/tween.h"
+#include "shell/core/game_manager.h"
+#include "shell/core/invoker.h"
 
 void Notification::ShowNotification(const QString& message) {
     constexpr float kAboveScreen = 120;
     constexpr float kSlideSeconds = 0.2f;
+    constexpr float kRetrySeconds = 0.25f;
 
     txtMessage->SetText(message);
+    const QSizeF size = panel->size();
+    const std::optional<QVector2D> place = GameManager::Instance().ClearOfDialogs(
+        GameManager::InCanvas(this, {QPointF(width() - size.width(), height() - size.height()) / 2, size}));
+    if (!place) {
+        Invoker::Invoke({this, [this, message] { ShowNotification(message); }}, kRetrySeconds);
+        return;
+    }
     Tween::Kill(this);
-    panel->SetLocalPosition({0, kAboveScreen});
+    panel->SetLocalPosition({place->x(), place->y() + kAboveScreen});
     panel->SetActive(true);
     Sequence(this)
-        .Append(Tween::LocalMoveY(panel, 0, kSlideSeconds).Ease(QEasingCurve::Linear))
+        .Append(Tween::LocalMoveY(panel, place->y(), kSlideSeconds).Ease(QEasingCurve::Linear))
         .AppendInterval(1)
-        .Append(Tween::LocalMoveY(panel, kAboveScreen, kSlideSeconds).Ease(QEasingCurve::Linear))
+        .Append(Tween::LocalMoveY(panel, place->y() + kAboveScreen, kSlideSeconds).Ease(QEasingCurve::Linear))
         .AppendCallback([this] { panel->SetActive(false); });
 }

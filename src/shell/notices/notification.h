@@ -3,7 +3,7 @@
 #include "platform/ui/label.h"
 #include "shell/core/mono_singleton.h"
 
-/// One line that slides in from the top of the screen and out again.
+/// One line that slides in from the top of the screen and out again, clear of the open dialogs.
 class Notification : public MonoSingleton<Notification> {
     Q_OBJECT
     QML_ELEMENT

@@ -1,17 +1,33 @@
 #include "shell/notices/notify_popup_manager.h"
 
+#include "shell/core/game_manager.h"
+#include "shell/core/invoker.h"
 #include "shell/sound/sound_manager.h"
 
-Sequence BaseNotifyPopup::Show() {
-    panel->SetLocalPosition({0, hiddenHeight});
+namespace {
+
+/// How often a notice that has no room beside the open dialogs looks again.
+constexpr float kRetrySeconds = 0.25f;
+
+}  // namespace
+
+Sequence BaseNotifyPopup::Show(QVector2D place) {
+    // It comes in from the nearer edge, so that on its way it crosses no dialog that it stands clear of.
+    const float hidden = place.y() < 0 ? place.y() - hiddenHeight : place.y() + hiddenHeight;
+    panel->SetLocalPosition({place.x(), hidden});
     SetActive(true);
     SoundManager::Instance().Play("snd_PanelIn");
     return Sequence(this)
-        .Append(SlideTo(0))
+        .Append(SlideTo(place.y()))
         .Append(ShowAnni())
         .AppendInterval(1)
-        .Append(SlideTo(hiddenHeight))
+        .Append(SlideTo(hidden))
         .AppendCallback([this] { SetActive(false); });
+}
+
+QRectF BaseNotifyPopup::RestingRect() const {
+    const QSizeF size = panel->size();
+    return GameManager::InCanvas(this, {QPointF(width() - size.width(), height() - size.height()) / 2, size});
 }
 
 Tween BaseNotifyPopup::SlideTo(float height) {
@@ -28,7 +44,9 @@ void NotifyPopupManager::ShowNext() {
     isComplete_ = showie_.empty();
     if (isComplete_) return;
     BaseNotifyPopup* popup = notifier[int(showie_.back().type)];
+    const std::optional<QVector2D> place = GameManager::Instance().ClearOfDialogs(popup->RestingRect());
+    if (!place) return Invoker::Invoke({this, &NotifyPopupManager::ShowNext}, kRetrySeconds);
     popup->ParseData(showie_.back().data);
     showie_.pop_back();
-    popup->Show().OnComplete(this, &NotifyPopupManager::ShowNext);
+    popup->Show(*place).OnComplete(this, &NotifyPopupManager::ShowNext);
 }

@@ -16,8 +16,10 @@ public:
     TUNED(float, hiddenHeight, 500)
 
     virtual void ParseData(const std::any& /*data*/) {}
-    /// The whole notice.
-    Sequence Show();
+    /// The whole notice, coming to rest `place` away from its own place (y-up).
+    Sequence Show(QVector2D place = {});
+    /// Where the panel comes to rest in its own place, in canvas units.
+    QRectF RestingRect() const;
 
 protected:
     /// What happens between coming and going, before the pause.
@@ -27,7 +29,8 @@ private:
     Tween SlideTo(float height);
 };
 
-/// Shows notices one at a time, above the dialogs; those that wait come newest first.
+/// Shows notices one at a time, above the dialogs but clear of them; those that wait come newest first. A notice that
+/// finds no room beside the open dialogs waits for it.
 class NotifyPopupManager : public MonoSingleton<NotifyPopupManager> {
     Q_OBJECT
     QML_ELEMENT

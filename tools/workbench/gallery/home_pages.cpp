@@ -36,6 +36,10 @@ GALLERY(HomeLanguages) {
 GALLERY(HomeAccount) {
     OpenHomeAndTap(game, {"settings", "account"});
 }
+GALLERY(HomeAccountCopied) {
+    OpenHomeAndTap(game, {"settings", "account"});
+    game.Tap("copy");
+}
 GALLERY(HomeLite) {
     World::Current().LoadScene("LiteHomeScene");
 }

@@ -147,6 +147,17 @@ TEST_F(EventSocketTest, ARefusedOrUnreadableAnswerStartsNoSession) {
     EXPECT_FALSE(World::Current().IsQuitting());
 }
 
+TEST_F(EventSocketTest, OnlyTheNamespaceThatTheGameJoinedSteersIt) {
+    Connect();
+    server.SendRaw(R"(2/other,["sc_force_close",{}])");
+    server.SendRaw(R"(2/other,["sc_init_session",{"code":5}])");
+    server.Emit("sc_init_session", R"({"code":8})");
+    ASSERT_TRUE(WaitForNetwork([] { return NetManager::Instance().IsOnline(); }));
+
+    EXPECT_EQ(AccountManager::Instance().Code(), 8);
+    EXPECT_FALSE(World::Current().IsQuitting());
+}
+
 TEST_F(EventSocketTest, TheServerSetsSwitchesAndConfigurationAndCanCloseTheGame) {
     Connect();
     StartSession();

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <optional>
 
 #include "platform/net/http.h"
 
@@ -28,6 +29,15 @@ constexpr int kUsualBeatMs = 25'000;
 
 QString MessageFrame(char16_t packetType, const QString& json = {}) {
     return QString(QChar(kFrameMessage)) + QChar(packetType) + json;
+}
+
+/// What follows the type of a packet for the default namespace; nothing for a packet of any other. A namespace is
+/// named after the type and ends at a comma ("2/chat,[...]"), and the default one goes unnamed or is named "/".
+std::optional<QString> DefaultNamespaceBody(const QString& afterType) {
+    if (!afterType.startsWith('/')) return afterType;
+    const qsizetype comma = afterType.indexOf(',');
+    if (afterType.left(comma) != "/") return std::nullopt;
+    return comma < 0 ? QString() : afterType.mid(comma + 1);
 }
 
 int BeatMs(const QJsonValue& value) {
@@ -117,10 +127,12 @@ void SocketIoClient::OnHandshake(const QString& json) {
 
 void SocketIoClient::OnPacket(const QString& packet) {
     if (packet.isEmpty()) return;
+    const std::optional<QString> body = DefaultNamespaceBody(packet.mid(1));
+    if (!body) return;
     switch (packet.front().unicode()) {
-        case kPacketConnect: OnNamespaceOpened(packet.mid(1)); break;
+        case kPacketConnect: OnNamespaceOpened(*body); break;
         case kPacketDisconnect: Reconnect(); break;
-        case kPacketEvent: OnEvent(packet.mid(1)); break;
+        case kPacketEvent: OnEvent(*body); break;
         case kPacketError: Fail(); break;
         default: break;
     }
@@ -138,7 +150,9 @@ void SocketIoClient::OnNamespaceOpened(const QString& json) {
 
 void SocketIoClient::OnEvent(const QString& body) {
     // An acknowledgement number may come before the list.
-    const QJsonArray list = QJsonDocument::fromJson(body.mid(body.indexOf('[')).toUtf8()).array();
+    const auto isAsciiDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype listStart = std::ranges::find_if_not(body, isAsciiDigit) - body.begin();
+    const QJsonArray list = QJsonDocument::fromJson(body.mid(listStart).toUtf8()).array();
     if (!IsOpen() || !list.at(0).isString()) return;
     const QJsonValue argument = list.at(1);
     emit EventReceived(list.at(0).toString(),

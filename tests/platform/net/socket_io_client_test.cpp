@@ -44,8 +44,10 @@ TEST_P(SocketIoTest, ExchangesEventsAndOutlastsTheHeartbeatTimeout) {
     EXPECT_EQ(received[0], R"(down {"n":2})");
 }
 
-TEST_P(SocketIoTest, IgnoresGarbage) {
-    for (const char* packet : {"", "9", "2", "2[", "2[]", "2[7]", "2{}", "0"}) server.SendRaw(packet);
+TEST_P(SocketIoTest, IgnoresGarbageAndOtherNamespaces) {
+    for (const char* packet : {"", "9", "2", "2[", "2[]", "2[7]", "2{}", "0", R"(2x["x",{}])"}) server.SendRaw(packet);
+    for (const char* packet : {R"(2/other,["x",{}])", R"(2/other,7["x",{}])", "2/other", "1/other,", "4/other,{}"})
+        server.SendRaw(packet);
     server.SendRaw("2" + QString(100'000, '['));
     server.Emit("last", "{}");
 

@@ -59,6 +59,22 @@ TEST_F(GameApiTest, CoinRestoreLogsInFirstAndThenAsksOnce) {
     EXPECT_EQ(BackupMoneyResponse::DataOf(replies[0]).value().money, 5'000'000'000);
 }
 
+TEST_F(GameApiTest, ARedirectToAnotherHostGetsNeitherTheProfileNorAPayout) {
+    TestHttpServer elsewhere;
+    elsewhere.handler = server.handler;
+    elsewhere.Reply("users/1/dailyReports/9", R"({"success":true,"data":{"id":9,"money":5000000000}})");
+    server.Redirect("users/1/dailyReports/9", elsewhere.Url() + "users/1/dailyReports/9", 302);
+    Api().GetBackupMoney(9, Into(replies), Into(failures));
+    ASSERT_TRUE(Reaches(failures, 1));
+    EXPECT_TRUE(replies.isEmpty());
+
+    server.Redirect("users/login", elsewhere.Url() + "users/login");
+    Api().Login();
+    EXPECT_TRUE(WaitForLog("LOGIN FAIL: "));
+    ExpectError("LOGIN FAIL: ");
+    EXPECT_TRUE(elsewhere.requests.isEmpty());
+}
+
 TEST_F(GameApiTest, ALoginThatFailsInAnyWayReleasesTheScreenAndNamesNoMember) {
     QByteArray endlessKeys = "{";
     for (int key = 0; key < 20'000; ++key) endlessKeys += '"' + QByteArray::number(key) + "\":0,";

@@ -2,17 +2,25 @@
 
 TestHttpServer::TestHttpServer() {
     server_.setMissingHandler([this](const QHttpServerRequest& incoming, QHttpServerResponder&& responder) {
-        const HttpResponse response = Answer(incoming);
-        responder.write(response.body, "application/json", QHttpServerResponder::StatusCode(response.status));
+        const Answer answer = AnswerTo(incoming);
+        const auto status = QHttpServerResponder::StatusCode(answer.response.status);
+        if (answer.location.isEmpty())
+            responder.write(answer.response.body, "application/json", status);
+        else
+            responder.write({{"Location", answer.location}}, status);
     });
     url_ = QString("http://127.0.0.1:%1/").arg(server_.listen(QHostAddress::LocalHost));
 }
 
 void TestHttpServer::Reply(const QString& path, const QByteArray& body, int status) {
-    replies_[path] = {status, body};
+    replies_[path] = {{status, body}};
 }
 
-HttpResponse TestHttpServer::Answer(const QHttpServerRequest& incoming) {
+void TestHttpServer::Redirect(const QString& path, const QString& location, int status) {
+    replies_[path] = {{status}, location.toUtf8()};
+}
+
+TestHttpServer::Answer TestHttpServer::AnswerTo(const QHttpServerRequest& incoming) {
     using Method = QHttpServerRequest::Method;
     HttpRequest request;
     if (incoming.method() == Method::Put) request.method = HttpMethod::Put;
@@ -26,5 +34,5 @@ HttpResponse TestHttpServer::Answer(const QHttpServerRequest& incoming) {
 
     const QString path = request.url.section('?', 0, 0);
     if (replies_.contains(path)) return replies_[path];
-    return handler ? handler(request) : HttpResponse{200};
+    return {handler ? handler(request) : HttpResponse{200}};
 }

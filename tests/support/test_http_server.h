@@ -15,6 +15,8 @@ public:
 
     /// Sets the answer to one path, whatever its query.
     void Reply(const QString& path, const QByteArray& body, int status = 200);
+    /// Sends the requests of one path to `location`, an address or a path of this server.
+    void Redirect(const QString& path, const QString& location, int status = 307);
     /// Answers the other paths. Without it they get an empty 200.
     Http::Handler handler;
 
@@ -23,9 +25,13 @@ public:
     QByteArray lastContentType;
 
 private:
-    HttpResponse Answer(const QHttpServerRequest& incoming);
+    struct Answer {
+        HttpResponse response;
+        QByteArray location = {};
+    };
+    Answer AnswerTo(const QHttpServerRequest& incoming);
 
     QHttpServer server_;
     QString url_;
-    QMap<QString, HttpResponse> replies_;
+    QMap<QString, Answer> replies_;
 };

@@ -75,6 +75,8 @@ private:
 
 QNetworkReply* StartRequest(QNetworkAccessManager& network, const HttpRequest& request) {
     QNetworkRequest outgoing{QUrl(request.url)};
+    // A redirect elsewhere would hand our body to a host we never chose, or take its answer as our server's.
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     if (request.method == HttpMethod::Get) return network.get(outgoing);
 
     outgoing.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");

@@ -88,6 +88,27 @@ TEST_F(HttpTest, AMisbehavingServerEndsInOneFailure) {
     }
 }
 
+TEST_F(HttpTest, FollowsRedirectsOnlyWithinTheOrigin) {
+    TestHttpServer elsewhere;
+    elsewhere.Reply("a.png", EncodedPicture({40, 30}, "png"));
+    server.Reply("here", "ours");
+    server.Redirect("moved", server.Url() + "here");
+    server.Redirect("relative", "/here", 308);
+    server.Redirect("away", elsewhere.Url() + "here");
+    server.Redirect("away.png", elsewhere.Url() + "a.png", 302);
+
+    EXPECT_EQ(Fetch({HttpMethod::Put, server.Url() + "moved", "{}"}).Text(), "ours");
+    EXPECT_EQ(Fetch({.url = server.Url() + "relative"}).Text(), "ours");
+    EXPECT_TRUE(server.requests.contains("PUT here {}"));
+    for (const HttpMethod method : {HttpMethod::Get, HttpMethod::Put, HttpMethod::Post}) {
+        const HttpResponse answer = Fetch({method, server.Url() + "away", R"({"nickname":"Ann"})"});
+        EXPECT_FALSE(answer.Answered()) << int(method);
+        EXPECT_FALSE(answer.error.isEmpty()) << int(method);
+    }
+    EXPECT_TRUE(Download(server.Url() + "away.png").isNull());
+    EXPECT_TRUE(elsewhere.requests.isEmpty());
+}
+
 TEST_F(HttpTest, RefusedAndNonWebAddressesGetNoAnswer) {
     for (const char* url : {"http://127.0.0.1:1/", "file:///etc/passwd", "qrc:/Settings/defaults.json", "17", ""}) {
         EXPECT_FALSE(Fetch({.url = url}).Answered()) << url;

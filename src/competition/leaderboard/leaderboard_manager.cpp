@@ -16,12 +16,28 @@ namespace {
 /// Long enough for a list of boards that was asked for just before to arrive.
 constexpr float kSecondsBeforePosting = 2;
 
-QString BoardUrl(const QString& leaderboardID) {
-    return APIConstant::url() + APIConstant::leadeboards + Http::Escape(leaderboardID);
+/// Whether an id stays one segment of "leaderboard/{id}/...". Escaping leaves dots alone, and an address reads "." and
+/// ".." as steps up its path; an empty id would merge the slashes around it on many servers.
+bool IsPlaceable(const QString& leaderboardID) {
+    const QString segment = Http::Escape(leaderboardID);
+    return !segment.isEmpty() && segment != "." && segment != "..";
 }
 
-QString MemberUrl(const QString& leaderboardID) {
-    return Format("{0}/members/{1}", BoardUrl(leaderboardID), GameManagerServer::Instance().MemberId());
+void RefuseBoard(const QString& leaderboardID) {
+    Log::Error(Format("The board id \"{0}\" cannot be placed in an address, so the board is left out.", leaderboardID));
+}
+
+/// The address of `tail` under a board, or nothing when the board's id cannot be placed in it.
+std::optional<QString> BoardUrl(const QString& leaderboardID, const QString& tail = {}) {
+    if (!IsPlaceable(leaderboardID)) {
+        RefuseBoard(leaderboardID);
+        return std::nullopt;
+    }
+    return APIConstant::url() + APIConstant::leadeboards + Http::Escape(leaderboardID) + tail;
+}
+
+std::optional<QString> MemberUrl(const QString& leaderboardID, const QString& tail) {
+    return BoardUrl(leaderboardID, Format("/members/{0}{1}", GameManagerServer::Instance().MemberId(), tail));
 }
 
 /// `separator` joins the region to the address before it. The world needs neither.
@@ -31,8 +47,14 @@ QString RegionSuffix(const QString& separator, const QString& region) {
 
 void PutScore(const QString& leaderboardID, qint64 score, const QString& region, OnCallApiComplete onSuccess,
               OnCallApiComplete onError) {
-    NetworkHelper::Instance().Put(MemberUrl(leaderboardID) + "/score" + RegionSuffix("?", region),
-                                  ToJson(UpdateScoreRequest{score}), std::move(onSuccess), std::move(onError));
+    const std::optional<QString> url = MemberUrl(leaderboardID, "/score" + RegionSuffix("?", region));
+    if (url)
+        NetworkHelper::Instance().Put(*url, ToJson(UpdateScoreRequest{score}), std::move(onSuccess),
+                                      std::move(onError));
+}
+
+void Fetch(const std::optional<QString>& url, OnCallApiComplete onSuccess, OnCallApiComplete onError) {
+    if (url) NetworkHelper::Instance().Get(*url, std::move(onSuccess), std::move(onError));
 }
 
 LeaderboardTier PlayerTier() {
@@ -86,27 +108,24 @@ void LeaderboardManager::GetAllLeaderboard() {
 void LeaderboardManager::GetLeaderboardTop3(const QString& leaderboardID, OnCallApiComplete successCallback,
                                             OnCallApiComplete errorCallback, const QString& region, int pageIndex,
                                             int pageSize) {
-    const QString url = Format("{0}/top/{1}?pageSize={2}", BoardUrl(leaderboardID), pageIndex, pageSize);
-    NetworkHelper::Instance().Get(url + RegionSuffix("&", region), std::move(successCallback),
-                                  std::move(errorCallback));
+    const QString tail = Format("/top/{0}?pageSize={1}", pageIndex, pageSize) + RegionSuffix("&", region);
+    Fetch(BoardUrl(leaderboardID, tail), std::move(successCallback), std::move(errorCallback));
 }
 
 void LeaderboardManager::GetPlayerLeaderboard(const QString& leaderboardID, OnCallApiComplete successCallback,
                                               OnCallApiComplete errorCallback, const QString& region) {
-    NetworkHelper::Instance().Get(MemberUrl(leaderboardID) + RegionSuffix("/?", region), std::move(successCallback),
-                                  std::move(errorCallback));
+    Fetch(MemberUrl(leaderboardID, RegionSuffix("/?", region)), std::move(successCallback), std::move(errorCallback));
 }
 
 void LeaderboardManager::GetLeaderboardAround(const QString& leaderboardID, OnCallApiComplete successCallback,
                                               OnCallApiComplete errorCallback, int pagesize, const QString& region) {
-    const QString url = Format("{0}/around?pageSize={1}", MemberUrl(leaderboardID), pagesize);
-    NetworkHelper::Instance().Get(url + RegionSuffix("&", region), std::move(successCallback),
-                                  std::move(errorCallback));
+    const QString tail = Format("/around?pageSize={0}", pagesize) + RegionSuffix("&", region);
+    Fetch(MemberUrl(leaderboardID, tail), std::move(successCallback), std::move(errorCallback));
 }
 
 void LeaderboardManager::GetLeadeboardInfo(const QString& leaderboardId, OnCallApiComplete successCallback,
                                            OnCallApiComplete errorCallback) {
-    NetworkHelper::Instance().Get(BoardUrl(leaderboardId), std::move(successCallback), std::move(errorCallback));
+    Fetch(BoardUrl(leaderboardId), std::move(successCallback), std::move(errorCallback));
 }
 
 void LeaderboardManager::UpdateLeaderboard(const QString& leaderboardID, qint64 score, const QString& region) {
@@ -181,6 +200,11 @@ bool LeaderboardManager::IsListOutOfDate() const {
 void LeaderboardManager::AllLeadeboardResponse(const QString& reply) {
     std::optional<Boards> boards = LeaderboardInfosDataResponse::DataOf(reply);
     if (!boards) return;
+    std::erase_if(*boards, [](const LeaderboardInfoData& board) {
+        if (IsPlaceable(board.podiumLeaderboardID)) return false;
+        RefuseBoard(board.podiumLeaderboardID);
+        return true;
+    });
     leaderboards_ = std::move(*boards);
 
     for (const LeaderboardInfoData& board : LeaderBoardActive()) {

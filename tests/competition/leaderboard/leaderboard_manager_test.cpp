@@ -177,6 +177,43 @@ TEST_F(LeaderboardTest, ThePlayerJoinsTheFirstGoldBoardOfTheirTierAndPostsOnlyWh
     EXPECT_FALSE(Logged("ID = gold-silver-2974"));
 }
 
+TEST_F(LeaderboardTest, ABoardWhoseIdWouldClimbOutOfItsPlaceIsLeftOutAndTheOthersGoOn) {
+    UseServer();
+    StartPlayer({.coins = 900});
+    UserInfo::Instance().SetCountryCode("");
+    const qint64 now = Clock::UnixSeconds();
+    QStringList boards;
+    for (const char* id : {"..", ".", "", "%2e%2e", kChampionBoard}) {
+        boards.append(Format(R"({"leaderboard":5,"start":{0},"end":{1},"podiumLeaderboardID":"{2}","status":2})",
+                             now - 60, now + 3600, id));
+    }
+    server.Reply("leaderboard/", ("{\"success\":true,\"data\":[" + boards.join(',') + "]}").toUtf8());
+    FetchList();
+    EXPECT_EQ(EventIds(), QStringList({"%2e%2e", kChampionBoard}));
+    EXPECT_EQ(log.filter("cannot be placed in an address").size(), 3);
+
+    EXPECT_EQ(PostsOfALogin(5), QStringList({
+                                    R"(PUT leaderboard/%252e%252e/members/1/score {"score":0})",
+                                    R"(PUT leaderboard/champion-2974/members/1/score {"score":0})",
+                                    R"(PUT leaderboard/gold/members/1/score {"score":900})",
+                                    R"(PUT leaderboard/vippoint/members/1/score {"score":0})",
+                                    R"(PUT leaderboard/winstreak/members/1/score {"score":0})",
+                                }));
+    // The stand-in server knows no board "%2e%2e", but it was asked in the board's own place.
+    EXPECT_TRUE(WaitForLog("HTTP 404"));
+    ExpectError("HTTP 404");
+
+    // An id that an older list left in the saved game is refused at the request too.
+    Boards().GetLeaderboardTop3("..", {}, {}, "NZ", 1, 3);
+    Boards().UpdateLeaderboards(".", 5, {}, {});
+    Boards().GetPlayerLeaderboard("..", {}, {});
+    const qsizetype sent = server.requests.size();
+    TopPage(kChampionBoard);
+    EXPECT_EQ(server.requests.mid(sent), QStringList{"GET leaderboard/champion-2974/top/1?pageSize=3"});
+    EXPECT_EQ(log.filter("cannot be placed in an address").size(), 6);
+    ExpectError("cannot be placed in an address");
+}
+
 TEST_F(LeaderboardTest, BoardsThatEndWhileTheGameRunsGiveWayToTheNextWeeksAtALogin) {
     StartPlayer();
     FetchList();

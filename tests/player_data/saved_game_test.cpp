@@ -1,9 +1,12 @@
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <nlohmann/json.hpp>
 
 #include "cues/collection/cue_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
+#include "platform/engine/text.h"
 #include "platform/storage/preferences.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/profile/user_profile.h"
@@ -120,6 +123,14 @@ TEST_F(SavedGameTest, OpeningRepairsTheCashRowAndMissingRecords) {
     EXPECT_EQ(UserDatas::Instance().GetBoosterCommodity(BoosterType::CASH)->value, 0);
 }
 
+TEST_F(SavedGameTest, AnEmptyRecordGetsBackTheRowsThatBalancesNeed) {
+    Store(GameDefine::USER_QUINDLE, "{}");
+    LoadGame();
+    EXPECT_EQ(Coins(), 10000);
+    UserProfile::Instance().AddBooster("Game", {BoosterType::COIN, 50});
+    EXPECT_EQ(Coins(), 10050);
+}
+
 TEST_F(SavedGameTest, SavesShareOneFlushFiveSecondsAfterTheFirst) {
     LoadGame();
     GameDataManager::Instance().ForceSave();
@@ -163,6 +174,66 @@ TEST_F(SavedGameTest, AnUnreadableSaveShowsTheErrorAndSurvivesWhateverFollows) {
     UserStatistics::Instance().BallPotted();
     Restart();
     EXPECT_EQ(SavedText(), broken);
+    ExpectError("CAN NOT PARSE USER DATA: ");
+    ExpectError("DataManager.GameDatas null!");
+}
+
+TEST_F(SavedGameTest, ASavedGameThatIsNotATextIsDamagedAndKept) {
+    const QString store = World::Current().DataPath("preferences.json");
+    for (const char* value : {R"({"userDatas":{}})", "7", "true", "null", "[]"}) {
+        QFile file(store);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Format(R"({"KEY_USER_DATA":{0}})", value).toUtf8()));
+        file.close();
+        Kill();
+        LoadGame();
+        Wait(0.5f);
+        EXPECT_TRUE(Shows("DataManager.GameDatas is null!")) << value;
+
+        Preferences::Instance().SetInt("SETTING_VIBRATION", 1);
+        Restart();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonValue kept = QJsonDocument::fromJson(file.readAll())[GameDefine::USER_QUINDLE];
+        file.close();
+        EXPECT_EQ(QString(QJsonDocument(QJsonArray{kept}).toJson(QJsonDocument::Compact)), Format("[{0}]", value))
+            << value;
+    }
+    ExpectError("CAN NOT PARSE USER DATA: the saved game is not a text");
+    ExpectError("DataManager.GameDatas null!");
+}
+
+TEST_F(SavedGameTest, AnUnreadableSaveGivesWayToThePreviousCopyAndIsKeptBesideIt) {
+    StartPlayer({.coins = 4321});
+    UserProfile::Instance().ChangeNickname("Kept");
+    GameDataManager::Instance().ForceSave();
+    const QByteArray broken = R"({"userDatas":{"boosters":[{"type":0,"value":1)";
+    Store(GameDefine::USER_QUINDLE, broken);
+    GameDataManager::Instance().ForceSave();
+
+    Kill();
+    LoadGame();
+    EXPECT_TRUE(GameDataManager::Instance().IsLoaded());
+    EXPECT_EQ(UserInfo::Instance().nickname, "Kept");
+    EXPECT_EQ(Coins(), 4321);
+    QFile damaged(World::Current().DataPath("preferences.json.damaged"));
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(damaged.readAll())[GameDefine::USER_QUINDLE].toString(), broken);
+    ExpectError("CAN NOT PARSE USER DATA: ");
+    ExpectError("is damaged");
+
+    Restart();
+    LoadGame();
+    EXPECT_EQ(UserInfo::Instance().nickname, "Kept");
+
+    // With both copies damaged, the error box stays.
+    Store(GameDefine::USER_QUINDLE, broken);
+    GameDataManager::Instance().ForceSave();
+    Store(GameDefine::USER_QUINDLE, "[");
+    GameDataManager::Instance().ForceSave();
+    Kill();
+    LoadGame();
+    Wait(0.5f);
+    EXPECT_TRUE(Shows("DataManager.GameDatas is null!"));
+    EXPECT_EQ(SavedText(), "[");
     ExpectError("CAN NOT PARSE USER DATA: ");
     ExpectError("DataManager.GameDatas null!");
 }

@@ -69,6 +69,18 @@ void Preferences::DeleteKey(const QString& key) {
     changed_ = true;
 }
 
+std::optional<QJsonObject> Preferences::PreviousCopy() const {
+    QFile file(previousPath_);
+    const QJsonDocument document = QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : "");
+    return document.isObject() ? std::optional(document.object()) : std::nullopt;
+}
+
+void Preferences::RestorePreviousCopy() {
+    if (!Load(previousPath_)) return;
+    if (QFile::exists(path_)) SetAside(path_);
+    changed_ = true;
+}
+
 bool Preferences::Flush() {
     if (!changed_) return true;
     const QByteArray text = QJsonDocument(values_).toJson();

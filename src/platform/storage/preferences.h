@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <optional>
 
 /// The key-value store, kept as "preferences.json" in the data folder. Changes reach the disk at `Flush`, and when the
 /// world ends.
@@ -16,6 +17,8 @@ public:
     explicit Preferences(const QString& folder);
 
     bool HasKey(const QString& key) const;
+    /// Undefined when the key is missing.
+    QJsonValue GetValue(const QString& key) const { return values_.value(key); }
     int GetInt(const QString& key, int fallback = 0) const;
     float GetFloat(const QString& key, float fallback = 0) const;
     QString GetString(const QString& key, const QString& fallback = {}) const;
@@ -23,6 +26,11 @@ public:
     void SetFloat(const QString& key, float value);
     void SetString(const QString& key, const QString& value);
     void DeleteKey(const QString& key);
+
+    /// The values of the previous good copy; nothing when it is missing or damaged.
+    std::optional<QJsonObject> PreviousCopy() const;
+    /// Goes back to the previous good copy, and sets the current file aside as damaged.
+    void RestorePreviousCopy();
 
     /// False, with an error, when the write failed; the world then tries again every few seconds.
     bool Flush();

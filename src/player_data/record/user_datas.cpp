@@ -83,6 +83,8 @@ void UserDatas::StartNewDay() {
 
 void UserDatas::RepairRows() {
     using enum BoosterType;
+    // Without its row, a balance could never grow again.
+    AddBooster(COIN, GameDefine::COIN_DEFAULT);
     AddBooster(CASH, GameDefine::CASH_DEFAULT);
     for (const BoosterType type : {BOX_OTHER_1, BOX_OTHER_2, BOX_OTHER_3}) AddBooster(type, 0);
     if (Balance(CASH) < 0) SetValueCommodiy(CASH, 0);

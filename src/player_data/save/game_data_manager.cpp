@@ -25,6 +25,20 @@ void LogOnScreen(const QString& line) {
     GameManager::Instance().LogMessage(line);
 }
 
+/// The game held by a value of the store, or nothing, with the reason in `error`, when it cannot be read.
+std::unique_ptr<GameDatas> ReadGame(const QJsonValue& saved, QString& error) {
+    if (!saved.isString()) {
+        error = "the saved game is not a text";
+        return nullptr;
+    }
+    auto game = std::make_unique<GameDatas>();
+    if (const ReadResult read = game->ReadText(saved.toString().toUtf8()); !read) {
+        error = read.error;
+        return nullptr;
+    }
+    return game;
+}
+
 }  // namespace
 
 void GameDataManager::Init() {
@@ -50,27 +64,45 @@ void GameDataManager::LoadData() {
     // Screens point into the loaded records, so those are never replaced.
     if (IsLoaded()) return;
     LogOnScreen("LOAD Local Data");
-    const QString text = Preferences::Instance().GetString(GameDefine::USER_QUINDLE);
-    if (text.isEmpty())
+    const QJsonValue saved = Preferences::Instance().GetValue(GameDefine::USER_QUINDLE);
+    if (saved.isUndefined() || saved == QJsonValue(""))
         StartNewGame();
-    else if (!LoadSavedGame(text))
+    else if (!LoadSavedGame(saved))
         return;
     LanguageManager::Instance().OnLoadData();
     PushNotiManager::ScheduleNoty();
 }
 
-bool GameDataManager::LoadSavedGame(const QString& text) {
-    auto loaded = std::make_unique<GameDatas>();
-    if (const ReadResult read = loaded->ReadText(text.toUtf8()); !read) {
-        const QString line = "CAN NOT PARSE USER DATA: " + read.error;
+bool GameDataManager::LoadSavedGame(const QJsonValue& saved) {
+    QString error;
+    std::unique_ptr<GameDatas> loaded = ReadGame(saved, error);
+    if (!loaded) {
+        const QString line = "CAN NOT PARSE USER DATA: " + error;
         Log::Error(line);
         LogOnScreen(line);
-        return false;
+        loaded = ReadPreviousCopy();
+        if (!loaded) return false;
     }
-    datas_ = std::move(loaded);
+    Adopt(std::move(loaded));
+    return true;
+}
+
+std::unique_ptr<GameDatas> GameDataManager::ReadPreviousCopy() {
+    Preferences& store = Preferences::Instance();
+    const std::optional<QJsonObject> previous = store.PreviousCopy();
+    if (!previous) return nullptr;
+    QString error;
+    std::unique_ptr<GameDatas> game = ReadGame(previous->value(GameDefine::USER_QUINDLE), error);
+    if (!game) return nullptr;
+    store.RestorePreviousCopy();
+    Log::Warning("Starting from the previous copy of the saved game.");
+    return game;
+}
+
+void GameDataManager::Adopt(std::unique_ptr<GameDatas> game) {
+    datas_ = std::move(game);
     datas_->userDatas->ParseDataNotFirstTime();
     LogOnScreen("PARSE DATA NOT FIRST TIME SUCCESS: ");
-    return true;
 }
 
 void GameDataManager::StartNewGame() {

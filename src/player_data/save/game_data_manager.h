@@ -11,7 +11,8 @@ public:
 
     /// Loads the game and opens it. When the save is unreadable it ends with the error box up and `IsLoaded` false.
     Routine OnLoadData();
-    /// A save that cannot be read is logged and left exactly as it is.
+    /// A save that cannot be read is logged and left exactly as it is. When the store's previous copy holds a game
+    /// that reads, that copy is used instead, and the damaged file is kept beside it.
     void LoadData();
     /// Prepares every record for this launch, and for a new day.
     void OpenGame();
@@ -36,7 +37,9 @@ protected:
     void Init() override;
 
 private:
-    bool LoadSavedGame(const QString& text);
+    bool LoadSavedGame(const QJsonValue& saved);
+    std::unique_ptr<GameDatas> ReadPreviousCopy();
+    void Adopt(std::unique_ptr<GameDatas> game);
     void StartNewGame();
     Routine DelaySaveData();
 

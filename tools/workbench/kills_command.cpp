@@ -1,9 +1,13 @@
+#include <signal.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -20,6 +24,8 @@ constexpr double kLongestLife = 14;
 constexpr char kOpenedLine[] = "Open game";
 /// A change reaches the disk within five seconds; a run killed this long after it opened the game has it there.
 constexpr double kSecondsThatMustBeSaved = 5.5;
+/// Seconds that the traced run lives: long enough to start and flush its first save.
+constexpr double kTracedLife = 9;
 
 /// What a killed run left in the data folder.
 struct Leftover {
@@ -38,6 +44,68 @@ Leftover ReadLeftover(const QString& folder) {
             .playerId = game["userDatas"].toObject()["info"].toObject()["id"].toString(),
             .sessions = game["userBehavior"].toObject()["totalSession"].toInteger()};
 }
+
+/// What one run did to the files of its data folder, read from the system calls of its main thread, where saves are
+/// written: whether each file that replaced another had its data on the disk first, and the folder's entry after.
+class SaveTrace {
+public:
+    explicit SaveTrace(QString folder) : folder_(std::move(folder)) {}
+
+    void Read(const QString& line) {
+        static const QRegularExpression opened(R"re(^openat\(AT_FDCWD, "([^"]*)", ([A-Z_|]+).*\)\s+=\s+(\d+)$)re");
+        static const QRegularExpression synced(R"re(^f(?:data)?sync\((\d+)\)\s+=\s+0$)re");
+        static const QRegularExpression linked(
+            R"re(^linkat\(AT_FDCWD, "/proc/self/fd/(\d+)", AT_FDCWD, "([^"]*)".*\s=\s+0$)re");
+        static const QRegularExpression renamed(
+            R"re(^rename(?:at2?)?\((?:AT_FDCWD, )?"([^"]*)", (?:AT_FDCWD, )?"([^"]*)".*\s=\s+0$)re");
+        if (const auto match = opened.match(line); match.hasMatch()) {
+            const int handle = match.captured(3).toInt();
+            const bool isFolder = match.captured(2).contains("O_DIRECTORY") && !match.captured(2).contains("O_TMPFILE");
+            handles_[handle] = {.path = match.captured(1), .isFolder = isFolder};
+            byName_[match.captured(1)] = handle;
+        } else if (const auto match = synced.match(line); match.hasMatch()) {
+            Synced(handles_[match.captured(1).toInt()]);
+        } else if (const auto match = linked.match(line); match.hasMatch()) {
+            // An unnamed file gets its name: the save's own, or a temporary one that is then renamed to it.
+            Saved(match.captured(2), handles_[match.captured(1).toInt()]);
+            linked_.insert(match.captured(2));
+        } else if (const auto match = renamed.match(line); match.hasMatch()) {
+            if (!linked_.remove(match.captured(1)) && byName_.contains(match.captured(1)))
+                Saved(match.captured(2), handles_[byName_.take(match.captured(1))]);
+        }
+    }
+
+    int Saves() const { return saves_; }
+    /// Saves whose data or name could still be missing after a power cut.
+    int Unsynced() const { return dataUnsynced_ + awaitingFolderSync_; }
+
+private:
+    struct Handle {
+        QString path;
+        bool isFolder = false;
+        bool synced = false;
+    };
+
+    void Saved(const QString& path, const Handle& file) {
+        if (!path.startsWith(folder_ + '/')) return;
+        ++saves_;
+        if (!file.synced) ++dataUnsynced_;
+        ++awaitingFolderSync_;
+    }
+
+    void Synced(Handle& handle) {
+        handle.synced = true;
+        if (handle.isFolder && handle.path == folder_) awaitingFolderSync_ = 0;
+    }
+
+    QString folder_;
+    QHash<int, Handle> handles_;
+    QHash<QString, int> byName_;
+    QSet<QString> linked_;
+    int saves_ = 0;
+    int dataUnsynced_ = 0;
+    int awaitingFolderSync_ = 0;
+};
 
 /// Starts the real program on one data folder again and again, kills it without warning at random moments, and checks
 /// that every next start finds the same player with no more than the last few seconds lost.
@@ -62,9 +130,35 @@ public:
         lab_.Report("starts_that_lost_the_player", double(lostPlayers_), "none", lostPlayers_ == 0);
         lab_.Report("saves_older_than_5s_lost", double(lostSaves_), "none", lostSaves_ == 0);
         lab_.Report("error_lines", double(errorLines_), "none", errorLines_ == 0);
+        TraceSaves();
     }
 
 private:
+    /// One more run, under strace, that lives through a flush and is then asked to quit.
+    void TraceSaves() {
+        const QString data = folder_.path() + "/data";
+        const QString traceFile = folder_.filePath("saves.trace");
+        QProcess process;
+        process.setProcessEnvironment(environment_);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start("strace",
+                      {"-o", traceFile, "-s", "4096", "-e",
+                       "trace=openat,fsync,fdatasync,linkat,rename,renameat,renameat2", program_, "--data-dir", data});
+        if (!process.waitForStarted()) return lab_.Fail("cannot start strace");
+        process.waitForFinished(int(kTracedLife * 1000));
+        QFile children(Format("/proc/{0}/task/{0}/children", process.processId()));
+        const pid_t game = children.open(QIODevice::ReadOnly) ? pid_t(children.readAll().trimmed().toLongLong()) : 0;
+        if (game <= 0 || ::kill(game, SIGTERM) != 0) return lab_.Fail("the traced program is gone");
+        process.waitForFinished();
+
+        QFile trace(traceFile);
+        if (!trace.open(QIODevice::ReadOnly)) return lab_.Fail("strace wrote nothing");
+        SaveTrace saves(data);
+        while (!trace.atEnd()) saves.Read(QString::fromUtf8(trace.readLine()).trimmed());
+        lab_.Report("saves_traced", double(saves.Saves()), "some", saves.Saves() > 0);
+        lab_.Report("saves_not_synced", double(saves.Unsynced()), "none", saves.Unsynced() == 0);
+    }
+
     /// How long before its death the run had opened the saved game (negative when it never had); none when the run
     /// could not be done.
     std::optional<double> LiveAndDie(double seconds) {

@@ -35,6 +35,7 @@ struct HttpResponse {
 };
 
 /// Runs HTTP requests within limits of time and size. Each is answered exactly once, on a later turn of the main loop.
+/// A redirect is followed only to the same scheme, host and port; one elsewhere ends the request as a failure.
 class Http : public QObject {
 public:
     /// Answers a request whose `url` is the path and query that follow the served address.

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "platform/engine/world.h"
+#include "platform/storage/durable_file.h"
 
 namespace FileUtility {
 namespace {
@@ -52,7 +53,7 @@ bool SaveFile(const QString& path, const QByteArray& bytes, qsizetype seek) {
     if (!CreateDirectory(path)) return false;
     const QByteArray content = QByteArray(seek, '\0') + bytes;
     QSaveFile file(Resolve(path));
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit();
+    return file.open(QIODevice::WriteOnly) && DurableFile::WriteAndCommit(file, content);
 }
 
 bool IsSameFile(const QString& first, const QString& second) {

@@ -6,14 +6,14 @@
 
 #include "platform/engine/text.h"
 #include "platform/engine/world.h"
+#include "platform/storage/durable_file.h"
 
 namespace {
 
 bool WriteAtomically(const QString& path, const QByteArray& text) {
     QSaveFile file(path);
-    // The explicit flush matters: `commit` alone overlooks a buffered write that fails.
     const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                         file.write(text) == text.size() && file.flush() && file.commit();
+                         DurableFile::WriteAndCommit(file, text);
     if (!written) Log::Error(Format("Cannot save {0}: {1}. The game will try again.", path, file.errorString()));
     return written;
 }

@@ -7,7 +7,8 @@
 /// The key-value store, kept as "preferences.json" in the data folder. Changes reach the disk at `Flush`, and when the
 /// world ends.
 ///
-/// The file is replaced atomically and its previous good copy is kept. A damaged file is set aside, never overwritten.
+/// The file is replaced atomically, with its data on the disk first, and its previous good copy is kept. A damaged file
+/// is set aside, never overwritten.
 class Preferences {
 public:
     static Preferences& Instance();

@@ -1,13 +1,20 @@
 #include <sys/resource.h>
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
 #include <nlohmann/json.hpp>
 
+#include "competition/boards/leader_board_dialog.h"
+#include "competition/leaderboard/leaderboard_manager.h"
 #include "platform/engine/text.h"
 #include "player_data/save/game_data_manager.h"
 #include "shell/core/game_manager.h"
+#include "support/huge_pictures.h"
 #include "support/match_driver.h"
 #include "support/newcomer.h"
+#include "support/test_http_server.h"
 #include "table/bot/ai_decider.h"
 #include "workbench/lab.h"
 
@@ -18,6 +25,10 @@ constexpr TestPlayer kVeteran{.coins = 50'000'000, .cash = 5000, .level = 60};
 constexpr int kCosmeticsOwned = 40;
 constexpr int kRepeats = 50;
 constexpr int kBreakFrames = 300;
+/// Board members, each wearing a picture of their own at the largest size a download may have.
+constexpr int kHostileAvatars = 60;
+/// How long a frame of the hostile case lasts at most, work and wait, as in a window at 60 Hz.
+constexpr int kPacedFrameMs = 16;
 
 const QStringList kHomeDialogButtons{"profile", "settings", "missions", "achievements", "challenge", "shop",
                                      "cues",    "daily",    "ranks",    "boxShop",      "vip",       "cardShop"};
@@ -68,7 +79,9 @@ public:
         Dialogs();
         AtMost("save_ms", Percentile(50, kRepeats, SaveGame), 2);
         Break();
-        PeakMemory();
+        PeakMemory("peak_memory_mb");
+        HostileAvatars();
+        PeakMemory("hostile_avatars_peak_memory_mb");
         lab_.ReportErrors(*game_);
     }
 
@@ -153,10 +166,50 @@ private:
         AtMost("shot_planning_ms", Percentile(50, kRepeats, plan), 2);
     }
 
-    void PeakMemory() {
+    /// Scrolls a board whose members all wear huge pictures from a server on loopback, a frame every 16 ms, from the
+    /// first page's arrival until every picture has been fetched and a second more. A frame is timed without its
+    /// drawing, whose read-back from the software rasteriser alone takes about as long as a frame may.
+    void HostileAvatars() {
+        TestHttpServer server;
+        const QByteArray picture = HugePicture();
+        const QString avatars = server.Url() + "avatars/";
+        server.handler = [&](const HttpRequest& request) {
+            if (request.url.startsWith("avatars/")) return HttpResponse{200, picture};
+            return BoardsOfHugeAvatars(request, avatars, kHostileAvatars);
+        };
+        game_->options.settings = QJsonDocument(QJsonObject{{"gameApi", server.Url()}}).toJson();
+        game_->StartFromSave("{}");
+        game_->GoHome();
+        if (!game_->WaitForNetwork([] { return LeaderboardManager::Instance().TopCoinLeaderboard().has_value(); }))
+            return lab_.Fail("the boards do not arrive");
+        game_->Tap("ranks");
+        auto* dialog = game_->Find<LeaderBoardDialog>();
+        if (!dialog || !game_->WaitForNetwork([dialog] { return !dialog->gLoadingPanel->IsActive(); }))
+            return lab_.Fail("the board does not open");
+
+        const auto fetched = [&server] { return server.requests.filter("GET avatars/").size(); };
+        ScrollView& list = *dialog->tabBase->recyclerView->scrollRect;
+        double worst = 0;
+        for (auto [deadline, framesAfterLast] = std::pair(QDeadlineTimer(30'000), 0);
+             framesAfterLast < 60 && !deadline.hasExpired(); framesAfterLast += fetched() >= kHostileAvatars) {
+            QElapsedTimer frame;
+            frame.start();
+            list.SetNormalizedPosition(std::max(0.0f, list.NormalizedPosition() - 0.01f));
+            game_->Step();
+            worst = std::max(worst, double(frame.nsecsElapsed()) / 1e6);
+            World::Current().Grab();
+            QThread::msleep(std::max<qint64>(0, kPacedFrameMs - frame.elapsed()));
+        }
+        if (fetched() < kHostileAvatars) lab_.Fail(Format("only {0} avatars are fetched", fetched()));
+        AtMost("hostile_avatars_worst_frame_ms", worst, 16);
+        GameManager::Instance().CloseAllDialog();
+        game_->Wait(0.5f);
+    }
+
+    void PeakMemory(const QString& name) {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        AtMost("peak_memory_mb", double(usage.ru_maxrss) / 1024, 350);
+        AtMost(name, double(usage.ru_maxrss) / 1024, 350);
     }
 
     Lab& lab_;

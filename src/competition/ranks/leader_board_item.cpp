@@ -1,17 +1,20 @@
 #include "competition/ranks/leader_board_item.h"
 
 #include "competition/leaderboard/board_texts.h"
-#include "platform/net/http.h"
+#include "platform/net/picture_cache.h"
+#include "player_data/widgets/user_avatar.h"
 #include "shell/utilities/game_utils.h"
 
 void BrelinSpriteCacher::GetSprite(const QString& key, const QString& url, const Callback<QString, Sprite>& callback) {
     if (dictSpr_.contains(key)) return callback(key, dictSpr_.value(key));
-    const auto keep = [this, key, callback](const QImage& picture) {
-        if (picture.isNull()) return callback(key, {});
-        dictSpr_[key] = Resources::AddSprite(picture);
-        callback(key, dictSpr_.value(key));
+    constexpr QSize kLargest = AvatarPicture::kLargestDownload;
+    if (const Sprite kept = PictureCache::Instance().Find(downloadedUrls_.value(key), kLargest); !kept.isEmpty())
+        return callback(key, kept);
+    const auto keep = [this, key, url, callback](const Sprite& picture) {
+        if (!picture.isEmpty()) downloadedUrls_[key] = url;
+        callback(key, picture);
     };
-    Http::Instance().DownloadPicture(url, {this, keep});
+    PictureCache::Instance().Fetch(url, kLargest, {this, keep});
 }
 
 Sprite BrelinSpriteCacher::GetSprite(const QString& key, const QImage& texture) {

@@ -10,12 +10,14 @@
 class BrelinSpriteCacher : public MonoSingleton<BrelinSpriteCacher> {
 public:
     /// Downloads the picture unless the key has one. `callback` gets the key and the sprite, which is empty on failure.
+    /// A downloaded picture is an avatar's size, and lasts as long as the shared pictures keep it.
     void GetSprite(const QString& key, const QString& url, const Callback<QString, Sprite>& callback);
     /// The first picture given for a key stays.
     Sprite GetSprite(const QString& key, const QImage& texture);
 
 private:
     QHash<QString, Sprite> dictSpr_;
+    QHash<QString, QString> downloadedUrls_;
 };
 
 /// A row of the games service's scores. It shows "unknown" until it is given the player's profile.

@@ -23,6 +23,7 @@ constexpr qsizetype kCachedBytes = 40 << 20;
 
 struct Sprites {
     QHash<Sprite, QImage> added;
+    int addedEver = 0;  // names are never given twice, even after a drop
     QHash<Sprite, QSizeF> sizes;
     QCache<QString, QImage> rendered{kCachedBytes};
 };
@@ -112,10 +113,24 @@ QImage RenderSprite(const Sprite& sprite, QSize pixels) {
 Sprite AddSprite(const QImage& image) {
     if (image.isNull()) return {};
     Sprites& sprites = World::Local<Sprites>();
-    const Sprite sprite = Format("added:{0}", sprites.added.size());
+    const Sprite sprite = Format("added:{0}", sprites.addedEver++);
     sprites.added[sprite] = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     sprites.sizes[sprite] = image.size();
     return sprite;
+}
+
+QImage SpritePixels(const Sprite& sprite) {
+    return World::Exists() ? World::Local<Sprites>().added.value(sprite) : QImage();
+}
+
+void DropSprite(const Sprite& sprite) {
+    Sprites& sprites = World::Local<Sprites>();
+    if (!sprites.added.remove(sprite)) return;
+    sprites.sizes.remove(sprite);
+    const QString renderedPrefix = sprite + '@';
+    for (const QString& key : sprites.rendered.keys()) {
+        if (key.startsWith(renderedPrefix)) sprites.rendered.remove(key);
+    }
 }
 
 }  // namespace Resources

@@ -27,7 +27,11 @@ bool HasSprite(const Sprite& sprite);
 QSizeF SpriteSize(const Sprite& sprite);
 /// The picture stretched to `pixels`; null, with an error, when there is none.
 QImage RenderSprite(const Sprite& sprite, QSize pixels);
-/// Names a picture made at run time, such as a download, for the rest of the world's life.
+/// Names a picture made at run time, such as a download, until it is dropped or the world ends.
 Sprite AddSprite(const QImage& image);
+/// The pixels of a picture made at run time; null for any other sprite.
+QImage SpritePixels(const Sprite& sprite);
+/// Forgets a picture made at run time. Whoever holds its pixels keeps them.
+void DropSprite(const Sprite& sprite);
 
 }  // namespace Resources

@@ -170,10 +170,10 @@ Node* World::Canvas() const {
     return state_->stage->Canvas();
 }
 
-void World::RunInBackground(std::function<void()> work, Callback<> done) {
+void World::RunInBackground(std::function<void()> work, Callback<> done, Chance chance) {
     state_->work.push_back({std::async(std::launch::async, std::move(work)), std::move(done)});
     // A seed replays a run only if the worker's draws never interleave with the main thread's.
-    if (Options().steppedByHand) state_->work.back().result.wait();
+    if (Options().steppedByHand && chance == Chance::Draws) state_->work.back().result.wait();
 }
 
 QString World::DataPath(const QString& relativePath) const {

@@ -71,9 +71,12 @@ public:
             Current().Build(path, parent, [](Node* root) -> Node* { return dynamic_cast<T*>(root); }));
     }
 
+    /// Whether work on a worker thread draws from `Random::Shared`.
+    enum class Chance { Draws, DrawsNone };
     /// Runs `work` on a worker thread and then `done` on the main thread, in a later frame. Give `work` its own copy of
-    /// all it reads; beyond that it may use `Random::Shared`, `Log` and `Invoker`.
-    void RunInBackground(std::function<void()> work, Callback<> done);
+    /// all it reads; beyond that it may use `Random::Shared`, `Log` and `Invoker`. A world stepped by hand waits for
+    /// work that draws, so that a seed replays the run; work that draws nothing goes on beside the frames.
+    void RunInBackground(std::function<void()> work, Callback<> done, Chance chance = Chance::Draws);
 
     /// A file in the player's data folder.
     QString DataPath(const QString& relativePath = {}) const;

@@ -1,7 +1,5 @@
 #include "platform/net/http.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -11,9 +9,6 @@
 #include "platform/storage/settings.h"
 
 namespace {
-
-/// Pixels. A small file can unpack into a huge picture.
-constexpr int kMaxPictureSide = 2048;
 
 /// Follows one reply to its end, and cuts it off when it is too slow or too large.
 class HttpTransfer : public QObject {
@@ -84,18 +79,6 @@ QNetworkReply* StartRequest(QNetworkAccessManager& network, const HttpRequest& r
                                              : network.post(outgoing, request.body);
 }
 
-QImage DecodePicture(QByteArray bytes) {
-    const bool isPng = bytes.startsWith("\x89PNG");
-    if (!isPng && !bytes.startsWith("\xFF\xD8")) return {};
-
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, isPng ? "png" : "jpeg");
-    reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (size.isEmpty() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) return {};
-    return reader.read();
-}
-
 }  // namespace
 
 Http& Http::Instance() {
@@ -119,11 +102,6 @@ void Http::Send(const HttpRequest& request, Callback<HttpResponse> done) {
 
 void Http::Get(const QString& url, Callback<HttpResponse> done) {
     Send({.url = url}, std::move(done));
-}
-
-void Http::DownloadPicture(const QString& url, Callback<QImage> done) {
-    Send({.url = url, .maxReplyBytes = HttpRequest::kMaxPictureBytes},
-         {this, [done](const HttpResponse& reply) { done(reply.Ok() ? DecodePicture(reply.body) : QImage()); }});
 }
 
 void Http::Serve(const QString& baseUrl, Handler handler) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -45,9 +44,6 @@ public:
 
     void Send(const HttpRequest& request, Callback<HttpResponse> done);
     void Get(const QString& url, Callback<HttpResponse> done);
-
-    /// Fetches a PNG or JPEG from an http(s) address. The picture is null on any failure.
-    void DownloadPicture(const QString& url, Callback<QImage> done);
 
     /// Has the requests under `baseUrl` answered inside this process.
     void Serve(const QString& baseUrl, Handler handler);

@@ -40,6 +40,8 @@ void Picture::SetSprite(const Sprite& sprite) {
     const bool missing = !sprite.isEmpty() && !Resources::HasSprite(sprite);
     if (missing) Log::Error("There is no picture " + sprite);
     sprite_ = missing ? Sprite() : sprite;
+    heldPixels_ = Resources::SpritePixels(sprite_);
+    heldScaled_ = {};
     update();
     emit spriteChanged();
 }
@@ -59,7 +61,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (pixels.isEmpty()) return nullptr;
 
     if (!node) node = std::make_unique<PictureNode>();
-    if (const QImage image = Resources::RenderSprite(sprite_, pixels); image.cacheKey() != node->ImageKey()) {
+    if (const QImage image = Render(pixels); image.cacheKey() != node->ImageKey()) {
         node->SetTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas), image.cacheKey());
     }
     node->SetShape(FilledPart(frame & boundingRect()), frame, Color(), opaque);
@@ -71,10 +73,18 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
     if (now.size() != before.size()) update();
 }
 
+QImage Picture::Render(QSize pixels) {
+    if (heldPixels_.isNull()) return Resources::RenderSprite(sprite_, pixels);
+    if (heldScaled_.size() != pixels)
+        heldScaled_ = heldPixels_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return heldScaled_;
+}
+
 QRectF Picture::Frame() const {
     if (fit == Fit::Stretch) return boundingRect();
     const auto mode = fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
-    QRectF frame({}, Resources::SpriteSize(sprite_).scaled(size(), mode));
+    const QSizeF source = heldPixels_.isNull() ? Resources::SpriteSize(sprite_) : QSizeF(heldPixels_.size());
+    QRectF frame({}, source.scaled(size(), mode));
     frame.moveCenter(boundingRect().center());
     return frame;
 }

@@ -40,7 +40,11 @@ protected:
 private:
     QRectF Frame() const;
     QPolygonF FilledPart(const QRectF& shown) const;
+    QImage Render(QSize pixels);
 
     Sprite sprite_;
+    // A picture made at run time is held while it is shown, so that its maker may drop it without a gap on screen.
+    QImage heldPixels_;
+    QImage heldScaled_;
     float fillAmount_ = 1;
 };

@@ -1,6 +1,7 @@
 #include "player_data/widgets/user_avatar.h"
 
 #include "platform/net/http.h"
+#include "platform/net/picture_cache.h"
 #include "player_data/cards/user_info_dialog.h"
 #include "player_data/profile/common_avatar.h"
 #include "player_data/profile/user_profile.h"
@@ -8,11 +9,8 @@
 #include "shop/cosmetics/border_configs.h"
 #include "shop/cosmetics/cosmetic_pages.h"
 
-QHash<QString, Sprite>& AvatarPicture::SprAvatar() {
-    struct Downloads {
-        QHash<QString, Sprite> byAddress;
-    };
-    return World::Local<Downloads>().byAddress;
+Sprite AvatarPicture::SprAvatar(const QString& address) {
+    return PictureCache::Instance().Find(address, kLargestDownload);
 }
 
 void AvatarPicture::ShowAvatar(const QString& avatar) {
@@ -20,11 +18,11 @@ void AvatarPicture::ShowAvatar(const QString& avatar) {
     wanted_ = avatar;
     if (const CommonAvatar& catalogue = CommonAvatar::Instance(); catalogue.isAvatarValid(avatar)) {
         SetSprite(catalogue.GetAvatarById(avatar));
-    } else if (SprAvatar().contains(avatar)) {
-        SetSprite(SprAvatar().value(avatar));
+    } else if (const Sprite downloaded = SprAvatar(avatar); !downloaded.isEmpty()) {
+        SetSprite(downloaded);
     } else if (Http::IsWebAddress(avatar)) {
-        const auto done = [this, avatar](const QImage& image) { OnDownloaded(avatar, image); };
-        Http::Instance().DownloadPicture(avatar, {this, done});
+        const auto done = [this, avatar](const Sprite& picture) { OnDownloaded(avatar, picture); };
+        PictureCache::Instance().Fetch(avatar, kLargestDownload, {this, done});
     }
 }
 
@@ -34,11 +32,8 @@ void AvatarPicture::ReplaceAvatar(const QString& avatar) {
     ShowAvatar(avatar);
 }
 
-void AvatarPicture::OnDownloaded(const QString& address, const QImage& image) {
-    if (image.isNull() || address != wanted_) return;
-    Sprite& cached = SprAvatar()[address];
-    if (cached.isEmpty()) cached = Resources::AddSprite(image);
-    SetSprite(cached);
+void AvatarPicture::OnDownloaded(const QString& address, const Sprite& picture) {
+    if (!picture.isEmpty() && address == wanted_) SetSprite(picture);
 }
 
 void UserAvatar::ParseAvatarImage(const QString& avatar) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QHash>
-
 #include "platform/ui/picture.h"
 
 /// A picture that shows anyone's avatar, built in or downloaded.
@@ -9,8 +7,11 @@ class AvatarPicture : public Picture {
     Q_OBJECT
     QML_ELEMENT
 public:
-    /// The downloaded pictures by address, shared by all screens for the run.
-    static QHash<QString, Sprite>& SprAvatar();
+    /// The most pixels that a downloaded avatar keeps: no avatar is drawn larger.
+    static constexpr QSize kLargestDownload{256, 256};
+
+    /// The downloaded picture of an address, from the pictures that all screens share; empty until it has arrived.
+    static Sprite SprAvatar(const QString& address);
 
     /// `avatar` is a built-in id or a web address. The picture stays as it is until a download has succeeded, and for
     /// any other text.
@@ -19,7 +20,7 @@ public:
     void ReplaceAvatar(const QString& avatar);
 
 private:
-    void OnDownloaded(const QString& address, const QImage& image);
+    void OnDownloaded(const QString& address, const Sprite& picture);
 
     QString wanted_;
 };
@@ -38,7 +39,7 @@ public:
     QString idAvatar;
     int idBorder = 0;
 
-    static QHash<QString, Sprite>& SprAvatar() { return AvatarPicture::SprAvatar(); }
+    static Sprite SprAvatar(const QString& address) { return AvatarPicture::SprAvatar(address); }
 
     void ParseAvatarImage(const QString& avatar);
     void ParseBorderImage(int id);

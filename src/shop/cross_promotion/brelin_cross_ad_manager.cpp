@@ -2,6 +2,7 @@
 
 #include "match/tutorial/tutorial_datas.h"
 #include "platform/net/http.h"
+#include "platform/net/picture_cache.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "shell/core/game_manager.h"
@@ -84,19 +85,22 @@ void BrelinCrossAdManager::CheckGameInstalled() {
 }
 
 Routine BrelinCrossAdManager::FetchImages() {
-    while (dicCachedSprites_.size() < std::ssize(datas_)) {
+    const auto missing = [this](const BrelinCrossAdItem& game) { return GetFeaturedSpriteId(game.id).isEmpty(); };
+    while (std::ranges::any_of(datas_, missing)) {
         for (const BrelinCrossAdItem& game : datas_) {
-            if (!dicCachedSprites_.contains(game.id)) RequestLoadFeaturedId(game.id);
+            if (missing(game)) RequestLoadFeaturedId(game.id);
         }
         co_await Seconds(kRetrySeconds);
     }
 }
 
-void BrelinCrossAdManager::RequestLoadFeaturedId(int id) {
+Sprite BrelinCrossAdManager::GetFeaturedSpriteId(int id) const {
     const BrelinCrossAdItem* game = GameUtils::FindBy(datas_, &BrelinCrossAdItem::id, id);
-    if (!game) return;
-    const auto keep = [this, id](const QImage& picture) {
-        if (!picture.isNull()) dicCachedSprites_[id] = Resources::AddSprite(picture);
-    };
-    Http::Instance().DownloadPicture(game->featured_url, {this, keep});
+    return game ? PictureCache::Instance().Find(game->featured_url, kFeaturedPixels) : Sprite();
+}
+
+void BrelinCrossAdManager::RequestLoadFeaturedId(int id) {
+    // The dialog looks for the picture each frame, so nothing waits on the answer.
+    if (const BrelinCrossAdItem* game = GameUtils::FindBy(datas_, &BrelinCrossAdItem::id, id))
+        PictureCache::Instance().Fetch(game->featured_url, kFeaturedPixels, {this, [](const Sprite&) {}});
 }

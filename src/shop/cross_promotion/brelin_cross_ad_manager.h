@@ -39,8 +39,11 @@ public:
     const std::vector<BrelinCrossAdItem>& ProcceededDatas() const { return procceededDatas_; }
     bool ProcessCompleted() const { return !procceededDatas_.empty(); }
 
-    /// Empty until it has been downloaded.
-    Sprite GetFeaturedSpriteId(int id) const { return dicCachedSprites_.value(id); }
+    /// The most pixels that a featured picture keeps: the size of the well that shows it.
+    static constexpr QSize kFeaturedPixels{716, 360};
+
+    /// Empty until it has been downloaded, and again once the shared pictures have let it go.
+    Sprite GetFeaturedSpriteId(int id) const;
     void RequestLoadFeaturedId(int id);
 
 private:
@@ -50,5 +53,4 @@ private:
     bool fetched_ = false;
     std::vector<BrelinCrossAdItem> datas_;
     std::vector<BrelinCrossAdItem> procceededDatas_;
-    QHash<int, Sprite> dicCachedSprites_;
 };

@@ -12,6 +12,7 @@
 #include "shell/core/game_manager.h"
 #include "shell/home/game_analytics_manager.h"
 #include "support/crowded_boards.h"
+#include "support/huge_pictures.h"
 #include "support/online_test.h"
 #include "support/test_http_server.h"
 
@@ -70,6 +71,27 @@ TEST_F(BoardsDialogTest, PagesALongBoardWithAFixedNumberOfRows) {
     }
     EXPECT_TRUE(Shows("R.580"));
     EXPECT_EQ(List().content->Children().size(), rows.size());
+}
+
+TEST_F(BoardsDialogTest, HugeAvatarsArriveAtTheSizeTheyAreDrawn) {
+    const QString avatars = server.Url() + "avatars/";
+    server.handler = [this, avatars, huge = HugePicture()](const HttpRequest& request) {
+        if (request.url.startsWith("avatars/")) return HttpResponse{200, huge};
+        return BoardsOfHugeAvatars(request, avatars, 20);
+    };
+    Open();
+    std::vector<LeaderBoardV2Item*> rows = List().content->Children<LeaderBoardV2Item>();
+    std::erase_if(rows, [](const LeaderBoardV2Item* row) { return !row->IsActive(); });
+    const auto downloaded = [](const LeaderBoardV2Item* row) {
+        return row->imgAvatar->GetSprite().startsWith("added:");
+    };
+    ASSERT_TRUE(WaitForNetwork([&] { return std::ranges::all_of(rows, downloaded); }));
+
+    for (const LeaderBoardV2Item* row : rows) {
+        const QSize kept = Resources::SpritePixels(row->imgAvatar->GetSprite()).size();
+        EXPECT_EQ(kept, AvatarPicture::kLargestDownload) << row->txtUserName->Text().toStdString();
+    }
+    EXPECT_EQ(server.requests.filter("GET avatars/").size(), qsizetype(rows.size()));
 }
 
 TEST_F(BoardsDialogTest, EachTabIsFetchedOnceAnOpening) {

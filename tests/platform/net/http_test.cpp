@@ -1,6 +1,5 @@
 #include "platform/net/http.h"
 
-#include <QBuffer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -21,23 +20,8 @@ protected:
         return answers.at(0);
     }
 
-    QImage Download(const QString& url) {
-        std::vector<QImage> pictures;
-        Http::Instance().DownloadPicture(url, {Owner(), [&](const QImage& picture) { pictures.push_back(picture); }});
-        EXPECT_TRUE(Reaches(pictures, 1));
-        return pictures.at(0);
-    }
-
     TestHttpServer server;
 };
-
-QByteArray EncodedPicture(QSize size, const char* format) {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    QBuffer buffer;
-    picture.save(&buffer, format);
-    return buffer.data();
-}
 
 TEST_F(HttpTest, SendsJsonAndReportsTheStatus) {
     server.Reply("ok", "ĐÃ XONG");
@@ -127,19 +111,6 @@ TEST_F(HttpTest, ARequestInFlightOutlivesNeitherItsOwnerNorTheWorld) {
     Restart();
     EXPECT_TRUE(Fetch({.url = server.Url()}).Ok());
     EXPECT_EQ(answers, 0);
-}
-
-TEST_F(HttpTest, DownloadsOnlyPngAndJpegOfAModestSize) {
-    server.Reply("a.png", EncodedPicture({40, 30}, "png"));
-    server.Reply("a.jpg", EncodedPicture({40, 30}, "jpeg"));
-    server.Reply("huge.png", EncodedPicture({5000, 2}, "png"));
-    server.Reply("a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)");
-    server.Reply("gone.png", EncodedPicture({40, 30}, "png"), 404);
-
-    EXPECT_EQ(Download(server.Url() + "a.png").size(), QSize(40, 30));
-    EXPECT_EQ(Download(server.Url() + "a.jpg").size(), QSize(40, 30));
-    for (const char* name : {"huge.png", "a.svg", "gone.png"})
-        EXPECT_TRUE(Download(server.Url() + name).isNull()) << name;
 }
 
 }  // namespace

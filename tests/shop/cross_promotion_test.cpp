@@ -2,6 +2,7 @@
 #include "platform/storage/preferences.h"
 #include "player_data/record/user_datas.h"
 #include "shop/cross_promotion/cross_ad_dialogs.h"
+#include "support/huge_pictures.h"
 #include "support/online_test.h"
 #include "support/test_http_server.h"
 
@@ -37,6 +38,20 @@ TEST_F(CrossPromotionTest, PromotesTheGamesAllowedAndTakesNoAddressFromTheList) 
     Wait(2.5f);
     TapEach({"news"});
     EXPECT_TRUE(Shows("<b>Darts</b>"));
+}
+
+TEST_F(CrossPromotionTest, AHugeFeaturedPictureIsKeptAtTheSizeOfItsWell) {
+    server.Reply("featured.png", HugePicture());
+    Fetch(QString(R"({"datas": [{"id": 1, "package": "darts", "enable": true, "featured_url": "%1"}]})")
+              .arg(server.Url() + "featured.png")
+              .toUtf8());
+    ASSERT_TRUE(Reaches(BrelinCrossAdManager::Instance().ProcceededDatas(), 1));
+    Wait(2.5f);
+    TapEach({"news"});
+    auto* dialog = Find<CrossAdDialog>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(WaitForNetwork([dialog] { return !dialog->imgFeature->GetSprite().isEmpty(); }));
+    EXPECT_EQ(Resources::SpritePixels(dialog->imgFeature->GetSprite()).size(), QSize(360, 360));
 }
 
 TEST_F(CrossPromotionTest, GamesFoundInstalledArePaidForOnceAndNoLongerPromoted) {

@@ -85,8 +85,7 @@ void PictureCache::OnDownloaded(const QString& key, const QByteArray& bytes) {
     };
     auto job = std::make_shared<Job>(Job{bytes, wanted_.value(key).largest, decode, {}});
     World::Current().RunInBackground([job] { job->picture = job->decode(job->bytes, job->largest); },
-                                     {this, [this, key, job] { Finish(key, job->picture); }},
-                                     World::Chance::DrawsNone);
+                                     {this, [this, key, job] { Finish(key, job->picture); }}, World::Chance::DrawsNone);
 }
 
 void PictureCache::Finish(const QString& key, const QImage& picture) {

@@ -85,13 +85,17 @@ void BrelinCrossAdManager::CheckGameInstalled() {
 }
 
 Routine BrelinCrossAdManager::FetchImages() {
-    const auto missing = [this](const BrelinCrossAdItem& game) { return GetFeaturedSpriteId(game.id).isEmpty(); };
-    while (std::ranges::any_of(datas_, missing)) {
-        for (const BrelinCrossAdItem& game : datas_) {
-            if (missing(game)) RequestLoadFeaturedId(game.id);
-        }
-        co_await Seconds(kRetrySeconds);
+    while (RequestMissingImages()) co_await Seconds(kRetrySeconds);
+}
+
+bool BrelinCrossAdManager::RequestMissingImages() {
+    bool missing = false;
+    for (const BrelinCrossAdItem& game : datas_) {
+        if (!GetFeaturedSpriteId(game.id).isEmpty()) continue;
+        RequestLoadFeaturedId(game.id);
+        missing = true;
     }
+    return missing;
 }
 
 Sprite BrelinCrossAdManager::GetFeaturedSpriteId(int id) const {

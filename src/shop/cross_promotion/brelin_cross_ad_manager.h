@@ -49,6 +49,8 @@ public:
 private:
     /// Asks every minute for the pictures that are still missing.
     Routine FetchImages();
+    /// False when no picture is missing.
+    bool RequestMissingImages();
 
     bool fetched_ = false;
     std::vector<BrelinCrossAdItem> datas_;

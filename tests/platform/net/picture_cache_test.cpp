@@ -28,7 +28,8 @@ protected:
 
     Sprite Fetch(const QString& name, QSize largest = kAvatar) {
         std::vector<Sprite> answers;
-        cache().Fetch(server.Url() + name, largest, {Owner(), [&](const Sprite& picture) { answers.push_back(picture); }});
+        cache().Fetch(server.Url() + name, largest,
+                      {Owner(), [&](const Sprite& picture) { answers.push_back(picture); }});
         EXPECT_TRUE(answers.empty()) << "answered inside the request";
         EXPECT_TRUE(Reaches(answers, 1)) << name.toStdString();
         return answers.empty() ? Sprite() : answers.front();
@@ -98,7 +99,8 @@ TEST_F(PictureCacheTest, DecodesOnAWorkerOnceForEveryoneWaiting) {
     };
     std::vector<Sprite> answers;
     for (int asking = 0; asking < 3; ++asking)
-        cache().Fetch(server.Url() + "a.png", kAvatar, {Owner(), [&](const Sprite& picture) { answers.push_back(picture); }});
+        cache().Fetch(server.Url() + "a.png", kAvatar,
+                      {Owner(), [&](const Sprite& picture) { answers.push_back(picture); }});
     ASSERT_TRUE(Reaches(answers, 3));
 
     EXPECT_EQ(Downloads(), 1);
@@ -113,7 +115,8 @@ TEST_F(PictureCacheTest, AFetchNobodyWaitsForAnyMoreIsNotStarted) {
         QObject row;
         cache().Fetch(server.Url() + QString("%1.png").arg(place), kAvatar, {&row, [](const Sprite&) {}});
     }
-    cache().Fetch(server.Url() + "wanted.png", kAvatar, {Owner(), [&](const Sprite& picture) { answers.push_back(picture); }});
+    cache().Fetch(server.Url() + "wanted.png", kAvatar,
+                  {Owner(), [&](const Sprite& picture) { answers.push_back(picture); }});
     ASSERT_TRUE(Reaches(answers, 1));
     EXPECT_EQ(Downloads(), PictureCache::kFetchesAtOnce + 1);
 }

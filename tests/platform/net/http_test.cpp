@@ -74,12 +74,10 @@ TEST_F(HttpTest, AMisbehavingServerEndsInOneFailure) {
 
 TEST_F(HttpTest, FollowsRedirectsOnlyWithinTheOrigin) {
     TestHttpServer elsewhere;
-    elsewhere.Reply("a.png", EncodedPicture({40, 30}, "png"));
     server.Reply("here", "ours");
     server.Redirect("moved", server.Url() + "here");
     server.Redirect("relative", "/here", 308);
     server.Redirect("away", elsewhere.Url() + "here");
-    server.Redirect("away.png", elsewhere.Url() + "a.png", 302);
 
     EXPECT_EQ(Fetch({HttpMethod::Put, server.Url() + "moved", "{}"}).Text(), "ours");
     EXPECT_EQ(Fetch({.url = server.Url() + "relative"}).Text(), "ours");
@@ -89,7 +87,6 @@ TEST_F(HttpTest, FollowsRedirectsOnlyWithinTheOrigin) {
         EXPECT_FALSE(answer.Answered()) << int(method);
         EXPECT_FALSE(answer.error.isEmpty()) << int(method);
     }
-    EXPECT_TRUE(Download(server.Url() + "away.png").isNull());
     EXPECT_TRUE(elsewhere.requests.isEmpty());
 }
 

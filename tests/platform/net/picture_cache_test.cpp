@@ -71,6 +71,14 @@ TEST_F(PictureCacheTest, OnlyAModestPngOrJpegFromTheWebIsKept) {
     EXPECT_EQ(Downloads(), 4);
 }
 
+TEST_F(PictureCacheTest, FollowsNoRedirectToAnotherOrigin) {
+    TestHttpServer elsewhere;
+    elsewhere.Reply("a.png", EncodedPicture({40, 30}, "png"));
+    server.Redirect("away.png", elsewhere.Url() + "a.png", 302);
+    EXPECT_TRUE(Fetch("away.png").isEmpty());
+    EXPECT_TRUE(elsewhere.requests.isEmpty());
+}
+
 TEST_F(PictureCacheTest, StaysWithinItsBudgetByDroppingTheLeastRecentlyUsed) {
     cache().budgetBytes = 3 * kAvatarBytes;
     Fetch("a.png");

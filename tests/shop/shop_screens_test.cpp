@@ -1,4 +1,3 @@
-#include "cues/box_opening/open_box_v2_dialog.h"
 #include "cues/collection/cue_manager.h"
 #include "match/entry/join_game_helper.h"
 #include "match/tutorial/tutorial_datas.h"
@@ -167,14 +166,7 @@ TEST_F(ShopScreensTest, TheWholeLadderPaysEachStepInTurnAndThenWaitsForTomorrow)
         TapFirst("watchStep");
         WatchVideo(*this);
         Wait(2);
-        for (int tap = 0; tap < 30 && Find<OpenBoxV2Dialog>(); ++tap) {
-            for (const char* button : {"refuseCard", "claim", "boxStep"}) {
-                if (!Find(button)) continue;
-                Tap(button);
-                break;
-            }
-            Wait(2);
-        }
+        HurryThroughBoxScreen(*this);
         for (const BoosterCommodity& reward : steps[step].rewards) {
             if (reward.type == BoosterType::COIN) coins += reward.value;
             if (reward.type == BoosterType::CASH) cash += reward.value;

@@ -12,10 +12,9 @@ constexpr float kBannerHiddenY = -200;
 
 }  // namespace
 
-Tween PunchScale(Node* node, float strength, float seconds) {
-    constexpr float kSwings = 3;
-    const auto wobble = [node, strength](float t) {
-        node->SetLocalScale(1 + strength * (1 - t) * std::sin(t * kSwings * std::numbers::pi_v<float>));
+Tween PunchScale(Node* node, float strength, float seconds, float swings) {
+    const auto wobble = [node, strength, swings](float t) {
+        node->SetLocalScale(1 + strength * (1 - t) * std::sin(t * swings * std::numbers::pi_v<float>));
     };
     return Tween::Value(node, 0, 1, seconds, wobble).Ease(QEasingCurve::Linear);
 }

@@ -3,6 +3,7 @@
 #include "shell/core/game_manager.h"
 #include "shop/cross_promotion/cross_ad_dialogs.h"
 #include "shop/screens/money_pages.h"
+#include "shop/video_bonus/video_bonus_data.h"
 #include "shop/video_bonus/video_front_ends.h"
 #include "shop/vip/user_vip_data.h"
 #include "shop/vip/vip_dialogs.h"
@@ -14,6 +15,17 @@ void OpenShopScreen(Harness& game, const QStringList& buttons) {
     game.StartPlayer({.coins = 148'250, .cash = 36, .level = 8});
     game.GoHome();
     game.TapEach(buttons);
+    game.Wait(3);
+}
+
+/// The shop's player with `steps` of the day's video ladder collected, the last one a minute ago.
+void OpenVideoLadder(Harness& game, int steps) {
+    game.StartPlayer({.coins = 148'250, .cash = 36, .level = 8});
+    VideoBonusData& ladder = VideoBonusData::Instance();
+    for (int step = 0; step < steps; ++step) ladder.CollectReward();
+    game.SkipTime(60);
+    game.GoHome();
+    game.TapEach({"videoBonus"});
     game.Wait(3);
 }
 
@@ -53,6 +65,12 @@ GALLERY(ShopVip) {
 }
 GALLERY(ShopVideos) {
     OpenShopScreen(game, {"videoBonus"});
+}
+GALLERY(ShopVideosLocked) {
+    OpenVideoLadder(game, 4);
+}
+GALLERY(ShopVideosOpened) {
+    OpenVideoLadder(game, 8);
 }
 GALLERY(ShopAvatars) {
     OpenShopScreen(game, {"profile", "changeAvatar"});

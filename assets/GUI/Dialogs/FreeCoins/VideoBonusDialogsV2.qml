@@ -1,22 +1,25 @@
 import QtQuick
 import Billiards
 
+// The strip of steps slides within its window to keep the current step in sight; the bar under it runs from the first
+// step to the last.
 VideoBonusDialogV2 {
     id: root
     panel: frame
-    tranRewards: steps
+    tranRewards: strip
+    rightItem: finalBox
     imgFillBar: bar
     btWatch: watch
     tranWait: waiting
     txtWait: waitCaption
     txtTimeWait: waitTime
-    txtTimeReset: reset
     Scrim {
     }
     DialogFrame {
         id: frame
-        width: 1090
-        height: 510
+        width: 1160
+        height: 600
+        followsReading: true
         titleTerm: "Feature/VIDEOBONUS_TITLE"
         onCloseClicked: root.ClickCloseDialog()
         KitLabel {
@@ -24,29 +27,42 @@ VideoBonusDialogV2 {
             height: 32
             term: "Feature/VIDEOBONUS_TEXT"
         }
-        KitRow {
-            id: steps
+        KitWell {
+            id: window
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 48
-            spacing: 10
-            Repeater {
-                model: 8
-                LadderStep {
+            y: 40
+            width: 1105
+            height: 282
+            clip: true
+            Node {
+                id: strip
+                y: 18
+                width: 1747
+                height: 250
+                KitRow {
+                    spacing: 21
+                    Repeater {
+                        model: 8
+                        LadderStep {
+                        }
+                    }
+                }
+                KitBar {
+                    id: bar
+                    y: 222
+                    width: parent.width
+                    height: 24
+                    barColor: Theme.gold
                 }
             }
-        }
-        KitBar {
-            id: bar
-            y: 240
-            width: parent.width
         }
         KitButton {
             id: watch
             objectName: "watchStep"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 288
-            width: 280
-            height: 70
+            y: 370
+            width: 300
+            height: 76
             icon: "Art/Icons/video"
             term: "Commons/TITLE_WATCH"
             onClicked: root.OnClickWatch()
@@ -56,7 +72,7 @@ VideoBonusDialogV2 {
             anchors.fill: watch
             KitLabel {
                 id: waitCaption
-                y: 4
+                y: 6
                 width: parent.width
                 height: 26
                 fontSize: Theme.fontSmall
@@ -64,24 +80,16 @@ VideoBonusDialogV2 {
             }
             KitHeading {
                 id: waitTime
-                y: 28
+                y: 32
                 width: parent.width
                 height: 38
             }
         }
-        KitRow {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 372
-            spacing: 6
-            KitLabel {
-                fontSize: Theme.fontSmall
-                color: Theme.textSoft
-                term: "Feature/VIDEOBONUS_RESET"
-            }
-            KitLabel {
-                id: reset
-                fontSize: Theme.fontSmall
-            }
+        LadderFinalBox {
+            id: finalBox
+            objectName: "ladderFinalBox"
+            anchors.right: parent.right
+            y: 314
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/ui/label.h"
 #include "platform/ui/particles.h"
 #include "platform/ui/picture.h"
@@ -95,7 +97,8 @@ class VideoBonusDialogV2 : public BaseDialog {
 public:
     static constexpr auto kPath = "GUI/Dialogs/FreeCoins/VideoBonusDialogsV2";
 
-    /// Where the strip of steps stands at rest, and after reaching each step: the current one in sight.
+    /// Where the centre of the strip stands in its window, counted in the reading direction: at rest, and after
+    /// reaching each step, so that the current one is in sight.
     static constexpr float kStripAtRest = 164.55f;
     static constexpr std::array posTranRewards{333.0f,  333.0f,  333.0f,  112.0f, -109.0f,
                                                -333.0f, -333.0f, -333.0f, -333.0f};

@@ -26,33 +26,34 @@ constexpr auto kEven = QEasingCurve::Linear;
 }  // namespace
 
 void GiftItemV2Face::ParseData(const GiftItemData& item) {
+    constexpr float kCoinIconScale = 0.9f;
     const GameAssetConfigs& art = GameAssetConfigs::Instance();
     txtValue->SetText(Format("x{0}", item.amount));
+    lightIconExtra->SetActive(!item.cueData);
     if (item.cueData) {
         uiCardCue->ShowCue(*item.cueData->config);
-        iconExtra->SetSprite({});
         txtName->SetText(item.cueData->config->DisplayName());
         if (item.booster == BoosterType::CUE)
             txtValue->SetText(LanguageManager::GetString("TITLE_GIFTITEM_CUE", LanguageCategory::Commons));
     } else if (item.booster == BoosterType::COIN) {
         ShowCommodity("Art/Cards/coin", art.GetCoinSprite(item.amount),
-                      LanguageManager::GetString("TITLE_GIFTITEM_COIN", LanguageCategory::Commons));
+                      LanguageManager::GetString("TITLE_GIFTITEM_COIN", LanguageCategory::Commons), kCoinIconScale);
         txtValue->SetText(GameUtils::FormatMoneyDot(item.amount));
     } else if (IsBox(item.booster)) {
         const QString key = item.amount == 1 ? "TITLE_GIFTITEM_BOX" : "TITLE_GIFTITEM_BOXES";
         ShowCommodity("Art/Cards/box", art.GetBoosterSprite(item.booster),
-                      LanguageManager::GetString(key, LanguageCategory::Commons));
+                      LanguageManager::GetString(key, LanguageCategory::Commons), 1);
     } else {
         const BoosterConfig* booster = art.GetBooster(item.booster);
         ShowCommodity("Art/Cards/standard", art.GetBoosterSprite(item.booster),
-                      booster ? booster->DisplayName() : QString());
+                      booster ? booster->DisplayName() : QString(), 1);
     }
     Hide();
 }
 
 void GiftItemV2Face::Hide() {
     Tween::Kill(this);
-    uiCardCue->SetLight(1);
+    for (UILightUp* light : Lights()) light->SetLight(1);
     SetActive(false);
 }
 
@@ -62,9 +63,11 @@ void GiftItemV2Face::AnimateShow(bool isFlashing) {
     SetLocalPosition({});
     SetActive(true);
     goBangLarge->Play();
-    uiCardCue->DoLightTo(2, 1, kTimeFlash).Id(this);
-    if (isFlashing)
-        uiCardCue->DoLightTo(1, 1.3f, 1.5f).Delay(2 * kTimeFlash).Loops(Tween::kForever, Tween::Loop::Yoyo).Id(this);
+    for (UILightUp* light : Lights()) {
+        light->DoLightTo(2, 1, kTimeFlash).Id(this);
+        if (isFlashing)
+            light->DoLightTo(1, 1.3f, 1.5f).Delay(2 * kTimeFlash).Loops(Tween::kForever, Tween::Loop::Yoyo).Id(this);
+    }
     SoundManager::Instance().Play("sfx_pellet_end");
 }
 
@@ -79,11 +82,18 @@ void GiftItemV2Face::ShowDouble(const GiftItemData& item) {
     AnimateShow(false);
 }
 
-void GiftItemV2Face::ShowCommodity(const Sprite& card, const Sprite& icon, const QString& name) {
+void GiftItemV2Face::ShowCommodity(const Sprite& card, const Sprite& icon, const QString& name, float iconScale) {
     uiCardCue->SetBackground(card);
     uiCardCue->SetTexCue({});
     iconExtra->SetSprite(icon);
+    lightIconExtra->SetLocalScale(iconScale);
     txtName->SetText(name);
+}
+
+/// The card's light, and the icon's when it has one.
+std::vector<UILightUp*> GiftItemV2Face::Lights() const {
+    if (!lightIconExtra->IsActiveSelf()) return {uiCardCue};
+    return {uiCardCue, lightIconExtra};
 }
 
 void GiftItemV2::ParseData(const GiftItemData& gift, Callback<> onHideStart, Callback<> onRequireWatchVideo) {
@@ -121,6 +131,13 @@ void GiftItemV2::Animate(QVector2D start, QVector2D end, Callback<> onShowComple
                       OnLanded();
                       onShowCompleted();
                   });
+}
+
+void GiftItemV2::AnimateInstantly(QVector2D end) {
+    state_ = State::Showing;
+    SetLocalScale(kLandScale);
+    SetWorldPosition(end);
+    OnLanded();
 }
 
 void GiftItemV2::FinishAnimate() {

@@ -15,6 +15,8 @@ public:
     WIRED(Particles, goBangLarge)
     /// For what is no cue.
     WIRED(Picture, iconExtra)
+    /// Lights the icon with the card; hidden with it on a cue's card.
+    WIRED(UILightUp, lightIconExtra)
     WIRED(Label, txtName)
     WIRED(Label, txtValue)
 
@@ -28,7 +30,8 @@ public:
     void ShowDouble(const GiftItemData& item);
 
 private:
-    void ShowCommodity(const Sprite& card, const Sprite& icon, const QString& name);
+    void ShowCommodity(const Sprite& card, const Sprite& icon, const QString& name, float iconScale);
+    std::vector<UILightUp*> Lights() const;
 };
 
 /// One reward's card. It flies out of the box, turns over, grants its item as it lands, and waits for a tap.
@@ -49,6 +52,8 @@ public:
 
     /// Between positions in interface world units.
     void Animate(QVector2D start, QVector2D end, Callback<> onShowCompleted);
+    /// Lands at `end` at once, with no flight and no callback.
+    void AnimateInstantly(QVector2D end);
     /// Lands at once. The flight's callback does not run.
     void FinishAnimate();
     /// Sends the card away, if it is waiting for a tap.

@@ -56,11 +56,14 @@ void OpenBoxStatsPanel::Hide() {
 void OpenBoxStatsPanel::ParseCue(const CueData& cue) {
     lower_ = cue.cards;
     cap_ = cue.RequirementCard();
-    SetEnough(lower_ >= cap_);
-    imgLock->SetActive(cue.level == 0 && !Enough());
+    enough_ = lower_ >= cap_;
+    imgFill->SetColor(enough_ ? green : blue);
+    imgLock->SetActive(cue.level == 0 && !enough_);
     imgLock->SetAlpha(1);
     imgLock->SetLocalY(0);
-    imgArrow->SetActive(cue.level > 0);
+    imgBlueArrow->SetActive(cue.level > 0 && !enough_);
+    imgGreenArrow->SetActive(cue.level > 0 && enough_);
+    for (Node* arrow : {imgBlueArrow, imgGreenArrow}) arrow->SetAlpha(1);
     const QString tier = CueManager::TierToString(cue.config->tier);
     txtRarity->SetText(
         tier.isEmpty() ? tier : LanguageManager::GetString("CUE_TAB_" + tier.toUpper(), LanguageCategory::Feature));
@@ -78,13 +81,26 @@ void OpenBoxStatsPanel::ShowCount(qint64 count) {
 }
 
 void OpenBoxStatsPanel::DoneAnimateGrowStat() {
-    if (!goGroupCue->IsActive() || Enough() || endValue_ < cap_) return;
-    SetEnough(true);
+    if (!goGroupCue->IsActive() || enough_ || endValue_ < cap_) return;
+    enough_ = true;
+    Tween::Tint(imgFill, green, kPanelFade).Id(this);
     SoundManager::Instance().Play("find");
-    if (!imgLock->IsActive()) return;
+    if (imgLock->IsActive())
+        OpenLock();
+    else
+        SwapArrows();
+}
+
+void OpenBoxStatsPanel::OpenLock() {
     goFxBangLock->Play();
     Sequence(this)
         .Append(Tween::LocalMoveY(imgLock, 30, kPanelFade).Ease(QEasingCurve::OutCubic))
         .Append(Tween::LocalMoveY(imgLock, 10, kPanelFade).Ease(QEasingCurve::InCubic))
         .Join(Tween::Fade(imgLock, 0, kPanelFade));
+}
+
+void OpenBoxStatsPanel::SwapArrows() {
+    Tween::Fade(imgBlueArrow, 0, kPanelFade).Id(this);
+    imgGreenArrow->SetActive(true);
+    Tween::Fade(imgGreenArrow, 1, kPanelFade).From(0).Id(this);
 }

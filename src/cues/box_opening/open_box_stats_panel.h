@@ -17,14 +17,18 @@ public:
     WIRED(Picture, imgFill)
     WIRED(Label, txtCards)
     WIRED(Node, imgLock)
-    WIRED(Node, imgArrow)
+    /// Marks an owned cue that lacks cards for its next level.
+    WIRED(Node, imgBlueArrow)
+    /// Marks an owned cue that has them.
+    WIRED(Node, imgGreenArrow)
     WIRED(Particles, goFxBangLock)
     WIRED(Node, goGroupBooster)
     WIRED(Picture, imgBoosterIcon)
     WIRED(Label, txtBoosterName)
     WIRED(Label, txtAmount)
-    /// The cards suffice for the cue's next step; the template colours the bar and the arrow by it.
-    OBSERVED(bool, enough, Enough, false)
+    /// The bar's colours, with cards enough for the cue's next step and without.
+    TUNED(QColor, green, Qt::green)
+    TUNED(QColor, blue, Qt::blue)
 
     /// Notes the stock as it is before `item` is granted.
     void ParseGrowStat(const GiftItemData& item);
@@ -36,9 +40,12 @@ private:
     void ParseCue(const CueData& cue);
     void ShowCount(qint64 count);
     void DoneAnimateGrowStat();
+    void OpenLock();
+    void SwapArrows();
 
     qint64 lower_ = 0;
     qint64 endValue_ = 0;
     /// The cards of the cue's next step; 0 at its last level.
     qint64 cap_ = 0;
+    bool enough_ = false;
 };

@@ -57,12 +57,11 @@ void OpenBoxV2Dialog::OnShow(Callback<> callback) {
 }
 
 void OpenBoxV2Dialog::OnClickStep() {
-    if (phase_ == BoxOpeningPhase::BoxStartedJump) OnShowACard();
-    if (phase_ == BoxOpeningPhase::CardStartedFly) {
-        itemCurrent_->FinishAnimate();
-        OnShowCardCompleted();
-    } else if (itemCurrent_) {
-        itemCurrent_->Hide();
+    switch (phase_) {
+        case BoxOpeningPhase::BoxStartedJump: return FastForwardOpenBox();
+        case BoxOpeningPhase::CardStartedFly: itemCurrent_->FinishAnimate(); return OnShowCardCompleted();
+        default:
+            if (itemCurrent_) itemCurrent_->Hide();
     }
 }
 
@@ -71,7 +70,7 @@ void OpenBoxV2Dialog::OnClickWatchVideo() {
 }
 
 void OpenBoxV2Dialog::OnClickRejectVideo() {
-    OnVideoRewardClosed(false);
+    CloseVideoButtons(false);
 }
 
 void OpenBoxV2Dialog::OnClickClaim() {
@@ -164,16 +163,29 @@ void OpenBoxV2Dialog::OpenBox() {
 void OpenBoxV2Dialog::OnShowACard() {
     if (phase_ != BoxOpeningPhase::BoxStartedJump) return;
     phase_ = BoxOpeningPhase::CardStartedFly;
-    const GiftItemData& item = pack_->datas[index_];
-    const bool gated = IsGated(index_);
-    statPanel->ParseGrowStat(item);
+    PrepareCard()->Animate(box->WorldPositionMiddle(), LandingOf(index_),
+                           {this, &OpenBoxV2Dialog::OnShowCardCompleted});
+    SoundManager::Instance().Play("sfx_pellet_start");
+}
 
+/// The card lands at once, quietly; the box goes on jumping, and its key time then finds the card already out.
+void OpenBoxV2Dialog::FastForwardOpenBox() {
+    PrepareCard()->AnimateInstantly(LandingOf(index_));
+    OnShowCardCompleted();
+}
+
+GiftItemV2* OpenBoxV2Dialog::PrepareCard() {
+    const GiftItemData& item = pack_->datas[index_];
+    statPanel->ParseGrowStat(item);
     itemCurrent_ = MakeAnItem(transLand);
     itemCurrent_->ParseData(item, {this, &OpenBoxV2Dialog::OnCurrentItemHiding},
-                            gated ? Callback<>(this, &OpenBoxV2Dialog::RequestVideoButton) : Callback<>());
-    itemCurrent_->Animate(box->WorldPositionMiddle(), gated ? QVector2D() : transLand->WorldPosition(),
-                          {this, &OpenBoxV2Dialog::OnShowCardCompleted});
-    SoundManager::Instance().Play("sfx_pellet_start");
+                            IsGated(index_) ? Callback<>(this, &OpenBoxV2Dialog::RequestVideoButton) : Callback<>());
+    return itemCurrent_;
+}
+
+/// The card that waits for a video lands in the middle of the screen, above the box.
+QVector2D OpenBoxV2Dialog::LandingOf(size_t index) const {
+    return IsGated(index) ? QVector2D() : transLand->WorldPosition();
 }
 
 void OpenBoxV2Dialog::OnShowCardCompleted() {
@@ -201,12 +213,20 @@ void OpenBoxV2Dialog::RequestVideoButton() {
 }
 
 void OpenBoxV2Dialog::OnVideoRewardClosed(bool success) {
-    if (!goBtnsVideo->IsActive()) return;
-    isWatchedVideo_ = success;
+    if (!CloseVideoButtons(success)) return;
+    if (!success) return SoundManager::Instance().Play("snd_PanelIn");
+    SoundManager::Instance().Play("sfx_pellet_start");
+    // The card is on its way back; the hint and the stock wait until it is nearly home.
+    Tween::Kill(txtTapContinue);
+    Tween::Fade(txtTapContinue, 0.6f, kFade).Delay(kFade).OnComplete(this, [this] { statPanel->StartAnimate(); });
+}
+
+bool OpenBoxV2Dialog::CloseVideoButtons(bool watched) {
+    if (!goBtnsVideo->IsActive() || !itemCurrent_) return false;
+    isWatchedVideo_ = watched;
     goBtnsVideo->SetActive(false);
-    itemCurrent_->WatchedVideo(success);
-    SoundManager::Instance().Play(success ? "sfx_pellet_start" : "snd_PanelIn");
-    if (success) InviteTap();
+    itemCurrent_->WatchedVideo(watched);
+    return true;
 }
 
 void OpenBoxV2Dialog::ShowResult() {

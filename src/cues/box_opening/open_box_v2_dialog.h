@@ -54,12 +54,17 @@ private:
     void GiveUp(const QString& title, const QString& text);
     void OpenBox();
     void OnShowACard();
+    void FastForwardOpenBox();
+    GiftItemV2* PrepareCard();
+    QVector2D LandingOf(size_t index) const;
     void OnShowCardCompleted();
     void OnCurrentItemHiding();
     bool IsGated(size_t index) const { return pack_->isWatchVideo && index + 1 == pack_->datas.size(); }
     void InviteTap();
     void RequestVideoButton();
     void OnVideoRewardClosed(bool success);
+    /// False when there was no card waiting for its video.
+    bool CloseVideoButtons(bool watched);
     void ShowResult();
     void OnVideoCoinX2Closed(bool success);
     GiftItemV2* MakeAnItem(Node* parent);

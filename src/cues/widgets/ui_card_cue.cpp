@@ -18,7 +18,3 @@ void UICardCue::ShowCue(const ShopCueConfig& config) {
     SetBackground(CardOf(config.tier));
     SetTexCue(config.sprCue);
 }
-
-Tween UICardCue::DoLightTo(float from, float to, float seconds) {
-    return Tween::Value(this, from, to, seconds, [this](float light) { SetLight(light); }).Ease(QEasingCurve::Linear);
-}

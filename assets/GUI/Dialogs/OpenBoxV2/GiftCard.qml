@@ -19,6 +19,7 @@ GiftItemV2 {
         uiCardCue: card
         goBangLarge: burst
         iconExtra: icon
+        lightIconExtra: iconLight
         txtName: name
         txtValue: amount
 
@@ -26,12 +27,17 @@ GiftItemV2 {
             id: card
             width: root.width
         }
-        Picture {
-            id: icon
+        KitLightUp {
+            id: iconLight
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -6
             width: 176
             height: 176
+
+            Picture {
+                id: icon
+                anchors.fill: parent
+            }
         }
         KitLabel {
             id: name

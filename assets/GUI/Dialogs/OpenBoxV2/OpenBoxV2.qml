@@ -59,7 +59,10 @@ OpenBoxV2Dialog {
                 imgFill: cards
                 txtCards: cards.label
                 imgLock: lock
-                imgArrow: arrow
+                imgBlueArrow: blueArrow
+                imgGreenArrow: greenArrow
+                green: Theme.green
+                blue: Theme.blue
                 goFxBangLock: unlocked
                 goGroupBooster: counter
                 imgBoosterIcon: counterIcon
@@ -96,7 +99,7 @@ OpenBoxV2Dialog {
                         y: 104
                         width: 320
                         height: 38
-                        barColor: stock.enough ? Theme.green : Theme.blue
+                        barColor: color
                     }
                     Node {
                         x: 12
@@ -111,10 +114,16 @@ OpenBoxV2Dialog {
                             sprite: "Art/Icons/lock"
                         }
                         Picture {
-                            id: arrow
+                            id: blueArrow
                             anchors.fill: parent
                             sprite: "Art/Icons/arrow_up"
-                            color: stock.enough ? Theme.textGood : Theme.blue
+                            color: Theme.blue
+                        }
+                        Picture {
+                            id: greenArrow
+                            anchors.fill: parent
+                            sprite: "Art/Icons/arrow_up"
+                            color: Theme.textGood
                         }
                         KitParticles {
                             id: unlocked

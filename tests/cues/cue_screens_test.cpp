@@ -2,6 +2,7 @@
 #include "cues/box_opening/open_box_v2_dialog.h"
 #include "cues/collection/cue_manager.h"
 #include "cues/cue_shop/shop_cue_dialog.h"
+#include "cues/cue_shop/shop_cue_item.h"
 #include "cues/cue_shop/upgrade_show.h"
 #include "cues/widgets/open_cue_dialog.h"
 #include "match/entry/join_game_helper.h"
@@ -208,6 +209,42 @@ TEST_F(CueShopTest, ACueIsBoughtForItsPrice) {
     Wait(2);
     EXPECT_EQ(owned(), ownedBefore + 1);
     EXPECT_LT(UserDatas::Instance().Balance(BoosterType::COIN), kPurse);
+}
+
+TEST_F(CueShopTest, OwnedCuesFadeInRowByRowAndSparkleWhereAnUpgradeIsReady) {
+    StartPlayer({.coins = 250'000});
+    for (const char* id : {"tidal_wave", "maple_leaf"}) CueManager::Instance().WinCue(id);
+    CueManager::Instance().AddCard("tidal_wave", 40);
+    LoadEmptyScene();
+    ShopCueDialog* shop = GameManager::Instance().OnShowDialog<ShopCueDialog>();
+    Wait(1);
+    const auto rows = [shop] {
+        std::map<QString, const ShopCueItem*> shown;
+        for (const ShopCueItem* row : FindAll<ShopCueItem>(shop)) {
+            if (row->IsActive()) shown[row->Data()->id] = row;
+        }
+        return shown;
+    };
+
+    Tap("cueTab4");
+    Wait(0.3f);
+    ASSERT_EQ(rows().size(), 3);
+    EXPECT_EQ(Find<CuesKindTab>()->recyclerView->Alpha(), 1) << "the list fades as one";
+    for (const auto& [id, row] : rows()) {
+        EXPECT_GT(row->Alpha(), 0.2f) << id.toStdString();
+        EXPECT_LT(row->Alpha(), 0.95f) << id.toStdString();
+    }
+    Wait(0.5f);
+    for (const auto& [id, row] : rows()) EXPECT_EQ(row->Alpha(), 1) << id.toStdString();
+    for (const auto& [id, ready] : {std::pair{"tidal_wave", true}, std::pair{"maple_leaf", false}}) {
+        const ShopCueItem& row = *rows().at(id);
+        EXPECT_EQ(row.particleUpgrade->IsActive(), ready) << id;
+        EXPECT_EQ(row.imgArrow->GetSprite(), row.sprArrow[ready]) << id;
+    }
+
+    Tap("cueTab0");
+    ASSERT_FALSE(rows().empty());
+    for (const auto& [id, row] : rows()) EXPECT_EQ(row->Alpha(), 1) << id.toStdString();
 }
 
 TEST_F(CueShopTest, SwitchingTabsAndScrollingAcrossScenesAddsNoNodes) {

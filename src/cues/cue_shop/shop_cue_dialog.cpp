@@ -91,17 +91,17 @@ void ShopCuesTab::OnDisable() {
 }
 
 void ShopCuesTab::Rebuild() {
-    constexpr float kFadeInSeconds = 0.3f;
     datas = ListCues();
     emptyNote->SetActive(datas.empty());
+    filling_ = FadesRowsIn();
     Bind();
-    Tween::Kill(recyclerView);
-    Tween::Fade(recyclerView, 1, kFadeInSeconds).From(0);
+    filling_ = false;
 }
 
 void ShopCuesTab::Bind() {
     recyclerView->Init({
-        .parseItem = [this](Node* row, int index) { static_cast<ShopCueItem*>(row)->ParseData(*datas[index]); },
+        .parseItem = [this](Node* row,
+                            int index) { static_cast<ShopCueItem*>(row)->ParseData(*datas[index], filling_); },
         .getCount = [this] { return int(datas.size()); },
         .takeItem = [] { return ShopCueCacher::Instance().RequestItem(); },
         .returnItem = [](Node* row) { ShopCueCacher::Instance().ReturnItem(row); },

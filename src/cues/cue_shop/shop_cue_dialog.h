@@ -50,6 +50,8 @@ public:
 
 protected:
     virtual CueList ListCues() const = 0;
+    /// Whether the rows that a rebuild puts on screen fade in; those that scrolling brings never do.
+    virtual bool FadesRowsIn() const { return false; }
     virtual void OnCueBought(QString) { Rebuild(); }
     void AnimationHide() override { OnCompleteHide(); }
     void Awake() override;
@@ -61,6 +63,8 @@ protected:
 
 private:
     void Bind();
+
+    bool filling_ = false;
 };
 
 /// The cues of one tier that the player does not own yet.
@@ -83,4 +87,5 @@ class CuesKindTab : public ShopCuesTab {
     QML_ELEMENT
 protected:
     CueList ListCues() const override;
+    bool FadesRowsIn() const override { return true; }
 };

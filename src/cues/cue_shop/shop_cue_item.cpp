@@ -34,7 +34,13 @@ void OnUseCueSuccess() {
 
 }  // namespace
 
-void ShopCueItem::ParseData(const CueData& cue) {
+void ShopCueItem::ParseData(const CueData& cue, bool needFade) {
+    constexpr float kFadeInSeconds = 0.75f;
+    fade_.Stop();
+    if (needFade)
+        fade_ = Tween::Fade(this, 1, kFadeInSeconds).From(0);
+    else
+        SetAlpha(1);
     data_ = &cue;
     setObjectName(cue.id);
     plate->ParseLook(*cue.config);
@@ -48,7 +54,7 @@ void ShopCueItem::ParseData(const CueData& cue) {
                                          : Format(feature("CUE_LEVEL"), cue.level));
     ShowPrice(!owned ? cue.config->unlockType : upgradable ? cue.config->upgradeType : CueUnlockType::None);
     DisplayCards(owned ? upgradable : cue.RequirementCard() > 0);
-    btnUpgrade->SetActive(upgradable && cue.cards >= cue.RequirementCard());
+    ShowUpgrade(upgradable);
     btnBuy->SetActive(owned || IsForSale(cue.config->unlockType));
     txtPlayIn->SetActive(!btnBuy->IsActiveSelf() && cue.config->unlockType != CueUnlockType::None);
     if (owned)
@@ -88,6 +94,13 @@ void ShopCueItem::ShowOffer() {
     btnBuy->SetColorTone(Button::Tone::Green);
     txtBtnBuy->SetTerm("Commons/TITLE_BUY");
     if (txtPlayIn->IsActiveSelf()) txtPlayIn->SetTerm("Feature/" + data_->config->unlockText);
+}
+
+void ShopCueItem::ShowUpgrade(bool upgradable) {
+    const bool possible = upgradable && data_->cards >= data_->RequirementCard();
+    btnUpgrade->SetActive(possible);
+    particleUpgrade->SetActive(possible);
+    if (int(possible) < sprArrow.size()) imgArrow->SetSprite(sprArrow[possible]);
 }
 
 void ShopCueItem::DisplayCards(bool isOn) {

@@ -12,6 +12,8 @@ ShopCueItem {
     txtCardCount: cards.label
     goLock: lock
     imgArrow: arrow
+    particleUpgrade: sparkle
+    sprArrow: ["Art/Icons/cue_card", "Art/Icons/arrow_up"]
     imgPrice: currency
     txtPrice: price
     btnUpgrade: upgrade
@@ -74,7 +76,17 @@ ShopCueItem {
             Picture {
                 id: arrow
                 anchors.fill: lock
-                sprite: "Art/Icons/cue_card"
+                color: sprite === root.sprArrow[1] ? Theme.textGood : "white"
+            }
+            KitParticles {
+                id: sparkle
+                anchors.fill: arrow
+                anchors.margins: -6
+                looping: true
+                count: 5
+                life: 0.9
+                speed: 26
+                particleSize: 16
             }
         }
         KitRow {

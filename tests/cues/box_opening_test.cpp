@@ -1,7 +1,7 @@
 #include "cues/box_opening/gift_item_v2.h"
 #include "cues/box_opening/open_box_v2_dialog.h"
-#include "cues/collection/cue_datas.h"
 #include "cues/boxes/gift_content_manager.h"
+#include "cues/collection/cue_datas.h"
 #include "cues/collection/cue_manager.h"
 #include "cues/widgets/open_cue_dialog.h"
 #include "shell/core/game_manager.h"
@@ -252,12 +252,13 @@ TEST_P(BoxStockTest, ACueReachingItsNextStepTurnsItsBarAndMarkGreenOverHalfASeco
         if (owned) {
             EXPECT_FALSE(stock.imgGreenArrow->IsActiveSelf());
             changes.push_back({"blue arrow", [&] { return stock.imgBlueArrow->Alpha(); }, 1, 0});
-            changes.push_back({"green arrow", [&] {
-                                   return stock.imgGreenArrow->IsActiveSelf() ? stock.imgGreenArrow->Alpha() : 0;
-                               },
+            changes.push_back({"green arrow",
+                               [&] { return stock.imgGreenArrow->IsActiveSelf() ? stock.imgGreenArrow->Alpha() : 0; },
                                0, 1});
         } else {
-            changes.push_back({"lock", [&] { return stock.imgLock->Alpha(); }, 1, 0});
+            for (const Node* part : {stock.imgLockUper, stock.imgLockLower})
+                changes.push_back({"lock", [part] { return part->Alpha(); }, 1, 0});
+            changes.push_back({"shackle", [&] { return stock.imgLockUper->LocalPosition().y(); }, 0, 30});
         }
         Follow(changes, 4);
         // The card that waits for a video grows its stock only once the video has been seen.

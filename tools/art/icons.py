@@ -71,10 +71,18 @@ def gold_star(p):
     return solid(p, star(64, 68, 57, 29), GOLD), *facets
 
 
-def lock(p):
+def lock_shackle(p):
     shackle = "M41 60V40A23 23 0 0 1 87 40V60"
-    return (stroke(shackle, "#323c45", 19), stroke(shackle, SILVER, 12), stroke(shackle, WHITE, 3, opacity=0.7),
-            solid(p, box(22, 54, 84, 61, 12), GOLD), circle(64, 78, 9, "#5a3406"), path("M60 82H68L71 102H57Z", "#5a3406"))
+    return stroke(shackle, "#323c45", 19), stroke(shackle, SILVER, 12), stroke(shackle, WHITE, 3, opacity=0.7)
+
+
+def lock_body(p):
+    return solid(p, box(22, 54, 84, 61, 12), GOLD), circle(64, 78, 9, "#5a3406"), path("M60 82H68L71 102H57Z", "#5a3406")
+
+
+# The two halves share the lock's frame, so that one laid over the other is the whole lock, and the shackle can lift.
+def lock(p):
+    return (*lock_shackle(p), *lock_body(p))
 
 
 def settings(p):
@@ -234,7 +242,7 @@ def piggy_bank(p):
 
 
 ICONS = {
-    **{draw.__name__: draw for draw in (spinner, cue_card, video, vip_points, lock, settings, home, shop, mission,
+    **{draw.__name__: draw for draw in (spinner, cue_card, video, vip_points, lock, lock_shackle, lock_body, settings, home, shop, mission,
                                         achievement, calendar, wheel, slot, trophy, crown, gift, chat, key, heart,
                                         leaderboard, news, aim, spin, friends, target, flame,
                                         piggy_bank)},

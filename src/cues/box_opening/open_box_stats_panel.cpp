@@ -58,9 +58,11 @@ void OpenBoxStatsPanel::ParseCue(const CueData& cue) {
     cap_ = cue.RequirementCard();
     enough_ = lower_ >= cap_;
     imgFill->SetColor(enough_ ? green : blue);
-    imgLock->SetActive(cue.level == 0 && !enough_);
-    imgLock->SetAlpha(1);
-    imgLock->SetLocalY(0);
+    for (Node* part : {imgLockUper, imgLockLower}) {
+        part->SetActive(cue.level == 0 && !enough_);
+        part->SetAlpha(1);
+    }
+    imgLockUper->SetLocalY(0);
     imgBlueArrow->SetActive(cue.level > 0 && !enough_);
     imgGreenArrow->SetActive(cue.level > 0 && enough_);
     for (Node* arrow : {imgBlueArrow, imgGreenArrow}) arrow->SetAlpha(1);
@@ -85,7 +87,7 @@ void OpenBoxStatsPanel::DoneAnimateGrowStat() {
     enough_ = true;
     Tween::Tint(imgFill, green, kPanelFade).Id(this);
     SoundManager::Instance().Play("find");
-    if (imgLock->IsActive())
+    if (imgLockUper->IsActive())
         OpenLock();
     else
         SwapArrows();
@@ -94,9 +96,10 @@ void OpenBoxStatsPanel::DoneAnimateGrowStat() {
 void OpenBoxStatsPanel::OpenLock() {
     goFxBangLock->Play();
     Sequence(this)
-        .Append(Tween::LocalMoveY(imgLock, 30, kPanelFade).Ease(QEasingCurve::OutCubic))
-        .Append(Tween::LocalMoveY(imgLock, 10, kPanelFade).Ease(QEasingCurve::InCubic))
-        .Join(Tween::Fade(imgLock, 0, kPanelFade));
+        .Append(Tween::LocalMoveY(imgLockUper, 30, kPanelFade).Ease(QEasingCurve::OutCubic))
+        .Append(Tween::LocalMoveY(imgLockUper, 10, kPanelFade).Ease(QEasingCurve::InCubic))
+        .Join(Tween::Fade(imgLockUper, 0, kPanelFade))
+        .Join(Tween::Fade(imgLockLower, 0, kPanelFade));
 }
 
 void OpenBoxStatsPanel::SwapArrows() {

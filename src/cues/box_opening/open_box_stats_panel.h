@@ -16,7 +16,9 @@ public:
     WIRED(CueStatsPanel, cueStats)
     WIRED(Picture, imgFill)
     WIRED(Label, txtCards)
-    WIRED(Node, imgLock)
+    /// The lock of a cue not yet owned: its shackle lifts away from its body when the lock opens.
+    WIRED(Node, imgLockUper)
+    WIRED(Node, imgLockLower)
     /// Marks an owned cue that lacks cards for its next level.
     WIRED(Node, imgBlueArrow)
     /// Marks an owned cue that has them.

@@ -58,7 +58,8 @@ OpenBoxV2Dialog {
                 cueStats: stats
                 imgFill: cards
                 txtCards: cards.label
-                imgLock: lock
+                imgLockUper: shackle
+                imgLockLower: lock
                 imgBlueArrow: blueArrow
                 imgGreenArrow: greenArrow
                 green: Theme.green
@@ -111,7 +112,13 @@ OpenBoxV2Dialog {
                             id: lock
                             width: 56
                             height: 56
-                            sprite: "Art/Icons/lock"
+                            sprite: "Art/Icons/lock_body"
+                        }
+                        Picture {
+                            id: shackle
+                            width: 56
+                            height: 56
+                            sprite: "Art/Icons/lock_shackle"
                         }
                         Picture {
                             id: blueArrow

@@ -137,6 +137,8 @@ struct VideoAnswer {
     bool watched;
     /// The sound of the answer, if it has one.
     const char* sound;
+    /// A video cut short answers nothing, so the card waits for another try.
+    bool offeredAgain;
 };
 
 class BoxVideoAnswerTest : public BoxOpeningScreenTest, public testing::WithParamInterface<VideoAnswer> {};
@@ -157,15 +159,15 @@ TEST_P(BoxVideoAnswerTest, SoundsOnlyForAVideo) {
         EndVideo(*this, answer.watched);
     }
     Wait(0.5f);
-    EXPECT_FALSE(Find("watchForCard"));
+    EXPECT_EQ(bool(Find("watchForCard")), answer.offeredAgain);
     for (const QString& sound : sounds)
         EXPECT_EQ(TimesPlayed(sound) - before[sound], sound == answer.sound) << sound.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, BoxVideoAnswerTest,
-                         testing::Values(VideoAnswer{"refused", true, false, ""},
-                                         VideoAnswer{"cutShort", false, false, "snd_PanelIn"},
-                                         VideoAnswer{"watched", false, true, "sfx_pellet_start"}),
+                         testing::Values(VideoAnswer{"refused", true, false, "", false},
+                                         VideoAnswer{"cutShort", false, false, "", true},
+                                         VideoAnswer{"watched", false, true, "sfx_pellet_start", false}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(BoxOpeningScreenTest, AWatchedCardInvitesATapOnlyOnceItIsBack) {

@@ -7,6 +7,7 @@
 #include "progression/daily_reward/user_daily_reward_data.h"
 #include "progression/missions/mission_datas.h"
 #include "progression/missions/mission_dialogs.h"
+#include "progression/missions/mission_notify.h"
 #include "progression/progression_test.h"
 #include "progression/slot/game777.h"
 #include "progression/slot/user_game777_data.h"
@@ -215,6 +216,47 @@ TEST_F(RewardScreensTest, LastMissionPaysTheDayGiftOnceEvenIfClosedAtOnce) {
     EXPECT_EQ(Held(BoosterType::CASH), expected);
     EXPECT_EQ(Find<MissionDialogs>()->congratPanel->Alpha(), 1);
     EXPECT_FALSE(Find<IconMission>()->noti->IsActive());
+}
+
+TEST_F(RewardScreensTest, TheDayBarFillsOnceTheClaimedRowHasTurned) {
+    MissionDatas& today = MissionDatas::Instance();
+    today.GetAllDailyMisson();
+    today.dayGift = {BoosterType::COIN, 12000};
+    MissionData& claimed = *today.missions.back();
+    claimed.status = Status::COMPLETE;
+    claimed.step = claimed.totalStep;
+    claimed.booster = {BoosterType::COIN, 25000};
+    Open({"missions"});
+    const auto* dialog = Find<MissionDialogs>();
+    const auto rows = dialog->panelMission->Children<MissionItem>();
+    MissionItem* row = *std::ranges::find(rows, claimed.id, &MissionItem::MissionId);
+    // A row's reward is a plain amount; the day gift's coins have their thousands marked.
+    EXPECT_EQ(row->boosterReward->txtValue->Text(), "x 25000");
+    EXPECT_EQ(dialog->gift->txtValue->Text(), "x 12.000");
+
+    Tap(row->panelReward);
+    ASSERT_EQ(claimed.status, Status::DONE);
+    Wait(0.3f);
+    EXPECT_EQ(dialog->progressBonus->FillAmount(), 0);
+    Wait(1);
+    EXPECT_FLOAT_EQ(dialog->progressBonus->FillAmount(), 1.0f / float(today.MAX_MISSION_IN_DAY));
+    EXPECT_EQ(dialog->txtProgress->Text(), Format("Completed 1/{0}", today.MAX_MISSION_IN_DAY));
+}
+
+TEST_F(RewardScreensTest, AMissionToastCountsToWhereTheReportTookIt) {
+    MissionDatas& today = MissionDatas::Instance();
+    today.GetAllDailyMisson();
+    GoHome();
+    Wait(4);  // the day's login has had its toast
+    const auto found = std::ranges::find_if(
+        today.missions, [](const auto& mission) { return mission->status == Status::DOING && mission->totalStep > 1; });
+    ASSERT_NE(found, today.missions.end());
+    MissionData& mission = **found;
+    mission.step = mission.totalStep - 1;
+    today.DoStep(mission.id, mission.totalStep);
+    today.CheckShowNotify();
+    Wait(1.5f);
+    EXPECT_EQ(Find<MissionNotify>()->txtProgress->Text(), Format("{0} / {1}", mission.step, mission.totalStep));
 }
 
 TEST_F(RewardScreensTest, MissionRowsReopenedInMidFlipShowEachMissionOnce) {

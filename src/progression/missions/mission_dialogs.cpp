@@ -124,7 +124,11 @@ void MissionDialogs::ParseBooster() {
     gift->ParseBooster(dayGift);
     gift->imgBooster->SetActive(!isBox);
     gift_BoxBooster->SetActive(isBox);
-    if (!isBox) return;
+    if (!isBox) {
+        // Coins and cash mark their thousands here, unlike the rows' rewards.
+        gift->ParseBoosterValue(dayGift.value, "x ");
+        return;
+    }
     gift_BoxBooster->SetDisplay(dayGift.type);
     gift_BoxBooster->PlayOpenForever(0.5f, 0.2f);
 }
@@ -157,12 +161,12 @@ void MissionDialogs::ClickRewardMission(MissionItem* item) {
         StartRoutine(CelebrateDayGift());
     }
 
-    ShowProgress(0.5f);
     FxHelper::Instance().ShowBoosterEffectV2(claimed.booster, item, kRewardFlightGap);
     item->FlipAnimation([item, claimed] {
-        FillRow(item, claimed);
-        item->SetAsLastSibling();
-    });
+            FillRow(item, claimed);
+            item->SetAsLastSibling();
+        })
+        .AppendCallback([this] { ShowProgress(0.5f); });
 }
 
 Routine MissionDialogs::CelebrateDayGift() {

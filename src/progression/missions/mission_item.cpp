@@ -1,11 +1,12 @@
 #include "progression/missions/mission_item.h"
 
+#include "platform/engine/text.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/utilities/game_utils.h"
 
 void MissionBooster::ParseBooster(const BoosterCommodity& shown) {
     IBooster::ParseBooster(shown);
-    ParseBoosterValue(shown.value, "x ");
+    if (txtValue && shown.type != BoosterType::NONE) txtValue->SetText(Format("x {0}", shown.value));
 }
 
 void MissionItem::ParseMission(const MissionData& mission) {

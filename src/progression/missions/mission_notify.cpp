@@ -14,7 +14,7 @@ Tween MissionNotify::ShowAnni() {
 }
 
 void MissionNotify::ShowCount(qint64 count) {
-    mission_.step = std::min(count, mission_.totalStep);
+    mission_.step = count;
     imgProgress->SetFillAmount(mission_.GetProgressFill());
-    txtProgress->SetText(Format("{0} / {1}", mission_.step, mission_.totalStep));
+    txtProgress->SetText(Format("{0} / {1}", count, mission_.totalStep));
 }

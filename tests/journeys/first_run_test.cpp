@@ -46,7 +46,9 @@ TEST_P(FirstRunJourneyTest, LeadsFromAnEmptyFolderThroughTheFirstRoom) {
     Restart();
     ASSERT_TRUE(player.Launch());
     const qint64 purse = Held(BoosterType::COIN);
+    const int clicks = TimesPlayed("button_click");
     ASSERT_TRUE(player.ReadWelcome());
+    EXPECT_EQ(TimesPlayed("button_click"), clicks + 1) << "the title goes with a click, the card with none";
     ASSERT_TRUE(player.AimAtBlueBall());
     ASSERT_TRUE(player.PotBlueBall());
     ASSERT_TRUE(player.EnterGuidedMatch());
@@ -54,7 +56,9 @@ TEST_P(FirstRunJourneyTest, LeadsFromAnEmptyFolderThroughTheFirstRoom) {
     player.Pull(150);
     Wait(1);
     EXPECT_EQ(PoolGame::Rule()->GetGameState(), GameState::PAUSING) << "a weak break is refused";
+    const int clicksBeforeBreak = TimesPlayed("button_click");
     ASSERT_TRUE(player.PlayUntilGroupLesson());
+    EXPECT_EQ(TimesPlayed("button_click"), clicksBeforeBreak + 1) << "the hint goes with a click at the break";
     Wait(4);
     TapEach({"continueLesson"});
     EXPECT_EQ(TUTORIAL_PHASE(), TUT_PHASE_BOX);

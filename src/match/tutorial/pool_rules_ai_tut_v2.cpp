@@ -61,8 +61,10 @@ void PoolRulesAITutV2::StopPausingGameTutoral() {
     SetState(GlobalState::IDLE);
     hasBroken_ = true;
     PauseGame(false);
-    TutorialContentDialog::Dismiss();
-    GameManager::Instance().CloseDialog<TutorialClickDialog>();
+    // The lesson's pop-ups go as their close buttons would take them, with the click.
+    const GameManager& dialogs = GameManager::Instance();
+    if (auto* bubble = dialogs.FindDialog<TutorialContentDialog>()) bubble->ClickCloseDialog();
+    if (auto* frame = dialogs.FindDialog<TutorialClickDialog>()) frame->ClickCloseDialog();
 }
 
 void PoolRulesAITutV2::SetTargetBall() {

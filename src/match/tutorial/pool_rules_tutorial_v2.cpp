@@ -8,6 +8,7 @@
 #include "player_data/language/language_manager.h"
 #include "services/analytics/analytics_names.h"
 #include "services/analytics/log_game_analytics.h"
+#include "shell/core/game_manager.h"
 #include "shell/core/invoker.h"
 #include "shell/dialogs/message_box.h"
 #include "table/balls/white_ball.h"
@@ -39,7 +40,7 @@ void PoolRulesTutorialV2::JoinGame() {
     PoolGame::Instance().buttonCues->SetActive(false);
     for (Siding* spin : FindAll<Siding>(World::Current().Canvas())) spin->SetActive(false);
     if (auto* title = TutorialContentDialog::Say("TUTORIALV2_TITLE", {-100, -60}))
-        title->SetNeedTap(true, {this, &PoolRulesTutorialV2::OnStartRequireDragBall});
+        title->SetNeedTap(false, {this, &PoolRulesTutorialV2::OnStartRequireDragBall});
 }
 
 void PoolRulesTutorialV2::StartGame() {
@@ -57,6 +58,8 @@ void PoolRulesTutorialV2::TurnBegin() {
 }
 
 void PoolRulesTutorialV2::OnStartRequireDragBall() {
+    // The title goes as its close button would take it, with the click.
+    if (auto* title = GameManager::Instance().FindDialog<TutorialContentDialog>()) title->ClickCloseDialog();
     TutorialActionDialog::Open(TutorialActionDialog::kDragCuePath, {this, &PoolRulesTutorialV2::OnStartRequireDragCue});
 }
 

@@ -3,6 +3,7 @@
 #include "match/tutorial/pool_rules_ai_tut_v2.h"
 #include "match/tutorial/pool_rules_tutorial_v2.h"
 #include "match/tutorial/tutorial_datas.h"
+#include "player_data/language/language_manager.h"
 #include "player_data/record/user_datas.h"
 #include "shell/core/game_manager.h"
 #include "support/game_test.h"
@@ -69,7 +70,10 @@ TEST_P(FirstRunJourneyTest, LeadsFromAnEmptyFolderThroughTheFirstRoom) {
     ASSERT_TRUE(player.OpenFirstBox());
     Tap("nicknameField");
     Type("Ada");
-    TapEach({"saveNickname", "highlight"});
+    TapEach({"saveNickname"});
+    EXPECT_TRUE(Shows(LanguageManager::GetString("TUTORIALV2_STEP_FINDMATCH", LanguageCategory::Tutorial)))
+        << "the room is pointed out in words too, though the box's tap closed the bubble";
+    TapEach({"highlight"});
     EXPECT_TRUE(IsTutorialCompleted());
     Wait(10);
     ASSERT_NO_FATAL_FAILURE(PlayOutAndGoHome());

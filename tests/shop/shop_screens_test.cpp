@@ -11,13 +11,16 @@
 #include "shop/cosmetics/sticker_configs.h"
 #include "shop/cosmetics/table_configs.h"
 #include "shop/cosmetics/table_datas.h"
+#include "shop/offers/package_screens.h"
 #include "shop/offers/user_package_offer.h"
+#include "shop/screens/box_shop.h"
 #include "shop/screens/money_pages.h"
 #include "shop/screens/shop_v2_dialog.h"
 #include "shop/video_bonus/video_bonus_data.h"
 #include "shop/video_bonus/video_bonus_dialog_v2.h"
 #include "shop/video_bonus/video_front_ends.h"
 #include "shop/vip/user_vip_data.h"
+#include "shop/vip/vip_dialogs.h"
 #include "support/game_test.h"
 #include "support/match_driver.h"
 #include "support/stand_in_play.h"
@@ -222,6 +225,82 @@ TEST_F(ShopScreensTest, ARoomThatIsTooDearOpensTheCoinPage) {
     Open({.coins = 1}, {"room0"});
     ASSERT_TRUE(Find<ShopV2Dialog>());
     EXPECT_EQ(Find<ShopV2Dialog>()->tab->CurrentIndex(), int(ShopV2TabId::COIN));
+}
+
+TEST_F(ShopScreensTest, PagesOfPacksAndPackagesFillAgainCardByCardWhileBoxesFillAtOnce) {
+    Open({}, {"shop", "offersTab", "boxesTab"});
+    // The sounds of the page's cards: soon after it starts to fill again, and in all.
+    const auto paced = [this]<class Page>(std::type_identity<Page>) {
+        const std::vector<Page*> pages = FindAll<Page>(World::Current().Canvas());
+        if (pages.empty()) return std::pair(-1, -1);
+        const int before = TimesPlayed("snd_PanelIn");
+        pages.front()->ParseData();
+        Wait(0.1f);
+        const int soon = TimesPlayed("snd_PanelIn") - before;
+        Wait(2);
+        return std::pair(soon, TimesPlayed("snd_PanelIn") - before);
+    };
+    const int cashPacks = int(ShopConfigs::Instance().cashConfigs.size());
+    const int coinPacks = int(ShopConfigs::Instance().coinConfigs.size());
+    const int offers = int(PackageBonusContent::Offers().size());
+    EXPECT_EQ(paced(std::type_identity<ShopV2CashTabContent>()), std::pair(1, cashPacks));
+    EXPECT_EQ(paced(std::type_identity<ShopV2DealTabContent>()), std::pair(0, coinPacks)) << "after the free coins";
+    EXPECT_EQ(paced(std::type_identity<ShopV2PackageTabContent>()), std::pair(1, offers));
+    EXPECT_EQ(paced(std::type_identity<ShopV2BoxTabContent>()), std::pair(0, 0));
+}
+
+TEST_F(ShopScreensTest, ThePurchaseThanksCountUpInHalfASecondAmidSparks) {
+    Open({}, {});
+    auto* thanks =
+        GameManager::Instance().OnShowDialog<PurchaseSuccessDialog>(BoosterCommodity{BoosterType::CASH, 1000});
+    ASSERT_TRUE(thanks);
+    EXPECT_TRUE(thanks->gParticle->Playing());
+    Wait(0.25f);
+    EXPECT_NE(thanks->value->txtValue->Text(), "1.000");
+    Wait(0.3f);
+    EXPECT_EQ(thanks->value->txtValue->Text(), "1.000");
+}
+
+TEST_F(ShopScreensTest, ANewTierShakesTheOldBadgeAndSparksOnlyAsTheNewOneGrows) {
+    Open({}, {});
+    UserVIPData::Instance().AddVP(VIPConfigs::Instance().GetConfigByTier(VIPTier::ORANGE).VPNeed);
+    auto* dialog = GameManager::Instance().OnShowDialog<VIPTierUPDialog>();
+    ASSERT_TRUE(dialog);
+    bool sparkedEarly = false;
+    bool squashed = false;
+    for (int frame = 0; frame < 120 && TimesPlayed("spin_reward") == 0; ++frame) {
+        sparkedEarly |= dialog->gParticle->Playing();
+        squashed |= dialog->imgTier->LocalScale().x() != dialog->imgTier->LocalScale().y();
+        Step();
+    }
+    EXPECT_FALSE(sparkedEarly);
+    EXPECT_TRUE(squashed) << "a shake, not a swell";
+    EXPECT_TRUE(dialog->gParticle->Playing());
+    EXPECT_FALSE(dialog->btnCloseDialog->Interactable());
+    Wait(1);
+    EXPECT_FALSE(dialog->gParticle->Playing());
+    EXPECT_TRUE(dialog->btnCloseDialog->Interactable());
+}
+
+TEST_F(ShopScreensTest, TheSpecialOfferCountsDownToMidnightAndRestsThereAndWithoutOneThePagesStillTurn) {
+    Open({}, {"offers"});
+    auto* packages = Find<PackageBonusDialog>();
+    ASSERT_TRUE(packages);
+    PackageBonusContent* special = packages->pageView->scroll->content->Children<PackageBonusContent>().front();
+    EXPECT_TRUE(special->txtBox->IsActive() && !special->txtBox->Text().isEmpty()) << "the box is named";
+    EXPECT_TRUE(special->txtTimer->Text().contains("11:59:5"));
+    SkipTime(12 * 3600 + 60);
+    Wait(0.1f);
+    EXPECT_TRUE(special->txtTimer->Text().contains(">0s<")) << special->txtTimer->Text().toStdString();
+
+    GameManager::Instance().CloseAllDialog();
+    Wait(1);
+    UserPackageOffer::Instance().currentLimitedConfig =
+        PackageBonusData{.config = PackageBonusConfig{}, .inited = true};
+    TapEach({"offers"});
+    ASSERT_GT(packages->pageView->PageCount(), 1);
+    EXPECT_FALSE(packages->pageView->prevButton->Interactable());
+    EXPECT_TRUE(packages->pageView->nextButton->Interactable());
 }
 
 /// The first row of the page on show that is for sale for coins.

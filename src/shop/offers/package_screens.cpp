@@ -36,6 +36,7 @@ std::vector<PackageBonusContent::Offer> PackageBonusContent::Offers() {
 
 void PackageBonusContent::ParseData(const Offer& offer, const QString& where, Callback<> onBought) {
     offer_ = offer;
+    dayStart_ = Clock::Now().date().startOfDay(Clock::Now().timeZone());
     where_ = where;
     onBought_ = std::move(onBought);
     const PackageBonusConfig& package = offer.config;
@@ -63,7 +64,8 @@ void PackageBonusContent::OnBuy() {
 
 void PackageBonusContent::Update() {
     if (!offer_.daySec) return;
-    const float left = std::max(0.0f, *offer_.daySec - float(Clock::Now().time().msecsSinceStartOfDay()) / 1000);
+    // Past midnight the countdown rests at nought until the next day's offer replaces this one.
+    const float left = std::max(0.0f, *offer_.daySec - float(dayStart_.msecsTo(Clock::Now())) / 1000);
     txtTimer->SetText(Format("{0} <color=yellow>{1}</color>",
                              LanguageManager::GetString("PACKAGE_Limited", LanguageCategory::Feature),
                              GameUtils::ConvertFloatToTime(left, GameUtils::kClock)));
@@ -75,6 +77,8 @@ void PackageBonusContent::ShowGoods() {
     imgCoins->SetSprite(GameAssetConfigs::Instance().GetCoinSpriteWithIndex(PileOf(package)));
     txtCoinValue->SetText(GameUtils::FormatMoneyDot(UserVIPData::Instance().BoughtCoins(package.coin.value)));
     imgBox->SetSprite(GameAssetConfigs::Instance().GetBoosterSprite(package.box.type));
+    const BoosterConfig* box = GameAssetConfigs::Instance().GetBooster(package.box.type);
+    txtBox->SetText(box ? box->DisplayName() : QString());
     txtBoxValue->SetText(Format("x{0}", package.box.value));
     txtVIPValue->SetText(GameUtils::FormatMoneyDot(package.vipPoint));
 }
@@ -82,10 +86,12 @@ void PackageBonusContent::ShowGoods() {
 Routine ShopV2PackageTabContent::IeParseItems() {
     using Offer = PackageBonusContent::Offer;
     return FillCards<PackageBonusContent, Offer>(
-        tranItems, kPackageCard, PackageBonusContent::Offers(), [this](PackageBonusContent& card, const Offer& offer) {
+        tranItems, kPackageCard, PackageBonusContent::Offers(),
+        [this](PackageBonusContent& card, const Offer& offer) {
             card.callbackBuy = OnShowMyTab;
             card.ParseData(offer, "Shop_Package", {this, &ShopV2PackageTabContent::ParseData});
-        });
+        },
+        Refill::InTurn);
 }
 
 void PackageBonusDialog::OnShow(Callback<> callback) {

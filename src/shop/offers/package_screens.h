@@ -28,6 +28,7 @@ public:
     WIRED(Picture, imgCoins)
     WIRED(Label, txtCoinValue)
     WIRED(Picture, imgBox)
+    WIRED(Label, txtBox)
     WIRED(Label, txtBoxValue)
     WIRED(Label, txtVIPValue)
 
@@ -45,6 +46,8 @@ private:
     void ShowGoods();
 
     Offer offer_;
+    /// The local midnight from which the special offer's countdown runs: that of the day the card was filled.
+    QDateTime dayStart_;
     QString where_;
     Callback<> onBought_;
 };

@@ -24,7 +24,8 @@ Routine ShopV2CashTabContent::IeParseItems() {
             card.salePanel->ParseSale(pack.money, pack.more, true);
             card.SetRichness(pack.money < 5 ? 0 : pack.money < 20 ? 1 : 2);
             card.callbackBuy = {this, [this, pack] { ClickBuy(pack); }};
-        });
+        },
+        Refill::InTurn);
 }
 
 void ShopV2CashTabContent::ClickBuy(const ShopCashConfig& pack) {
@@ -42,18 +43,30 @@ void ShopV2CashTabContent::Grant(const ShopCashConfig& pack) {
     ParseData();
 }
 
+namespace {
+
+Routine AfterPause(float seconds, Routine then) {
+    co_await Seconds(seconds);
+    co_await std::move(then);
+}
+
+}  // namespace
+
 Routine ShopV2DealTabContent::IeParseItems() {
+    constexpr float kAfterFreeCoins = 0.2f;
     freeItem->ParseData();
-    return FillCards<ShopV2Item, ShopCoinConfig>(
-        tranItems, "GUI/Dialogs/ShopV2/CoinCard", ShopConfigs::Instance().GetCoinConfigs(),
-        [this](ShopV2Item& card, const ShopCoinConfig& pack) {
-            const qint64 shown = GameUtils::RoundValue(
-                qint64(float(pack.booster.value) * UserVIPData::Instance().Multiple_BuyCoin()), 2);
-            card.ParsePack(pack, shown, GameUtils::FormatMoneyDot(pack.cash));
-            card.salePanel->ParseSale(float(pack.cash), pack.more, true);
-            card.SetRichness(shown < 1'000'000 ? 0 : shown < 5'000'000 ? 1 : 2);
-            card.callbackBuy = {this, [this, pack, &card] { ClickBuy(pack, &card); }};
-        });
+    return AfterPause(kAfterFreeCoins,
+                      FillCards<ShopV2Item, ShopCoinConfig>(
+                          tranItems, "GUI/Dialogs/ShopV2/CoinCard", ShopConfigs::Instance().GetCoinConfigs(),
+                          [this](ShopV2Item& card, const ShopCoinConfig& pack) {
+                              const qint64 shown = GameUtils::RoundValue(
+                                  qint64(float(pack.booster.value) * UserVIPData::Instance().Multiple_BuyCoin()), 2);
+                              card.ParsePack(pack, shown, GameUtils::FormatMoneyDot(pack.cash));
+                              card.salePanel->ParseSale(float(pack.cash), pack.more, true);
+                              card.SetRichness(shown < 1'000'000 ? 0 : shown < 5'000'000 ? 1 : 2);
+                              card.callbackBuy = {this, [this, pack, &card] { ClickBuy(pack, &card); }};
+                          },
+                          Refill::InTurn));
 }
 
 void ShopV2DealTabContent::ClickBuy(const ShopCoinConfig& pack, const Node* card) {
@@ -80,13 +93,16 @@ void BuyCoinPack(Node& owner, const ShopCoinConfig& pack, const Node* card, Call
 }
 
 void PurchaseSuccessDialog::OnShow(Callback<> callback) {
+    constexpr float kCountUpSeconds = 0.5f;
     BaseDialog::OnShow(std::move(callback));
-    value->AddValueAnimtion(data.value);
+    gParticle->Play();
+    value->AddValueAnimtion(0, data.value, kCountUpSeconds);
     SoundManager::Instance().Play("purchase_success");
 }
 
 void PurchaseSuccessDialog::OnCompleteHide() {
     BaseDialog::OnCompleteHide();
+    gParticle->Stop();
     VIPTierUPDialog::ShowIfDue();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/particles.h"
 #include "shell/widgets/text_currency.h"
 #include "shop/catalogue/shop_configs.h"
 #include "shop/screens/shop_v2_dialog.h"
@@ -43,6 +44,7 @@ public:
     static constexpr auto kPath = "GUI/Dialogs/Shops/PurchaseSuccessDialog";
 
     WIRED(TextCurrency, value)
+    WIRED(Particles, gParticle)
     BoosterCommodity data;
 
     void OnShow(Callback<> callback) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/engine/world.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
@@ -55,20 +57,26 @@ public:
 /// Waits between two cards of a page that is filling, with the sound of the card that has just come.
 Routine PauseForNextCard();
 
-/// Fills `panel` with one card for each entry, building those that it lacks one by one and hiding those left over.
+/// How a page that fills again paces the cards it already has: new cards always come one by one.
+enum class Refill { AtOnce, InTurn };
+
+/// Fills `panel` with one card for each entry, building those that it lacks, and hides those left over.
 template <class Card, class Entry>
 Routine FillCards(Node* panel, QString cardTemplate, std::vector<Entry> entries,
-                  std::function<void(Card&, const Entry&)> parse) {
-    const std::vector<Card*> cards = panel->Children<Card>();
-    for (size_t index = 0; index < cards.size(); ++index) {
-        cards[index]->SetActive(index < entries.size());
-        if (index < entries.size()) parse(*cards[index], entries[index]);
+                  std::function<void(Card&, const Entry&)> parse, Refill refill = Refill::AtOnce) {
+    const std::vector<Card*> built = panel->Children<Card>();
+    const std::vector<QPointer<Card>> cards(built.begin(), built.end());
+    for (size_t index = entries.size(); index < cards.size(); ++index) {
+        if (cards[index]) cards[index]->SetActive(false);
     }
-    for (size_t index = cards.size(); index < entries.size(); ++index) {
-        Card* card = World::Instantiate<Card>(cardTemplate, panel);
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const bool isNew = index >= cards.size();
+        Card* card = isNew ? World::Instantiate<Card>(cardTemplate, panel) : cards[index].data();
+        if (!card) continue;
+        card->SetActive(true);
         parse(*card, entries[index]);
-        card->OnAnim();
-        co_await PauseForNextCard();
+        if (isNew) card->OnAnim();
+        if (isNew || refill == Refill::InTurn) co_await PauseForNextCard();
     }
 }
 

@@ -1,5 +1,9 @@
 #include "shop/vip/vip_dialogs.h"
 
+#include <QtMath>
+#include <cmath>
+
+#include "platform/engine/random.h"
 #include "platform/engine/text.h"
 #include "platform/engine/tween.h"
 #include "shell/core/game_manager.h"
@@ -15,6 +19,29 @@ Sprite BadgeOf(VIPTier tier) {
 
 QString ConvertToPercent(float fraction) {
     return Format("{0}%", fraction * 100);
+}
+
+/// Shakes a node's size about its own in `swings` random jolts that die away, each turned from the way back by at most
+/// `spreadDegrees`. A fixed seed keeps the game's own random draws out of it, so every tier-up shakes alike.
+Tween ShakeScale(Node* node, float strength, float seconds, int swings, float spreadDegrees) {
+    constexpr quint64 kSeed = 90;
+    Random jolts(kSeed);
+    std::vector<QVector2D> points{{0, 0}};
+    float heading = jolts.Range(0.0f, 360.0f);
+    for (int swing = 0; swing < swings; ++swing) {
+        const float reach = strength * float(swings - swing) / float(swings);
+        const float radians = qDegreesToRadians(heading);
+        points.push_back(reach * QVector2D(std::cos(radians), std::sin(radians)));
+        heading += 180 + jolts.Range(-spreadDegrees, spreadDegrees);
+    }
+    points.push_back({0, 0});
+    const auto shake = [node, points](float t) {
+        const float along = t * float(points.size() - 1);
+        const size_t leg = std::min(size_t(along), points.size() - 2);
+        const QVector2D offset = points[leg] + (points[leg + 1] - points[leg]) * (along - float(leg));
+        node->SetLocalScale(QVector2D(1, 1) + offset);
+    };
+    return Tween::Value(node, 0, 1, seconds, shake).Ease(QEasingCurve::Linear);
 }
 
 }  // namespace
@@ -60,6 +87,9 @@ void VIPTierUPDialog::OnShow(Callback<> callback) {
 }
 
 void VIPTierUPDialog::OnCompleteShow() {
+    // Ten jolts a second for the half second of the shake.
+    constexpr int kShakeSwings = 5;
+    constexpr float kShakeSpreadDegrees = 90;
     BaseDialog::OnCompleteShow();
     const auto reveal = [this] {
         imgTier->SetSprite(BadgeOf(UserVIPData::Instance().currentTier));
@@ -67,11 +97,14 @@ void VIPTierUPDialog::OnCompleteShow() {
         SoundManager::Instance().Play("spin_reward");
     };
     Sequence(this)
-        .Append(Tween::Scale(imgTier, 1, 0.5f).From(1.3f).Ease(QEasingCurve::OutElastic))
+        .Append(ShakeScale(imgTier, 1, 0.5f, kShakeSwings, kShakeSpreadDegrees))
         .AppendCallback([] { SoundManager::Instance().Play("find"); })
         .Append(Tween::Scale(imgTier, 0, 0.2f))
         .AppendCallback(reveal)
         .Append(Tween::Scale(imgTier, 1.5f, 0.5f))
         .Append(Tween::Scale(imgTier, 1, 0.2f))
-        .AppendCallback([this] { btnCloseDialog->SetInteractable(true); });
+        .AppendCallback([this] {
+            btnCloseDialog->SetInteractable(true);
+            gParticle->Stop();
+        });
 }

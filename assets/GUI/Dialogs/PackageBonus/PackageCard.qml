@@ -17,6 +17,7 @@ PackageBonusContent {
     imgCoins: coins.picture
     txtCoinValue: coins.label
     imgBox: boxes.picture
+    txtBox: boxName
     txtBoxValue: boxes.label
     txtVIPValue: points.label
     component Goods: KitWell {
@@ -101,6 +102,16 @@ PackageBonusContent {
         }
         Goods {
             id: boxes
+            picture.y: 30
+            picture.height: 78
+            KitLabel {
+                id: boxName
+                x: 6
+                y: 4
+                width: parent.width - 12
+                height: 26
+                fontSize: Theme.fontSmall
+            }
         }
         Goods {
             id: points

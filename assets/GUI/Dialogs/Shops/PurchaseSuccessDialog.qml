@@ -5,6 +5,7 @@ PurchaseSuccessDialog {
     id: root
     panel: frame
     value: amount
+    gParticle: sparks
     Scrim {
     }
     DialogFrame {
@@ -25,6 +26,14 @@ PurchaseSuccessDialog {
             width: 240
             height: 190
             sprite: "Art/Cash/pile_3"
+        }
+        KitParticles {
+            id: sparks
+            anchors.centerIn: pile
+            width: 240
+            height: 190
+            count: 40
+            playOnEnable: false
         }
         TextCurrency {
             id: amount

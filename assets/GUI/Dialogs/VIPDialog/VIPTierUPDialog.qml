@@ -32,6 +32,7 @@ VIPTierUPDialog {
             id: sparks
             anchors.centerIn: badge
             count: 50
+            playOnEnable: false
         }
         KitButton {
             id: done

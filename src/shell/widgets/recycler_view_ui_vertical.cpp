@@ -7,7 +7,7 @@
 namespace {
 
 constexpr float NORMALIZE_SNAP_EQUAL = 0.0001f;
-/// Rows kept beyond those that fit the view; one of them lies above it.
+/// Rows kept beyond those that fit the view, so that scrolling finds the next rows filled.
 constexpr int kExtraRows = 3;
 constexpr float kDropSeconds = 0.25f;
 
@@ -25,7 +25,7 @@ void RecyclerViewUIVertical::Init(Source source) {
     lastScrollPos_ = 1;
     SetNewScrollPos(1);
     UpdateSize();
-    UpdateWindow();
+    UpdateWindow(FirstAroundView());
 }
 
 void RecyclerViewUIVertical::Refresh() {
@@ -36,7 +36,7 @@ void RecyclerViewUIVertical::Refresh() {
 void RecyclerViewUIVertical::OnCollectionChanged() {
     if (!IsInitialized()) return;
     UpdateSize();
-    UpdateWindow();
+    UpdateWindow(FirstAroundView());
     Refresh();
 }
 
@@ -62,7 +62,7 @@ void RecyclerViewUIVertical::RemoveItem(int index, bool smoothDrop) {
         MoveItem(entering, smooth);
     }
     UpdateSize();
-    UpdateWindow(std::move(spareRows));
+    UpdateWindow(FirstAroundView(), std::move(spareRows));
 }
 
 void RecyclerViewUIVertical::MoveItem(int index, bool smooth) {
@@ -96,27 +96,48 @@ void RecyclerViewUIVertical::UpdateSize() {
 void RecyclerViewUIVertical::OnResized() {
     for (Node* row : rows_) row->setWidth(scrollRect->width());
     UpdateSize();
-    UpdateWindow();
+    UpdateWindow(FirstAroundView());
 }
 
+/// Moving down, the window aims its last row at a target that runs ahead of the view in proportion to the distance
+/// scrolled, so that the end of the list, and the owner's next page, is reached a little before the view gets there;
+/// moving up, its first row aims at the matching target behind the view.
 void RecyclerViewUIVertical::OnScrollChanged(float position) {
-    const float before = std::exchange(lastScrollPos_, position);
     if (rows_.empty()) return;
-    const int endBefore = EndOfWindow();
-    UpdateWindow();
+    const float before = std::exchange(lastScrollPos_, position);
+    const int count = Count();
+    const int fix = RowsKept();
+    const float ahead = (1 - position) * float(count - fix + 4);
     if (position < before) {
-        if (EndOfWindow() != endBefore && EndOfWindow() > Count() - countNearlyEdge) OnScrolledToNearlyBottom();
+        const int last = std::min(int(std::round(float(fix) + ahead - 2)), count - 1);
+        const bool newTarget = last != targetLast_;
+        UpdateWindow(std::max(minAppear_, last - WindowSize() + 1));
+        targetLast_ = last;
+        if (newTarget && last >= count - countNearlyEdge) OnScrolledToNearlyBottom();
         if (position < NORMALIZE_SNAP_EQUAL) OnScrolledToBottom();
-    } else if (position > before && position > 1 - NORMALIZE_SNAP_EQUAL) {
-        OnScrolledToTop();
+    } else if (position > before) {
+        UpdateWindow(std::min(minAppear_, std::max(int(std::round(ahead - 2)), 0)));
+        if (position > 1 - NORMALIZE_SNAP_EQUAL) OnScrolledToTop();
     }
 }
 
-/// Gives rows to exactly the items around the view. Rows that keep their item are not filled again.
-void RecyclerViewUIVertical::UpdateWindow(std::vector<Node*> spareRows) {
-    const int size = std::min(int(std::ceil(CountItemInViews())) + kExtraRows, Count());
-    const int firstInView = int((scrollRect->Offset() - paddingTop) / (heightItem + spacing));
-    const int first = std::clamp(firstInView - 1, 0, Count() - size);
+int RecyclerViewUIVertical::RowsKept() const {
+    return int(std::ceil(CountItemInViews())) + kExtraRows;
+}
+
+int RecyclerViewUIVertical::FirstAroundView() const {
+    return int((scrollRect->Offset() - paddingTop) / (heightItem + spacing)) - 1;
+}
+
+/// Gives rows to the `WindowSize` items from `wanted` on, moved as little as it takes to cover every item in view.
+/// Rows that keep their item are not filled again.
+void RecyclerViewUIVertical::UpdateWindow(int wanted, std::vector<Node*> spareRows) {
+    const int size = WindowSize();
+    const float pitch = heightItem + spacing;
+    const int firstSeen = int(std::floor((scrollRect->Offset() - paddingTop) / pitch));
+    const int lastSeen = int(std::ceil((scrollRect->Offset() + scrollRect->ViewLength() - paddingTop) / pitch)) - 1;
+    const int covering = std::clamp(wanted, std::min(lastSeen - size + 1, firstSeen), firstSeen);
+    const int first = std::clamp(covering, 0, Count() - size);
 
     std::deque<Node*> window(size);
     for (int index = minAppear_; index < EndOfWindow(); ++index) {
@@ -131,6 +152,7 @@ void RecyclerViewUIVertical::UpdateWindow(std::vector<Node*> spareRows) {
     }
     rows_ = std::move(window);
     minAppear_ = first;
+    targetLast_ = EndOfWindow() - 1;
     for (Node* row : spareRows) source_.returnItem(row);
 }
 

@@ -64,12 +64,19 @@ private:
     void UpdateSize();
     void OnResized();
     void OnScrollChanged(float position);
-    void UpdateWindow(std::vector<Node*> spareRows = {});
+    /// The number of rows the list keeps for a long list: those that fit the view and three more.
+    int RowsKept() const;
+    int WindowSize() const { return std::min(RowsKept(), Count()); }
+    /// The item that begins the window when it follows the view: the one just above the first in view.
+    int FirstAroundView() const;
+    void UpdateWindow(int wanted, std::vector<Node*> spareRows = {});
     Node* PutRow(int index, std::vector<Node*>& spareRows);
 
     Source source_;
     /// The rows of the items from `minAppear_` on.
     std::deque<Node*> rows_;
     int minAppear_ = 0;
+    /// The last item the window aimed at; a new aim near the end asks the owner for more.
+    int targetLast_ = -1;
     float lastScrollPos_ = 1;
 };

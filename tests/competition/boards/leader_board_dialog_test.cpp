@@ -94,6 +94,24 @@ TEST_F(BoardsDialogTest, HugeAvatarsArriveAtTheSizeTheyAreDrawn) {
     EXPECT_EQ(server.requests.filter("GET avatars/").size(), qsizetype(rows.size()));
 }
 
+TEST_F(BoardsDialogTest, AsksForTheNextPageAheadOfTheEndInProportionToTheWayScrolled) {
+    Open();
+    // The window of F rows aims its last row at F - 2 + (1 - v) x (n - F + 4) for the position v, and a target within
+    // two rows of the end of the 20 rows asks for more.
+    const int kept = int(std::ceil(List().ViewLength() / 76)) + 3;
+    const float expected = List().MaxOffset() * (19.5f - float(kept)) / float(24 - kept);
+    float asked = -1;
+    for (float offset = 0; offset <= List().MaxOffset() && asked < 0; offset += 2) {
+        List().SetOffset(offset);
+        Step(1);
+        if (dialog->gLoadingPanel->IsActive()) asked = offset;
+    }
+    EXPECT_GE(asked, expected);
+    EXPECT_LT(asked, expected + 2);
+    AwaitPage();
+    EXPECT_EQ(Entries(), 40);
+}
+
 TEST_F(BoardsDialogTest, EachTabIsFetchedOnceAnOpening) {
     UserInfo::Instance().SetCountryCode("PT");
     Open();

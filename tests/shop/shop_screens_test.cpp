@@ -4,6 +4,9 @@
 #include "player_data/record/user_datas.h"
 #include "player_data/record/user_info.h"
 #include "player_data/record/user_settings.h"
+#include "progression/missions/mission_configs.h"
+#include "progression/missions/mission_datas.h"
+#include "progression/missions/mission_id.h"
 #include "shell/core/game_manager.h"
 #include "shell/utilities/game_utils.h"
 #include "shop/cards/shop_card_datas.h"
@@ -319,7 +322,8 @@ Row* FirstForCoins() {
 TEST_F(ShopScreensTest, EachKindOfCosmeticIsPaidForOnceAndTheNextMatchShowsIt) {
     Open({.coins = 100'000'000}, {"profile", "changeAvatar"});
     // Buys the first row for sale on `tab`, saying no to the question first when there is one, and puts it on.
-    const auto buyAndUse = [this]<class Row>(const QString& tab, bool asks, std::type_identity<Row>) {
+    const auto buyAndUse = [this]<class Row>(const QString& tab, bool asks, std::type_identity<Row>,
+                                             const std::type_identity_t<std::function<bool(const Row&)>>& worn) {
         SCOPED_TRACE(tab.toStdString());
         TapFirst(tab);
         Row* row = FirstForCoins<Row>();
@@ -341,18 +345,23 @@ TEST_F(ShopScreensTest, EachKindOfCosmeticIsPaidForOnceAndTheNextMatchShowsIt) {
         ASSERT_TRUE(row->tranUse->isVisible());
         Tap(row->tranUse);
         Wait(1);
+        EXPECT_TRUE(worn(*row));
         const qint64 spent = coins - Held(BoosterType::COIN);
         Tap(row->tranUse);
         Wait(1);
         EXPECT_EQ(coins - Held(BoosterType::COIN), spent) << "a second tap pays again";
     };
-    buyAndUse("avatarsTab", false, std::type_identity<ChangeAvatarItem>());
-    buyAndUse("bordersTab", true, std::type_identity<ShopBorderItem>());
-    buyAndUse("stickersTab", true, std::type_identity<ChangeStickerItem>());
-    buyAndUse("tablesTab", true, std::type_identity<ChangeTableItem>());
+    buyAndUse("avatarsTab", false, std::type_identity<ChangeAvatarItem>(),
+              [](const ChangeAvatarItem& row) { return UserInfo::Instance().avatar == row.item.avatarID; });
+    buyAndUse("bordersTab", true, std::type_identity<ShopBorderItem>(),
+              [](const ShopBorderItem& row) { return UserInfo::Instance().idBorder == row.config->id; });
+    buyAndUse("stickersTab", true, std::type_identity<ChangeStickerItem>(), [](const ChangeStickerItem& row) {
+        return TableDatas::Instance().stikerDatas.currentSticker == row.config->id;
+    });
+    buyAndUse("tablesTab", true, std::type_identity<ChangeTableItem>(),
+              [](const ChangeTableItem& row) { return TableDatas::Instance().currentTableId == row.config->id; });
     const UserInfo worn = UserInfo::Instance();
     const TableDatas laid = TableDatas::Instance();
-    EXPECT_NE(worn.avatar, "1");
 
     Restart();
     LoadGame();
@@ -367,6 +376,84 @@ TEST_F(ShopScreensTest, EachKindOfCosmeticIsPaidForOnceAndTheNextMatchShowsIt) {
     };
     EXPECT_TRUE(isDrawn(TableConfigs::Instance().GetTableById(laid.currentTableId)->sprtable));
     EXPECT_TRUE(isDrawn(StickerConfigs::Instance().GetStickerConfigById(laid.stikerDatas.currentSticker)->spr));
+}
+
+TEST_F(ShopScreensTest, TheLooksTabPutsOnWhatItSellsAndCountsTheNewAvatar) {
+    StartPlayer({.coins = 100'000'000});
+    // Today's missions are the one that asks for a new avatar.
+    MissionLevelConfig& band = MissionConfigs::Instance().allConfig.front();
+    for (MissionDataPack& pack : band.configData) {
+        std::erase_if(pack.curConfigMission,
+                      [](const MissionConfig& row) { return row.id != MissionID::CHANGE_AVATAR; });
+    }
+    std::erase_if(band.configData, [](const MissionDataPack& pack) { return pack.curConfigMission.empty(); });
+    MissionDatas::Instance().ClearNewDay();
+    GoHome();
+    TapEach({"shop", "looksTab"});
+    Wait(3);
+    const ScrollView& pages = *Find<ShopV2Dialog>()->tab->scroll;
+    // Drags the shop's pages slowly until the item stands inside them.
+    const auto reveal = [&, this](const QQuickItem* item) {
+        const float top = float(pages.mapToScene({0, 0}).y()) + 60;
+        const float bottom = top + float(pages.height()) - 120;
+        for (int turn = 0; turn < 10; ++turn) {
+            const float y = CentreOf(item).y();
+            if (y > top && y < bottom) break;
+            const float move = std::clamp(y < top ? top - y : bottom - y, -250.0f, 250.0f);
+            Drag({640, 360 - move / 2}, {640, 360 + move / 2}, 60);
+            Wait(1);
+        }
+    };
+    // Buys the first row of `Row` for sale, for coins or a video, and taps its use button.
+    const auto buyAndUse = [&, this]<class Row>(std::type_identity<Row>, bool asks) -> Row* {
+        const std::vector<Row*> rows = FindAll<Row>(World::Current().Canvas());
+        const auto onSale =
+            std::ranges::find_if(rows, [](const Row* row) { return row->isVisible() && row->tranBuy->isVisible(); });
+        if (onSale == rows.end()) return nullptr;
+        Row* row = *onSale;
+        reveal(row->tranBuy);
+        Tap(row->tranBuy);
+        Wait(1.5f);
+        if constexpr (std::is_same_v<Row, ChangeAvatarItem>) {
+            if (row->item.type == AvatarType::WATCHVIDEO) EndVideo(*this, true);
+        }
+        if (asks) TapFirst("messageYes");
+        EXPECT_TRUE(row->tranUse->isVisible()) << "bought";
+        Tap(row->tranUse);
+        Wait(1);
+        return row;
+    };
+    const MissionData* mission = MissionDatas::Instance().GetMission(MissionID::CHANGE_AVATAR);
+    ASSERT_TRUE(mission);
+    const qint64 counted = mission->step;
+
+    ChangeAvatarItem* avatar = buyAndUse(std::type_identity<ChangeAvatarItem>(), false);
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(UserInfo::Instance().avatar, avatar->item.avatarID);
+    EXPECT_TRUE(avatar->Worn());
+    EXPECT_EQ(mission->step, counted + 1);
+    EXPECT_EQ(Find<ShopV2CustomizeAvatarTab>()->userAvatar->idAvatar, avatar->item.avatarID) << "tried on";
+    const int clicks = TimesPlayed("button_click");
+    Tap(avatar->tranUse);
+    Wait(1);
+    EXPECT_EQ(mission->step, counted + 1) << "the avatar worn is not put on again";
+    EXPECT_EQ(TimesPlayed("button_click"), clicks);
+
+    ShopBorderItem* border = buyAndUse(std::type_identity<ShopBorderItem>(), true);
+    ASSERT_TRUE(border);
+    EXPECT_EQ(UserInfo::Instance().idBorder, border->config->id);
+    EXPECT_TRUE(border->tranUsing->isVisible());
+    EXPECT_EQ(Find<ShopV2CustomizeBorderTab>()->userAvatar->idBorder, border->config->id) << "tried on";
+
+    ChangeStickerItem* sticker = buyAndUse(std::type_identity<ChangeStickerItem>(), false);
+    ASSERT_TRUE(sticker);
+    EXPECT_EQ(TableDatas::Instance().stikerDatas.currentSticker, sticker->config->id);
+    EXPECT_TRUE(sticker->tranUsing->isVisible());
+
+    ChangeTableItem* table = buyAndUse(std::type_identity<ChangeTableItem>(), false);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(TableDatas::Instance().currentTableId, table->config->id);
+    EXPECT_TRUE(table->tranUsing->isVisible());
 }
 
 TEST_F(ShopScreensTest, APageOfLooksLeftWhileItFillsIsWholeWhenItReturns) {

@@ -26,7 +26,8 @@ public:
 
     Callback<> callbackUse;
 
-    Q_INVOKABLE void OnClickUse();
+    /// The use button: asks the page to apply the cosmetic.
+    Q_INVOKABLE virtual void OnClickUse();
 
 protected:
     /// Shows the one control that fits.
@@ -60,6 +61,8 @@ public:
     void DisplayOwn();
     void ShowPreview(bool on) { tranTick->SetActive(on); }
 
+    /// An avatar row puts its avatar on by itself, and then has the page reload.
+    void OnClickUse() override { ClickChangeAvatar(); }
     Q_INVOKABLE void OnClickPreviewAvatar();
     Q_INVOKABLE void ClickChangeAvatar();
 

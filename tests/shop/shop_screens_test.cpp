@@ -353,6 +353,10 @@ TEST_F(ShopScreensTest, EachKindOfCosmeticIsPaidForOnceAndTheNextMatchShowsIt) {
     };
     buyAndUse("avatarsTab", false, std::type_identity<ChangeAvatarItem>(),
               [](const ChangeAvatarItem& row) { return UserInfo::Instance().avatar == row.item.avatarID; });
+    // The social shop has no avatar to try things on, so a row's picture is no button there.
+    const int clicks = TimesPlayed("button_click");
+    Tap(FirstForCoins<ChangeAvatarItem>()->imgAvatar);
+    EXPECT_EQ(TimesPlayed("button_click"), clicks);
     buyAndUse("bordersTab", true, std::type_identity<ShopBorderItem>(),
               [](const ShopBorderItem& row) { return UserInfo::Instance().idBorder == row.config->id; });
     buyAndUse("stickersTab", true, std::type_identity<ChangeStickerItem>(), [](const ChangeStickerItem& row) {

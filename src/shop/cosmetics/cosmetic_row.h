@@ -23,6 +23,8 @@ public:
     /// The avatar row has none: its use button turns grey instead.
     WIRED_OPTIONAL(Node, tranUsing)
     WIRED(Label, txtValue)
+    /// Whether a tap on the picture previews it; a page without an avatar to try things on has no preview.
+    OBSERVED(bool, previewable, Previewable, true)
 
     Callback<> callbackUse;
 

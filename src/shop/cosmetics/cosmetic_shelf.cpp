@@ -105,6 +105,7 @@ void AvatarShelf::Wire(ChangeAvatarItem& row, const AvatarItem& item) {
     const QString id = item.avatarID;
     row.SetEvents({&page, [this] { ReloadAvatarPanel(); }}, {&page, [this, id] { OnBuy(id); }},
                   {&page, [this, id] { PreviewAvatar(id); }});
+    row.SetPreviewable(userAvatar != nullptr);
 }
 
 void AvatarShelf::OnFilling() {
@@ -154,6 +155,7 @@ void BorderShelf::Wire(ShopBorderItem& row, const BorderConfig* const& border) {
     const int id = border->id;
     row.ParseEvent({&page, [this, id] { OnBuyBorder(id); }}, {&page, [this, id] { OnUseBorder(id); }},
                    {&page, [this, id] { OnPreviewBorder(id); }});
+    row.SetPreviewable(userAvatar != nullptr);
 }
 
 void BorderShelf::OnFilling() {

@@ -24,6 +24,7 @@ Item {
         y: 12
         width: 170
         height: root.named ? 104 : 132
+        interactable: root.row.previewable
         onClicked: root.previewClicked()
         Item {
             id: slot

@@ -6,11 +6,16 @@
 
 #include "match/hud/top_menu.h"
 #include "match/tutorial/tutorial_datas.h"
+#include "platform/audio/audio_output.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/text.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/picture.h"
+#include "platform/ui/toggle.h"
 #include "player_data/record/user_datas.h"
 #include "player_data/record/user_settings.h"
 #include "shell/core/game_manager.h"
@@ -45,6 +50,21 @@ const std::map<QString, QString> kUnreachable{
     {"mode Mission", "no entry joins a mission match"},
     {"mode Snooker", "no button joins snooker; only the workbench's soak plays it"},
 };
+
+/// Buttons that may rightly change nothing a player could tell, with the reason; a name that ends in "*" stands for
+/// all that begin so.
+const std::map<QString, QString> kMayChangeNothing{
+    {"previousPage", "on a pager's first page it glides back to the page on show"},
+    {"nextPage", "on a pager's last page it glides back to the page on show"},
+    {"day*", "a day of the calendar that is already selected tells again what it told"},
+};
+
+bool MayChangeNothing(const QString& kind) {
+    return std::ranges::any_of(kMayChangeNothing, [&kind](const auto& entry) {
+        const QString& name = entry.first;
+        return name.endsWith('*') ? kind.startsWith(name.chopped(1)) : kind == name;
+    });
+}
 
 /// Every dialog with a template, every scene and every mode of the match, by the names that `Monkey::Where` uses.
 QStringList AllPlaces() {
@@ -109,6 +129,13 @@ std::vector<T*> FindVisible(QQuickItem* root) {
     return found;
 }
 
+bool IsOpaque(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (item->opacity() < 1) return false;
+    }
+    return true;
+}
+
 QString ClassOf(const QObject* object) {
     return QString(object->metaObject()->className()).section("_QML", 0, 0);
 }
@@ -116,6 +143,76 @@ QString ClassOf(const QObject* object) {
 QString KindOf(const Button* button) {
     return button->objectName().isEmpty() ? ClassOf(button->parentItem()) : button->objectName();
 }
+
+/// What a player could tell apart before and after a tap: the screens open, the saved store, the sounds started and
+/// the look of every visible item. The click that every button makes is the press's own feedback, not its effect.
+struct Footprint {
+    struct Look {
+        QRectF box;
+        qreal opacity = 1, scale = 1, rotation = 0;
+        /// The text of a label, or the picture of a picture.
+        QString shows;
+        /// The fill, tint or text colour of the items that have one: a tab on show differs only in that.
+        QVariant colour;
+        bool operator==(const Look&) const = default;
+    };
+
+    QString where;
+    QJsonObject store;
+    QHash<QString, int> sounds;
+    QHash<const QQuickItem*, Look> looks;
+
+    static Footprint Take(const QString& where) {
+        Footprint footprint{.where = where, .store = Preferences::Instance().Values()};
+        footprint.sounds = static_cast<SilentOutput&>(AudioOutput::Instance()).timesPlayed;
+        footprint.sounds.remove("button_click");
+        const auto visit = [&footprint](const auto& self, const QQuickItem* item) -> void {
+            if (!item->isVisible()) return;
+            Look look{.box = {item->position(), item->size()},
+                      .opacity = item->opacity(),
+                      .scale = item->scale(),
+                      .rotation = item->rotation(),
+                      .colour = item->property("color")};
+            if (const auto* label = qobject_cast<const Label*>(item))
+                look.shows = label->Text();
+            else if (const auto* picture = qobject_cast<const Picture*>(item))
+                look.shows = picture->GetSprite();
+            footprint.looks.insert(item, look);
+            for (const QQuickItem* child : item->childItems()) self(self, child);
+        };
+        visit(visit, World::Current().Canvas());
+        return footprint;
+    }
+
+    /// Whether a player could tell `after` from this one. Items in `moving` were seen changing by themselves, so only
+    /// their appearing or vanishing counts.
+    bool Differs(const Footprint& after, const QSet<const QQuickItem*>& moving) const {
+        if (after.where != where || after.store != store || after.sounds != sounds) return true;
+        if (after.looks.size() != looks.size()) return true;
+        for (auto look = after.looks.cbegin(); look != after.looks.cend(); ++look) {
+            const auto seen = looks.find(look.key());
+            if (seen == looks.end() || (seen.value() != look.value() && !moving.contains(look.key()))) return true;
+        }
+        return false;
+    }
+
+    /// Whether nothing appeared, vanished or moved from here to `later`; what only pulses or counts is still.
+    bool IsStill(const Footprint& later, const QSet<const QQuickItem*>& moved) const {
+        if (later.looks.size() != looks.size()) return false;
+        return std::ranges::none_of(moved, [&](const QQuickItem* item) {
+            return !looks.contains(item) || looks.value(item).box != later.looks.value(item).box;
+        });
+    }
+
+    /// The items whose look differs between the two.
+    static QSet<const QQuickItem*> Moved(const Footprint& from, const Footprint& to) {
+        QSet<const QQuickItem*> moved;
+        for (auto look = to.looks.cbegin(); look != to.looks.cend(); ++look) {
+            if (from.looks.value(look.key(), {.opacity = -1}) != look.value()) moved << look.key();
+        }
+        return moved;
+    }
+};
 
 /// Plays at random with the real pointer, and watches for what must never happen.
 class Monkey {
@@ -164,6 +261,11 @@ public:
         }
         if (!unlisted.isEmpty()) Fault("places missing from the list of all: " + unlisted.join(", "));
         for (const auto& [place, reason] : kUnreachable) Lab::Print(Format("out of reach: {0}, as {1}", place, reason));
+        QStringList inert;
+        for (const auto& [button, times] : inert_) inert << Format("{0} ({1})", button, times);
+        Lab::Print("buttons that changed nothing: " + (inert.isEmpty() ? "none" : inert.join(", ")));
+        for (const auto& [button, reason] : kMayChangeNothing)
+            Lab::Print(Format("may change nothing: {0}, as {1}", button, reason));
         QStringList moves;
         for (const auto& [name, times] : moves_) moves << Format("{0} {1}", name, times);
         Lab::Print("moves made: " + moves.join(", "));
@@ -172,6 +274,7 @@ public:
         lab_.Report("clockJumps", double(moves_["clock"]));
         lab_.Report("places", double(visited.size()));
         lab_.Report("unvisited", double(unvisited.size()));
+        lab_.Report("inertButtons", double(inert_.size()));
         lab_.Report("faults", double(faults_.size()), "none", faults_.isEmpty());
     }
 
@@ -183,6 +286,10 @@ private:
     };
 
     static constexpr int kLongestPauseFrames = 20;
+    /// Long enough for a tap to open a dialog, start a tween or a sound, and for the button to rise again.
+    static constexpr int kSettleFrames = 12;
+    /// A slower effect, such as a closing fade, ends within this.
+    static constexpr int kLongestEffectFrames = 48;
     static constexpr int kTriesWhenTrapped = 60;
     static constexpr float kLongestWait = 12;
     static constexpr float kLongestIdle = 90;
@@ -222,9 +329,32 @@ private:
         triesWithoutButton_ = button ? 0 : triesWithoutButton_ + 1;
         if (triesWithoutButton_ == kTriesWhenTrapped) Fault("the player is trapped: no button can be reached");
         if (!button) return TapAnywhere();
-        doing_ += " " + KindOf(button);
-        ++taps_[Where() + KindOf(button)];
+        const QString kind = KindOf(button);
+        const QString where = Where();
+        doing_ += " " + kind;
+        ++taps_[where + kind];
+        // What moves by itself meanwhile, such as a countdown or a shine, is no sign of the tap.
+        const Footprint idle = Footprint::Take(where);
+        game_.Step(kSettleFrames);
+        const Footprint before = Footprint::Take(where);
+
+        const QSet<const QQuickItem*> moving = Footprint::Moved(idle, before);
+        // A button that shows it cannot be pressed, one on a screen that is fading in or out, and the tab of the page
+        // on show may rightly do nothing. While something slides, as a page or a list does, there is no telling what
+        // the tap changed.
+        const auto* toggle = qobject_cast<const Toggle*>(button);
+        const bool pressable = button->Interactable() && IsOpaque(button) &&
+                               !(toggle && toggle->exclusive && toggle->IsOn()) && idle.IsStill(before, moving);
         game_.Tap(button);
+        game_.LeaveWindow();
+        for (int frames = 0; frames < kLongestEffectFrames; frames += kSettleFrames / 3) {
+            game_.Step(kSettleFrames / 3);
+            if (!pressable || World::Current().IsQuitting()) return;
+            if (before.Differs(Footprint::Take(Where()), moving)) return;
+        }
+        if (MayChangeNothing(kind)) return;
+        ++inert_[Format("{0} in {1}", kind, where)];
+        if (events_ >= traceFrom_) Lab::Print(Format("{0}: {1} changed nothing", events_, kind));
     }
 
     void TapAnywhere() { game_.Tap(AnyPoint()); }
@@ -314,6 +444,8 @@ private:
     int triesWithoutButton_ = 0;
     QString doing_;
     QHash<QString, int> taps_;
+    /// Taps on a button that changed nothing a player could tell, by the button and the screen.
+    std::map<QString, int> inert_;
     std::map<QString, int> moves_;
     std::map<QString, int> places_;
     QSet<QString> faults_;

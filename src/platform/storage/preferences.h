@@ -27,6 +27,8 @@ public:
     void SetFloat(const QString& key, float value);
     void SetString(const QString& key, const QString& value);
     void DeleteKey(const QString& key);
+    /// Everything the store holds now, written or not.
+    const QJsonObject& Values() const { return values_; }
 
     /// The values of the previous good copy; nothing when it is missing or damaged.
     std::optional<QJsonObject> PreviousCopy() const;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
+#include "player_data/statistics/user_statistics.h"
 #include "shell/utilities/math_tools.h"
 #include "table/balls/physical_support_tools.h"
 #include "table/cue/pool_cue.h"
@@ -114,7 +115,45 @@ void TableTrials::Cuts(int count) {
         }
     }
     None("cutsPassedThrough", missed);
-    Between("worstCutErrorDegrees", worstError, 0, 0.2);
+    Between("worstFrictionlessCutErrorDegrees", worstError, 0, 0.2);
+}
+
+void TableTrials::AssistedCuts(int count) {
+    // The slowest stroke is the least pull that strikes.
+    constexpr float kLeastSpeedShare = 0.02f;
+    constexpr float kWatchedTravel = 1;
+    constexpr float kStoppedSquared = 0.05f * 0.05f;
+    Random& random = Random::Main();
+    RecordingRule& rule = table_.Rule();
+    rule.isBreak = false;
+    // No pocket draws a seasoned player's ball off the line.
+    UserStatistics& statistics = UserStatistics::Instance();
+    const UserStatistics saved = std::exchange(statistics, UserStatistics(100, 0, 0, 0, 0, 0, 0, 0));
+
+    int assisted = 0;
+    float worstError = 0;
+    for (int shot = 0; shot < count; ++shot) {
+        const float yaw = random.Range(0.0f, 360.0f);
+        const float cut = random.Range(-80.0f, 80.0f);
+        LayCut(yaw, cut, random.Range(0.1f, 2.0f));
+        const float speed = Stroke::kTopSpeed * std::pow(kLeastSpeedShare, random.Range(0.0f, 1.0f));
+        table_.Strike({yaw, speed});
+        const QVector2D drawnLine = PracticeTable::Flat(PoolCue::Instance().TargetPosition()) - kMiddle;
+        if (!RollUntilStruck() || !PracticeTable::Ball(1).IsControlBall()) continue;
+        const QVector2D start = PracticeTable::Flat(PracticeTable::Ball(1).Position());
+        table_.RollUntil([] { return !PracticeTable::Ball(1).IsControlBall(); }, 1);
+        ++assisted;
+        table_.RollUntil([&] {
+            const QVector2D velocity = VelocityOf(1);
+            if (velocity.lengthSquared() < kStoppedSquared) return true;
+            worstError = std::max(worstError, DegreesApart(velocity, drawnLine));
+            return (PracticeTable::Flat(PracticeTable::Ball(1).Position()) - start).length() >= kWatchedTravel;
+        });
+    }
+    statistics = saved;
+    rule.isBreak = true;
+    Between("assistedCutShare", double(assisted) / count, 0.5, 1);
+    Between("worstAssistedCutErrorDegrees", worstError, 0, 0.2);
 }
 
 void TableTrials::RollAndDeflection() {

@@ -12,8 +12,11 @@ public:
 
     TableTrials(Harness& game, Report report) : game_(game), table_(game), report_(std::move(report)) {}
 
-    /// Cuts of 0 to 75 degrees at every speed, against the guide line.
+    /// Cuts of 0 to 75 degrees at every speed, against the guide line, with no friction between the balls.
     void Cuts(int count);
+    /// Cuts of 0 to 80 degrees at every power, with friction, that the aim assist turns onto the guide line: how far
+    /// the aimed ball strays from the line over its first unit of travel.
+    void AssistedCuts(int count);
     void RollAndDeflection();
     void Spin();
     void Cushions();

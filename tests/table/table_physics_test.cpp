@@ -10,6 +10,7 @@ protected:
 
 TEST_F(TablePhysicsTest, BallsMoveAsTheTextbooksSay) {
     trials.Cuts(60);
+    trials.AssistedCuts(60);
     trials.RollAndDeflection();
     trials.Spin();
     trials.Cushions();

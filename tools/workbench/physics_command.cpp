@@ -10,6 +10,7 @@ void RunTableTrials(Lab& lab, quint64 seed) {
     Harness game(options);
     TableTrials trials(game, [&lab](const auto&... figure) { lab.Report(figure...); });
     trials.Cuts(shots);
+    trials.AssistedCuts(shots);
     trials.RollAndDeflection();
     trials.Spin();
     trials.Cushions();

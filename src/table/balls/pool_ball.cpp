@@ -1,5 +1,7 @@
 #include "table/balls/pool_ball.h"
 
+#include <QtMath>
+
 #include "match/rules/pool_rule.h"
 #include "platform/engine/clock.h"
 #include "shell/sound/sound_manager.h"
@@ -15,6 +17,15 @@ constexpr PhysicMaterial kBallOnBall{.friction = 0.05f, .restitution = 0.95f};
 constexpr float kVelocityDrag = 0.5f;      // units per second, lost every second
 constexpr float kAngularVelocityDrag = 6;  // radians per second, lost every second
 constexpr float kSlowSquared = 0.001f;     // of both the speed and the spin
+
+/// The turn about the vertical that takes the heading of `from` onto that of `to`.
+QQuaternion TurnAboutVertical(QVector3D from, QVector3D to) {
+    from.setY(0);
+    to.setY(0);
+    const float sine = QVector3D::crossProduct(from, to).y();
+    return QQuaternion::fromAxisAndAngle(Axis::kUp,
+                                         qRadiansToDegrees(std::atan2(sine, QVector3D::dotProduct(from, to))));
+}
 
 }  // namespace
 
@@ -108,10 +119,10 @@ void PoolBall::ReportFirstRail(const ColliderNode& other) {
     hitWall = true;
 }
 
-void PoolBall::PointAtTarget(QVector3D target) {
+void PoolBall::PointAtTarget(QVector3D from, QVector3D target) {
     hitPotter = false;
     isTarget_ = true;
-    if (IsControlBall()) StartRoutine(WaitingAddForce(target));
+    if (IsControlBall()) StartRoutine(WaitingAddForce((target - from).normalized()));
 }
 
 bool PoolBall::IsControlBall() const {
@@ -120,12 +131,18 @@ bool PoolBall::IsControlBall() const {
            rule && !rule->firstRound();
 }
 
-Routine PoolBall::WaitingAddForce(QVector3D target) {
+Routine PoolBall::WaitingAddForce(QVector3D way) {
     co_await EndOfFrame();
     co_await EndOfFrame();
     if (!IsControlBall()) co_return;
     isTarget_ = false;
-    Body().SetVelocity((target - Position()).normalized() * Body().Velocity().length());
+    if (way.isNull()) co_return;
+    // Along the line, rather than at its end from where the throw has carried the ball: so it leaves as drawn. The
+    // spin turns with the path; left as it was, the cloth would pull the ball off its new line.
+    const QVector3D velocity = Body().Velocity();
+    const QVector3D onLine = way * velocity.length();
+    Body().SetVelocity(onLine);
+    Body().SetAngularVelocity(TurnAboutVertical(velocity, onLine).rotatedVector(Body().AngularVelocity()));
 }
 
 void PoolBall::OnPotted() {

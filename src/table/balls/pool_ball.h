@@ -54,8 +54,9 @@ public:
     void ResetState(QVector3D position, QQuaternion rotation);
     void BackToPrevRoundState();
 
-    /// The aim assist: two frames after the cue ball's touch, turns this ball's path towards `target`.
-    void PointAtTarget(QVector3D target);
+    /// The aim assist: two frames after the cue ball's touch, turns this ball's path onto its predicted line, which
+    /// runs from `from`, where it lay at the strike, to `target`.
+    void PointAtTarget(QVector3D from, QVector3D target);
     /// Whether the aim assist may still act on it.
     bool IsControlBall() const;
 
@@ -102,7 +103,7 @@ private:
     void OnFireBall();
     void ComeToRest();
     void SetPresent(bool present);
-    Routine WaitingAddForce(QVector3D target);
+    Routine WaitingAddForce(QVector3D way);
 
     int ballID_ = -1;
     State state_ = State::NONE;

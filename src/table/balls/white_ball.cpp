@@ -20,6 +20,7 @@ void WhiteBall::setTarget(PoolBall* ball, QVector3D targetPos) {
     targetBall_ = ball;
     if (!ball) return;
     targetPos_ = {targetPos.x(), Position().y(), targetPos.z()};
+    targetFrom_ = {ball->Position().x(), Position().y(), ball->Position().z()};
     if (PoolRule* rule = PoolGame::Rule()) rule->WhiteBallHitBall(ball);
 }
 
@@ -40,7 +41,7 @@ void WhiteBall::OnCollisionEnter(ColliderNode& other) {
     if (!targetBall_) return rule->WhiteBallHitBall(ball);
     if (ball != targetBall_) return;
     targetBall_ = nullptr;
-    ball->PointAtTarget(targetPos_);
+    ball->PointAtTarget(targetFrom_, targetPos_);
 }
 
 void WhiteBall::DisableRigidBody() {

@@ -32,4 +32,6 @@ protected:
 private:
     QPointer<PoolBall> targetBall_;
     QVector3D targetPos_;
+    /// Where the aimed ball lay at the strike: its predicted line runs from here to `targetPos_`.
+    QVector3D targetFrom_;
 };

@@ -65,6 +65,13 @@ double EnergyOf(const std::vector<PoolBall*>& balls) {
     return energy;
 }
 
+/// How far `point` lies beside the line from where the aimed ball was laid along `line`.
+float SidewaysFrom(QVector2D point, QVector2D line) {
+    const QVector2D way = line.normalized();
+    const QVector2D offset = point - kMiddle;
+    return std::abs(offset.x() * way.y() - offset.y() * way.x());
+}
+
 Stroke BreakStroke(float speed) {
     Random& random = Random::Main();
     PoolBall& cueBall = PracticeTable::Ball(0);
@@ -132,6 +139,7 @@ void TableTrials::AssistedCuts(int count) {
 
     int assisted = 0;
     float worstError = 0;
+    float worstOffLine = 0;
     for (int shot = 0; shot < count; ++shot) {
         const float yaw = random.Range(0.0f, 360.0f);
         const float cut = random.Range(-80.0f, 80.0f);
@@ -145,15 +153,19 @@ void TableTrials::AssistedCuts(int count) {
         ++assisted;
         table_.RollUntil([&] {
             const QVector2D velocity = VelocityOf(1);
+            const QVector2D position = PracticeTable::Flat(PracticeTable::Ball(1).Position());
+            worstOffLine = std::max(worstOffLine, SidewaysFrom(position, drawnLine));
             if (velocity.lengthSquared() < kStoppedSquared) return true;
             worstError = std::max(worstError, DegreesApart(velocity, drawnLine));
-            return (PracticeTable::Flat(PracticeTable::Ball(1).Position()) - start).length() >= kWatchedTravel;
+            return (position - start).length() >= kWatchedTravel;
         });
     }
     statistics = saved;
     rule.isBreak = true;
     Between("assistedCutShare", double(assisted) / count, 0.5, 1);
     Between("worstAssistedCutErrorDegrees", worstError, 0, 0.2);
+    // Parallel to its line but beside it, a ball passes the pocket that the line ends in by as much.
+    Between("worstAssistedCutOffLineRadii", worstOffLine / PoolBall::kRadius, 0, 0.03);
 }
 
 void TableTrials::RollAndDeflection() {

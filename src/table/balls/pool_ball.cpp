@@ -122,7 +122,7 @@ void PoolBall::ReportFirstRail(const ColliderNode& other) {
 void PoolBall::PointAtTarget(QVector3D from, QVector3D target) {
     hitPotter = false;
     isTarget_ = true;
-    if (IsControlBall()) StartRoutine(WaitingAddForce((target - from).normalized()));
+    if (IsControlBall()) StartRoutine(WaitingAddForce(from, (target - from).normalized()));
 }
 
 bool PoolBall::IsControlBall() const {
@@ -131,14 +131,19 @@ bool PoolBall::IsControlBall() const {
            rule && !rule->firstRound();
 }
 
-Routine PoolBall::WaitingAddForce(QVector3D way) {
+Routine PoolBall::WaitingAddForce(QVector3D from, QVector3D way) {
     co_await EndOfFrame();
     co_await EndOfFrame();
     if (!IsControlBall()) co_return;
     isTarget_ = false;
     if (way.isNull()) co_return;
-    // Along the line, rather than at its end from where the throw has carried the ball: so it leaves as drawn. The
-    // spin turns with the path; left as it was, the cloth would pull the ball off its new line.
+    // Back onto the line and along it, rather than at its end from where the throw has carried the ball: so it leaves
+    // as drawn and ends where the line does. Sent along it from beside it, the ball would pass the pocket by as much
+    // as the throw had carried it. The spin turns with the path; left as it was, the cloth would pull the ball off its
+    // new line.
+    const QVector3D position = Position();
+    const QVector3D alongLine = from + way * QVector3D::dotProduct(position - from, way);
+    Body().SetPosition({alongLine.x(), position.y(), alongLine.z()});
     const QVector3D velocity = Body().Velocity();
     const QVector3D onLine = way * velocity.length();
     Body().SetVelocity(onLine);

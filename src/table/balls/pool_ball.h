@@ -103,7 +103,7 @@ private:
     void OnFireBall();
     void ComeToRest();
     void SetPresent(bool present);
-    Routine WaitingAddForce(QVector3D way);
+    Routine WaitingAddForce(QVector3D from, QVector3D way);
 
     int ballID_ = -1;
     State state_ = State::NONE;

@@ -130,6 +130,7 @@ void MatchDriver::PlayPlannedShot() {
 
 bool MatchDriver::PlayOutByPointer(bool toWin) {
     constexpr int kMostShots = 120;
+    constexpr int kShotsBeforeTheFinish = 3;
     constexpr float kFeeblePull = 12.0f / 310;
     const PoolRule& rule = Rule();
     const auto isOver = [&] { return rule.GetGameState() == GameState::ENDING; };
@@ -138,6 +139,9 @@ bool MatchDriver::PlayOutByPointer(bool toWin) {
         game_.Wait(1);
         if (isOver()) return true;
         if (toWin) {
+            // Whether the rest of a match falls to the user turns on every ball's path, and so on any change to the
+            // physics: past its first shots the user's group is cleared for them, and the black left near a pocket.
+            if (shot >= kShotsBeforeTheFinish && !rule.firstRound()) LeaveTheBlack();
             PlayPlannedShot(AI::AIDecider::Decide(AI::AICollector(*rule.CurrentPlayer()).Collect()), false);
         } else if (const AI::DecidedMessage black = AI::AIDecider::Decide({{Pools::Instance().GetBall(kBlackBall)}});
                    !rule.firstRound() && black.isPot) {
@@ -158,6 +162,11 @@ QStringList MatchDriver::TakeToasts() {
         game_.WaitUntil([&] { return toasts_.size() != seen; }, kLongerThanAToast);
     }
     return std::exchange(toasts_, {});
+}
+
+void MatchDriver::LeaveTheBlack() {
+    Lay({{0, {-5.2f, 1.7f}}, {kBlackBall, {-3.2f, 1.86f}}, {9, {-7, -1}}});
+    SetGroup(BallType::SOLID);
 }
 
 bool MatchDriver::SinkBlack(bool toWin) {

@@ -49,14 +49,18 @@ public:
     void PlayPlannedShot();
 
     /// Plays the user's turns by pointer until the match ends: a tap where the planner would aim, with no miss on
-    /// purpose, and a pull of the slider; or, to lose, a shot that sinks the black too early, and pulls too feeble to
-    /// reach a ball until there is one. False when the match does not end.
+    /// purpose, and a pull of the slider, from the fourth shot on with only the black left to the user, near a pocket;
+    /// or, to lose, a shot that sinks the black too early, and pulls too feeble to reach a ball until there is one.
+    /// False when the match does not end.
     bool PlayOutByPointer(bool toWin);
 
     /// Waits for the toasts that are due, and returns all shown since the last call.
     QStringList TakeToasts();
 
 private:
+    /// Clears the user's group off the table, and leaves the cue ball and the black close to a corner pocket.
+    void LeaveTheBlack();
+
     Harness& game_;
     GameRoomConfig room_;
     QStringList toasts_;

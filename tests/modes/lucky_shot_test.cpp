@@ -3,6 +3,7 @@
 #include "match/lucky_shot/pool_lucky_target.h"
 #include "match/lucky_shot/pool_rule_lucky_shoot.h"
 #include "mode_test.h"
+#include "player_data/language/language_manager.h"
 #include "progression/lucky_shot/user_lucky_shot.h"
 #include "support/stand_in_play.h"
 
@@ -50,6 +51,23 @@ TEST_F(LuckyShotTest, LeavingDuringTheDisplayKeepsThePrize) {
     EXPECT_EQ(Held(BoosterType::COIN), coins + 2500);
     EXPECT_EQ(PoolRuleLuckyShoot::lastid(), 1);
     EXPECT_FALSE(UserLuckyShot::Instance().isCanSpin());
+}
+
+// The offer of another shot stays on the bar when its video is closed early, or the player could only leave.
+TEST_F(LuckyShotTest, AMissOffersAnotherShotOnTheBarAlsoAfterAVideoClosedEarly) {
+    BeginShot(1);
+    StopAt(2);
+    Wait(1.5f);
+    ASSERT_TRUE(Find<MessageBox>());
+    EXPECT_EQ(MessageBox::Instance().txtTitle->Text(),
+              LanguageManager::GetString("LUCKYSHOT_TITLEFREE", LanguageCategory::Games));
+    Answer(MessageBox::Instance().txtYes);
+    EndVideo(*this, false);
+    Wait(1);
+    EXPECT_FALSE(GameManager::Instance().IsChangingScene());
+    EXPECT_FALSE(UserLuckyShot::Instance().isCanSpin());
+    EXPECT_TRUE(Find("anotherShot"));
+    EXPECT_FALSE(Find("freeShot"));
 }
 
 TEST_F(LuckyShotTest, AReplayBringsBackAPottedBallAndFollowsABullseyeToTheNextLayout) {

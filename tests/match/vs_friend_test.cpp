@@ -1,3 +1,4 @@
+#include "cues/cue_shop/shop_cue_dialog.h"
 #include "match/entry/join_game_helper.h"
 #include "match/hud/game_menu_dialog.h"
 #include "match/hud/game_result_vs_friend_dialog.h"
@@ -5,6 +6,7 @@
 #include "platform/physics/camera.h"
 #include "shell/core/game_manager.h"
 #include "shell/dialogs/message_box.h"
+#include "shell/settings/setting_dialog.h"
 #include "support/game_test.h"
 #include "support/match_driver.h"
 #include "table/bot/ai_decider.h"
@@ -93,6 +95,25 @@ TEST_F(VsFriendTest, OpeningTheMenuDuringTheLastVerdictKeepsTheResult) {
     EXPECT_TRUE(Find<GameResultVsFriendDialog>());
     EXPECT_FALSE(Find<GameMenuDialog>());
     EXPECT_EQ(match.Rule().GetGameState(), GameState::ENDING);
+}
+
+TEST_F(VsFriendTest, OnlyLeavingClicksAndTheMenuResumesTheMatchWhicheverWayItCloses) {
+    // The cue shop's tab clicks as it opens, as a tab does whenever it is chosen.
+    for (const char* button : {"resume", "menuSettings", "menuCues"}) {
+        TapAndWait("menu");
+        const int clicks = TimesPlayed("button_click");
+        TapAndWait(button);
+        if (QString(button) != "menuCues") EXPECT_EQ(TimesPlayed("button_click"), clicks) << button;
+        EXPECT_TRUE(match.Rule().isPlaying()) << button;
+        EXPECT_FALSE(Find<GameMenuDialog>()) << button;
+        GameManager::Instance().CloseDialog<SettingDialog>();
+        GameManager::Instance().CloseDialog<ShopCueDialog>();
+        Wait(0.5f);
+    }
+    TapAndWait("menu");
+    const int clicks = TimesPlayed("button_click");
+    TapAndWait("leave");
+    EXPECT_EQ(TimesPlayed("button_click"), clicks + 1);
 }
 
 TEST_F(VsFriendTest, LeavingAsksFirstAndEndsTheSeries) {

@@ -32,18 +32,19 @@ void GameMenuDialog::OnCloseDialog() {
     BaseDialog::OnCloseDialog();
 }
 
+// Only leaving the table clicks: the menu goes quietly, whichever way it is closed.
 void GameMenuDialog::ClickClose() {
-    ClickCloseDialog();
+    OnCloseDialog();
 }
 
 void GameMenuDialog::ClickCue() {
     ShopCueDialog::OpenOwnedCues();
-    ClickCloseDialog();
+    OnCloseDialog();
 }
 
 void GameMenuDialog::ClickOption() {
     GameManager::Instance().OnShowDialog<SettingDialog>();
-    ClickCloseDialog();
+    OnCloseDialog();
 }
 
 void GameMenuDialog::ClickLeave() {

@@ -117,7 +117,13 @@ TEST_F(RoomMatchTest, TheSearchEndsWithBothStakesInThePot) {
     ASSERT_TRUE(WaitUntil([] { return GameManager::Instance().IsChangingScene(); }));
     const FindPlayerPotManager& pot = *GameManager::Instance().FindDialog<FindPlayerDialogs>()->potManager;
     EXPECT_EQ(pot.betText->Text(), GameUtils::FormatMoneyDot(2 * Room().fee));
-    for (const FindPlayerPot* stake : {pot.mainPot, pot.otherPot}) EXPECT_EQ(stake->txtBet->Text(), "0");
+    for (const FindPlayerPot* stake : {pot.mainPot, pot.otherPot}) {
+        EXPECT_EQ(stake->txtBet->Text(), "0");
+        // The chip and its amount have gone into the pot; the empty plate stays.
+        EXPECT_EQ(stake->Alpha(), 1);
+        EXPECT_EQ(stake->txtBet->Alpha(), 0);
+        EXPECT_EQ(stake->imgChip->Alpha(), 0);
+    }
 }
 
 TEST_F(RoomMatchTest, ACancelledSearchCostsNothing) {
@@ -158,6 +164,28 @@ TEST_F(RoomMatchTest, EveryLineShownAboveASeatCountsAsChattingWithTheBot) {
     TapEach({"chat", "chatLine"});
     Wait(4);
     EXPECT_EQ(lines.step, 3);  // the player's line and the bot's answer
+}
+
+TEST_F(RoomMatchTest, ALineSaidAgainShowsItsFullTimeFromWhenItWasSaid) {
+    Enter("room0");
+    auto* user = qobject_cast<StandardPlayer*>(match.Rule().Players()[PoolRuleAI::kUserSeat]);
+    const Node* words = user->chatBuble->canContent;
+    user->ShowChatData({ChatType::HELLO, ChatKind::CONTENT, 0});
+    Wait(2);
+    user->ShowChatData({ChatType::HAPPY, ChatKind::CONTENT, 0});
+    Wait(2.5f);  // past the first line's time
+    EXPECT_EQ(words->Alpha(), 1);
+    Wait(1);
+    EXPECT_EQ(words->Alpha(), 0);
+}
+
+TEST_F(RoomMatchTest, OnlyTheUsersOwnCombosCountTowardTheirBest) {
+    Enter("room0");
+    const std::vector<PoolPlayer*>& seats = match.Rule().Players();
+    seats[PoolRuleAI::kBotSeat]->SetCombo(5);
+    EXPECT_EQ(UserStatistics::Instance().MaxCombo(), 0);
+    seats[PoolRuleAI::kUserSeat]->SetCombo(3);
+    EXPECT_EQ(UserStatistics::Instance().MaxCombo(), 3);
 }
 
 /// A newcomer's match, by the matches that the player had started before it.

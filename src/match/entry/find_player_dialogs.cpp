@@ -39,6 +39,7 @@ void FindPDialogCommon::ShowHightlight(float timePer, Callback<> callback) {
 void FindPlayerPot::ParseData(qint64 bet) {
     Tween::Kill(this);
     SetAlpha(1);
+    ShowStake();
     betAmount_ = bet;
     ShowAmount(bet);
 }
@@ -47,8 +48,14 @@ void FindPlayerPot::ShowAmount(qint64 amount) {
     txtBet->SetText(GameUtils::FormatMoneyDot(amount));
 }
 
+void FindPlayerPot::ShowStake() {
+    txtBet->SetAlpha(1);
+    imgChip->SetAlpha(1);
+}
+
 void FindPlayerPot::Clear(QVector2D position) {
     Tween::Kill(this);
+    ShowStake();
     SetLocalPosition(position);
     Tween::Fade(this, 1, 0.1f);
     txtBet->SetText(" ");
@@ -66,7 +73,8 @@ void FindPlayerPot::ShowTextEff(float totalTime) {
         .AppendInterval(0.1f)
         .Append(Tween::Count(this, betAmount_, betAmount_ / 2, half, show))
         .Append(Tween::Count(this, betAmount_ / 2, 0, half, show))
-        .Join(Tween::Fade(this, 0, half));
+        .Join(Tween::Fade(txtBet, 0, half))
+        .Join(Tween::Fade(imgChip, 0, half));
 }
 
 void FindPlayerPotManager::ParseData(qint64 bet) {

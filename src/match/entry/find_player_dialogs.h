@@ -24,25 +24,29 @@ public:
     void ShowHightlight(float timePer, Callback<> callback);
 };
 
-/// One player's stake.
+/// One player's stake: a chip and its amount on a plate.
 class FindPlayerPot : public Node {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     WIRED(Label, txtBet)
+    WIRED(Picture, imgChip)
 
     void ParseData(qint64 bet);
     /// Parks the plate at `position`, empty and fading in.
     void Clear(QVector2D position);
     /// Slides the plate to the local x `endValue`, from the side `dir` points away from.
     Tween MovePlayerPot(float endValue, float timePer, Callback<> callback = {});
-    /// Counts the stake down to nothing over `totalTime`, fading over the second half.
+    /// Counts the stake down to nothing over `totalTime`; the chip and the amount fade over the second half, and
+    /// the empty plate stays.
     void ShowTextEff(float totalTime);
     void HideBG(float timePer) { Tween::Fade(this, 0, timePer); }
 
 private:
     void ShowAmount(qint64 amount);
+    /// Brings back the chip and the amount that a count-down faded.
+    void ShowStake();
 
     qint64 betAmount_ = 0;
 };

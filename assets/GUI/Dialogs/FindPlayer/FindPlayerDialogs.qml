@@ -70,6 +70,7 @@ FindPlayerDialogs {
         width: 200
         height: 50
         txtBet: chip.label
+        imgChip: chip.picture
         KitChip {
             id: chip
             anchors.fill: parent

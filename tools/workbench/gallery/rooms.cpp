@@ -38,6 +38,12 @@ GALLERY(RoomSearchPot) {
     OpenRooms(game, {"room0"});
     game.WaitUntil([&game] { return game.TimesPlayed("sfx_coins") > 0; });
 }
+/// Both stakes paid in: the pot is full and the plates stand empty.
+GALLERY(RoomSearchPaid) {
+    OpenRooms(game, {"room0"});
+    game.WaitUntil([&game] { return game.TimesPlayed("sfx_coins") > 0; });
+    game.Wait(1.4f);
+}
 GALLERY(RoomMatch) {
     EnterRoom(game, {"chat", "chatLine"});
 }

@@ -109,12 +109,19 @@ protected:
     bool Place(int index, bool animated) override {
         // Another fill may have taken a shorter list meanwhile.
         if (index >= int(list_.size())) return false;
-        const Entry& entry = list_[size_t(index)];
+        // A copy: building the row lays out the page, which may fill the shelf again and replace the list.
+        const Entry entry = list_[size_t(index)];
         if (Row* row = RowOf(KeyOf(entry))) {
             Rebind(*row, entry);
             return false;
         }
         Row* row = World::Instantiate<Row>(Row::kPath, panel);
+        if (!row) return false;
+        if (Row* placed = RowOf(KeyOf(entry))) {
+            row->Destroy();
+            Rebind(*placed, entry);
+            return false;
+        }
         rows_.insert(KeyOf(entry), row);
         Bind(*row, entry, animated);
         Wire(*row, entry);

@@ -14,6 +14,7 @@
 #include "progression/wheel/wheel_dialog.h"
 #include "shell/core/game_manager.h"
 #include "shell/dialogs/message_box.h"
+#include "shop/vip/user_vip_data.h"
 #include "support/stand_in_play.h"
 
 namespace {
@@ -78,6 +79,27 @@ TEST_F(RewardScreensTest, DoubledDayIsPaidOnceAndKeepsItsStoredValue) {
     EXPECT_FALSE(Find<IconDailyReward>()->noti->IsActive());
     TapEach({"dailyOk"});
     EXPECT_FALSE(Find<DailyRewardDialog>());
+}
+
+TEST_F(RewardScreensTest, TheCollectBannerAddsTheVipBonusAndPutsOutAllItsLightsAsItGoes) {
+    UserVIPData::Instance().currentTier = VIPTier::YELLOW;
+    const DailyRewardData& today = *Calendar().GetDailyRewardToday();
+    const qint64 paid = today.AmountPaid(false);
+    ASSERT_GT(paid, today.reward.value);
+    Open({"daily", "claim"});
+    ASSERT_TRUE(WaitForButton("collect"));
+    Wait(1.1f);
+
+    const DailyRewardCollect* collect = Find<DailyRewardCollect>();
+    EXPECT_EQ(collect->txtVIPValue->txtValue->Text(), GameUtils::FormatMoneyDot(paid - today.reward.value));
+    EXPECT_EQ(collect->txtValue->txtValue->Text(), GameUtils::FormatMoneyDot(paid));
+    EXPECT_EQ(collect->txtPercentPlus->Text(), "35% VIP bonus");
+    Tap(collect->btCollect);
+    ASSERT_TRUE(collect->IsActive());
+    for (const Node* light : {collect->fxMutiple, collect->fxCollect, collect->fxFinaleValue}) {
+        EXPECT_FALSE(light->IsActive());
+    }
+    EXPECT_EQ(collect->imgCurTier->LocalScale(), QVector2D(0, 0));
 }
 
 TEST_F(RewardScreensTest, MissedDayIsCaughtUpByVideoAfterTheWait) {

@@ -46,10 +46,10 @@ public:
 protected:
     void Open(const BoosterCommodity& prize, Callback<> callback);
     void OfferCollect();
+    /// Puts out the effects and takes the button away, as the panel comes and as it goes.
+    virtual void Rest();
 
 private:
-    void Rest();
-
     Callback<> callBack_;
 };
 

@@ -63,8 +63,14 @@ void DailyRewardCollect::ShowCollect(const BoosterCommodity& baseReward, qint64 
     txtPercentPlus->SetText(
         Format("{0}% {1}", qRound((vip.Multiple_DailyReward() - 1) * 100), FeatureText("VIP_DAILY_BONUS")));
     txtVIPValue->ParseData(0);
-    fxFinaleValue->SetActive(false);
     StartRoutine(CountUp(baseReward, finalGift));
+}
+
+void DailyRewardCollect::Rest() {
+    CollectPanel::Rest();
+    fxFinaleValue->SetActive(false);
+    Tween::Kill(imgCurTier);
+    imgCurTier->SetLocalScale(0);
 }
 
 Routine DailyRewardCollect::CountUp(BoosterCommodity baseReward, qint64 finalGift) {

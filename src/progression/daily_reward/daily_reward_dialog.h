@@ -18,6 +18,9 @@ public:
     /// `finalGift` is what has been paid, bonus included. A cue shows no panel: `callback` runs at once.
     void ShowCollect(const BoosterCommodity& baseReward, qint64 finalGift, Callback<> callback);
 
+protected:
+    void Rest() override;
+
 private:
     Routine CountUp(BoosterCommodity baseReward, qint64 finalGift);
 };

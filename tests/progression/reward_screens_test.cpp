@@ -186,6 +186,39 @@ TEST_F(RewardScreensTest, WheelPaysWhatItStopsOnInAllThreeWays) {
     EXPECT_EQ(UserWheelLucky::Instance().currentSpinTime, 3);
 }
 
+TEST_F(RewardScreensTest, AfterItsPrizeTheWheelCalmsThenShakesThenInvitesTheNextSpin) {
+    Open({"miniGamesTab", "wheel", "spin"});
+    ASSERT_TRUE(WaitForButton("collect"));
+    auto* dialog = Find<WheelDialog>();
+    const QVector2D rest = dialog->panel->LocalPosition();
+    const int impacts = TimesPlayed("sfx_winnerImpact");
+    Tap("collect");
+
+    // The rim spins fast until half a second after the prize, the dialog shakes from 2.5 s to 3.5 s and sounds its
+    // impact at the end of the shake, and the spin button comes back once its invitation has faded in, at 4.2 s.
+    const Button* spin = dialog->buttons.front();
+    bool shook = false;
+    for (float t = 0; t < 4.5f; t += kFrame) {
+        Step();
+        SCOPED_TRACE(t);
+        const bool shaking = dialog->panel->LocalPosition() != rest;
+        shook = shook || shaking;
+        if (t > 0.55f) {
+            EXPECT_FALSE(dialog->OnSpin());
+        }
+        if (t < 2.45f || t > 3.55f) {
+            EXPECT_FALSE(shaking);
+            EXPECT_EQ(TimesPlayed("sfx_winnerImpact"), impacts + (t > 3.55f));
+        }
+        if (t < 4.1f) {
+            EXPECT_FALSE(spin->Interactable());
+        }
+    }
+    EXPECT_TRUE(shook);
+    EXPECT_TRUE(spin->Interactable());
+    EXPECT_EQ(dialog->canSpinNow->Alpha(), 1);
+}
+
 TEST_F(RewardScreensTest, QuittingInMidSpinPaysAndCountsIt) {
     const qint64 boxes = Held(BoosterType::BOX_NOMAL);
     Open({"miniGamesTab", "wheel", "spin"});

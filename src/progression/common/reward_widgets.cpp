@@ -10,13 +10,31 @@ namespace {
 constexpr float kBannerSeconds = 0.2f;
 constexpr float kBannerHiddenY = -200;
 
+/// How far a punch has swung at `t`, from 0 to 1 of its time: out and back `swings` times, each less far.
+float Swing(float t, float swings) {
+    return (1 - t) * std::sin(t * swings * std::numbers::pi_v<float>);
+}
+
+/// A short punch still swings out and back once.
+float SwingsOf(float seconds, int vibrato) {
+    return float(std::max(2, int(float(vibrato) * seconds)));
+}
+
 }  // namespace
 
-Tween PunchScale(Node* node, float strength, float seconds, float swings) {
-    const auto wobble = [node, strength, swings](float t) {
-        node->SetLocalScale(1 + strength * (1 - t) * std::sin(t * swings * std::numbers::pi_v<float>));
-    };
+Tween PunchScale(Node* node, float strength, float seconds, int vibrato) {
+    const float swings = SwingsOf(seconds, vibrato);
+    const auto wobble = [node, strength, swings](float t) { node->SetLocalScale(1 + strength * Swing(t, swings)); };
     return Tween::Value(node, 0, 1, seconds, wobble).Ease(QEasingCurve::Linear);
+}
+
+Tween PunchPosition(Node* node, QVector2D strength, float seconds, int vibrato) {
+    const float swings = SwingsOf(seconds, vibrato);
+    const QVector2D rest = node->LocalPosition();
+    const auto shake = [node, strength, swings, rest](float t) {
+        node->SetLocalPosition(rest + strength * Swing(t, swings));
+    };
+    return Tween::Value(node, 0, 1, seconds, shake).Ease(QEasingCurve::Linear);
 }
 
 void AfterVideo(const QString& placement, const Callback<>& onWatched) {

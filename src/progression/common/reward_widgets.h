@@ -11,8 +11,10 @@
 /// Seconds between the pictures of a reward that flies to the home screen's bars.
 inline constexpr float kRewardFlightGap = 0.13f;
 
-/// Makes a node swell by `strength` and wobble back to its size, crossing it `swings` times on the way.
-Tween PunchScale(Node* node, float strength, float seconds, float swings = 3);
+/// Makes a node swell by `strength` and wobble back to its size, about `vibrato` swings a second.
+Tween PunchScale(Node* node, float strength, float seconds, int vibrato);
+/// Shakes a node by up to `strength` canvas units from its place, and settles it back there.
+Tween PunchPosition(Node* node, QVector2D strength, float seconds, int vibrato);
 
 /// Shows a rewarded video, and runs `onWatched` if it is watched to its end.
 void AfterVideo(const QString& placement, const Callback<>& onWatched);

@@ -58,7 +58,7 @@ void WheelItem::UpgradeData(const WheelItemData& slot) {
 
 void WheelItem::AnimReward() {
     tranBlack->SetActive(false);
-    PunchScale(booster, 0.5f, 0.4f);
+    PunchScale(booster, 0.5f, 0.4f, 3);
 }
 
 void WheelCircle::ParseWheelData(const UserWheelLucky::Slots& shown) {

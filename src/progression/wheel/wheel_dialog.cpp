@@ -60,7 +60,7 @@ Routine WheelCollect::StartAnimXValue(const Node* start, qint64 total) {
     co_await Seconds(kFlight);
 
     SoundManager::Instance().Play("snd_CompleteGift2");
-    PunchScale(imgX, 0.1f, kLanding);
+    PunchScale(imgX, 0.1f, kLanding, 10);
     co_await Seconds(kLanding);
 
     SoundManager::Instance().Play("sfx_coins");
@@ -79,7 +79,9 @@ void WheelDialog::OnShow(Callback<> callback) {
     BaseDialog::OnShow(std::move(callback));
     ParseData();
     UpdateTime();
-    BecomeReady();
+    SetOnSpin(false);
+    SetInteractive(true);
+    InviteToSpin();
 }
 
 void WheelDialog::OnCompleteShow() {
@@ -130,10 +132,8 @@ void WheelDialog::SetInteractive(bool interactive) {
     for (Button* button : buttons) button->SetInteractable(interactive);
 }
 
-void WheelDialog::BecomeReady() {
-    SetOnSpin(false);
-    SetInteractive(true);
-    Tween::Fade(canSpinNow, 1, 0.2f).From(0);
+Tween WheelDialog::InviteToSpin() {
+    return Tween::Fade(canSpinNow, 1, 0.2f).From(0);
 }
 
 void WheelDialog::ClickSpin() {
@@ -211,16 +211,23 @@ void WheelDialog::OnCollectReward(const BoosterCommodity& reward) {
 
 Routine WheelDialog::UpgradeData() {
     co_await Seconds(0.5f);
+    SetOnSpin(false);
     MissionDatas::Instance().CheckShowNotify();
     typeSpin_ = Wheel().curSpinType;
+    StartRoutine(RefreshSlots());
+    co_await Seconds(2);
+
+    constexpr float kShake = 1;
+    PunchPosition(panel, {2, 2}, kShake, 10);
+    co_await Seconds(kShake);
+    SoundManager::Instance().Play("sfx_winnerImpact");
+    co_await Seconds(0.5f);
+    InviteToSpin().OnComplete(this, [this] { SetInteractive(true); });
+}
+
+Routine WheelDialog::RefreshSlots() {
     co_await circle->UpgradeData(Wheel().GetSpinConfig());
     co_await xCircle->UpgradeData(Wheel().DisplayWheelList(typeSpin_));
-    co_await Seconds(0.4f);
-
-    PunchScale(tranCircleParent, 0.03f, 1);
-    SoundManager::Instance().Play("sfx_winnerImpact");
-    co_await Seconds(1.5f);
-    BecomeReady();
 }
 
 void IconLuckyWheel::OnClickIcon() {

@@ -54,13 +54,15 @@ private:
     void ParseData();
     void UpdateTime();
     void SetInteractive(bool interactive);
-    void BecomeReady();
+    /// Fades in the line that says what the next spin costs.
+    Tween InviteToSpin();
     void OfferVideoSpin();
     void BuySpin();
     void Spin(const QString& screen, const QString& analyticsEvent);
     Routine Reveal(BoosterCommodity prize, int multiple);
     void OnCollectReward(const BoosterCommodity& reward);
     Routine UpgradeData();
+    Routine RefreshSlots();
 
     PendingPrize prize_;
     /// What the wheels were last filled for.

@@ -24,7 +24,8 @@ constexpr float kOutOfSight = -1000;
 
 /// The show of collecting a step: the card swells, the goods are paid, and the card dims.
 constexpr struct {
-    float swell = 0.1f, swellSeconds = 0.2f, swellSwings = 10;
+    float swell = 0.1f, swellSeconds = 0.2f;
+    int swellVibrato = 10;
     float beforePay = 0.5f, afterPay = 0.5f;
     float dimmedAlpha = 0.6f, dimSeconds = 0.2f;
 } kCollect;
@@ -119,7 +120,7 @@ void VideoBonusItem::OnAnimShow() {
 void VideoBonusItem::OnCollect(Callback<> callback) {
     pay_.Hold({this, [this, callback = std::move(callback)] { OnCollectReward(callback); }});
     Sequence(canReward)
-        .Append(PunchScale(canReward, kCollect.swell, kCollect.swellSeconds, kCollect.swellSwings))
+        .Append(PunchScale(canReward, kCollect.swell, kCollect.swellSeconds, kCollect.swellVibrato))
         .AppendInterval(kCollect.beforePay)
         .AppendCallback([this] { pay_.Settle(); })
         .AppendInterval(kCollect.afterPay)

@@ -45,7 +45,9 @@ TEST_F(EventModeTest, ARunWithoutPrizesEndsAtHomeWhereTheNextMustWait) {
     TapEach({"miniGamesTab", "eventMode"});
     EXPECT_EQ(World::Current().SceneName(), QString(SceneName::SCENE_HOME));
     SkipTime(UserEventMode::TIME_PLAY);
+    const int clicks = TimesPlayed("button_click");
     TapEach({"eventMode"});
+    EXPECT_EQ(TimesPlayed("button_click"), clicks + 1);
     EXPECT_TRUE(match.WaitForMatch());
 }
 

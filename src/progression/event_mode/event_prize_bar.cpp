@@ -2,6 +2,7 @@
 
 #include "platform/engine/tween.h"
 #include "platform/engine/world.h"
+#include "progression/common/reward_widgets.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ constexpr float kMiddleBall = 8;
 /// Canvas units by which the count trails its place, and keeps from the bar's start.
 constexpr float kCountLag = 30;
 constexpr float kCountInset = 16;
-constexpr float kCollectScale = 1.2f;
+constexpr float kCollectPunch = 0.2f;
 constexpr float kCollectTime = 0.2f;
 
 }  // namespace
@@ -21,7 +22,7 @@ void EventRewardBooster::ParseBooster(const BoosterCommodity& shown) {
 }
 
 void EventRewardBooster::OnCollectReward() {
-    Tween::Scale(imgBooster, kCollectScale, kCollectTime / 2).From(1).Loops(2, Tween::Loop::Yoyo);
+    PunchScale(imgBooster, kCollectPunch, kCollectTime, 10);
     parCollect->SetActive(true);
     tranTick->SetActive(true);
 }

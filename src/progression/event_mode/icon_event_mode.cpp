@@ -5,6 +5,7 @@
 #include "progression/event_mode/user_event_mode.h"
 
 void IconEventMode::OnClickIcon() {
+    BaseIcon::OnClickIcon();
     if (UserEventMode::Instance().IsCanPlay()) specialTab->ClickEventMode();
 }
 

@@ -107,8 +107,17 @@ TEST_F(RewardScreensTest, MissedDayIsCaughtUpByVideoAfterTheWait) {
     ReturnAfterDays(2);
     Open({"daily"});
     Answer(&MessageBox::btnOk);
+    // A selected day shows its selection in place of its missed mark.
+    const auto missedMarkShows = [this] {
+        const auto parts = FindAll<QQuickItem>(Find("day2"));
+        const auto mark = std::ranges::find(parts, "dayMark", &QQuickItem::objectName);
+        return mark != parts.end() && (*mark)->isVisible();
+    };
+    EXPECT_TRUE(missedMarkShows());
     TapEach({"claim"});
     Collect();
+    EXPECT_TRUE(FindAll<DailyRewardItem>(Find<DailyRewardDialog>()).at(1)->Selected());
+    EXPECT_FALSE(missedMarkShows());
     EXPECT_FALSE(Find<Button>("catchUp")->Interactable());
 
     SkipTime(UserDailyRewardData::TIME_SPIN);

@@ -6,6 +6,9 @@ DailyRewardItem {
 
     // The last day of a week.
     property bool grand: false
+    // A selected day shows its selection in place of its claimed or missed mark.
+    readonly property bool markClaimed: claimed && !selected
+    readonly property bool markMissed: missed && !selected
 
     booster: prize
     imgCue: cue
@@ -22,7 +25,7 @@ DailyRewardItem {
             KitPanel {
                 anchors.fill: parent
                 highlighted: root.selected
-                tint: root.claimed ? Theme.panel : root.today ? Qt.darker(Theme.green, 1.25) : root.missed ? Qt.darker(Theme.red, 1.6) : root.grand ? Qt.darker(Theme.purple, 1.4) : Theme.panelLight
+                tint: root.markClaimed ? Theme.panel : root.today ? Qt.darker(Theme.green, 1.25) : root.markMissed ? Qt.darker(Theme.red, 1.6) : root.grand ? Qt.darker(Theme.purple, 1.4) : Theme.panelLight
             }
             Picture {
                 anchors.centerIn: parent
@@ -35,7 +38,7 @@ DailyRewardItem {
             CoinSpriteBooster {
                 id: prize
                 anchors.fill: parent
-                opacity: root.claimed ? 0.4 : 1
+                opacity: root.markClaimed ? 0.4 : 1
                 imgBooster: symbol
                 txtValue: amount
 
@@ -104,12 +107,13 @@ DailyRewardItem {
                 visible: root.claimed
             }
             Picture {
+                objectName: "dayMark"
                 x: parent.width - 46
                 y: 6
                 width: 38
                 height: 38
-                sprite: root.missed ? "Art/Icons/video" : "Art/Icons/star"
-                visible: root.missed || root.today
+                sprite: root.today ? "Art/Icons/star" : "Art/Icons/video"
+                visible: root.markMissed || root.today
             }
         }
     }

@@ -86,15 +86,18 @@ void ShopCuesTab::Awake() {
 }
 
 void ShopCuesTab::OnDisable() {
+    keptOffset_ = recyclerView->scrollRect->Offset();
     datas.clear();
     Bind();
 }
 
-void ShopCuesTab::Rebuild() {
+void ShopCuesTab::Rebuild(float offset) {
     datas = ListCues();
     emptyNote->SetActive(datas.empty());
     filling_ = FadesRowsIn();
     Bind();
+    ScrollView& scroll = *recyclerView->scrollRect;
+    scroll.SetOffset(std::min(offset, scroll.MaxOffset()));
     filling_ = false;
 }
 

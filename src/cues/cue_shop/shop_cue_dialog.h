@@ -39,7 +39,8 @@ protected:
     void AnimationHide() override;
 };
 
-/// A page of the cue shop. It holds rows only while it is shown, and lists its cues afresh each time.
+/// A page of the cue shop. It holds rows only while it is shown, and lists its cues afresh each time; it comes back
+/// scrolled to where the player left it.
 class ShopCuesTab : public TabContent {
     Q_OBJECT
     QML_ANONYMOUS
@@ -52,12 +53,13 @@ protected:
     virtual CueList ListCues() const = 0;
     /// Whether the rows that a rebuild puts on screen fade in; those that scrolling brings never do.
     virtual bool FadesRowsIn() const { return false; }
-    virtual void OnCueBought(QString) { Rebuild(); }
+    virtual void OnCueBought(QString) { Rebuild(recyclerView->scrollRect->Offset()); }
     void AnimationHide() override { OnCompleteHide(); }
     void Awake() override;
-    void OnEnable() override { Rebuild(); }
+    void OnEnable() override { Rebuild(keptOffset_); }
     void OnDisable() override;
-    void Rebuild();
+    /// Lists the cues again and scrolls to `offset`, or as near as the new list allows.
+    void Rebuild(float offset);
 
     CueList datas;
 
@@ -65,6 +67,7 @@ private:
     void Bind();
 
     bool filling_ = false;
+    float keptOffset_ = 0;
 };
 
 /// The cues of one tier that the player does not own yet.

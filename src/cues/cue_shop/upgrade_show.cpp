@@ -12,16 +12,24 @@ void BatteryChanger::Init(int cells) {
     cell->SetAlpha(0);
 }
 
+namespace {
+
+/// A falling cell's scale as it starts, and the seconds of its fall.
+constexpr float kScaleCellBig = 5;
+constexpr float kTimeCellFall = 0.3f;
+/// How long the last cell to land stays lit before it fades into the bar.
+constexpr float kIntervalCellFall = 0.3f;
+
+}  // namespace
+
 void BatteryChanger::FillTo(int newSize, float delay) {
     Sequence growth(this);
     growth.AppendInterval(delay);
     for (int index = currentCell_ + 1; index <= newSize; ++index) growth.Append(DropCell(index));
-    growth.Append(Tween::Fade(cell, 0, 0.6f));
+    growth.AppendInterval(kIntervalCellFall).Append(Tween::Fade(cell, 0, 2 * kTimeCellFall));
 }
 
 Tween BatteryChanger::DropCell(int index) {
-    constexpr float kScaleCellBig = 5;
-    constexpr float kTimeCellFall = 0.3f;
     const auto lift = [=, this] {
         cell->SetLocalPosition({Reading::Forward(float(img->width()) * ((float(index) - 0.5f) / divide - 0.5f)), 0});
         if (!mute) SoundManager::Instance().Play("sfx_victoryBoxes_statPellet");
@@ -61,6 +69,7 @@ void UpgradeShow::Play(int newLevel, const Cells& cells) {
 
 Tween UpgradeShow::LightCard() {
     return Sequence(this)
+        .AppendCallback([this] { goLightLightCard->Play(); })
         .Append(cardCue->DoLightTo(1, 1.5f, 0.5f))
         .AppendCallback([this] { goHeavyLightCard->Play(); })
         .Append(cardCue->DoLightTo(1.5f, 2, 0.2f))

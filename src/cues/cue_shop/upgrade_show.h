@@ -43,6 +43,8 @@ public:
     WIRED(Node, pnStat)
     WIRED_LIST(BatteryChanger, batteries)
     WIRED(Particles, goLightFill)
+    /// The glow as the card starts to light up, and the burst as it jumps.
+    WIRED(Particles, goLightLightCard)
     WIRED(Particles, goHeavyLightCard)
     WIRED(Particles, goLightText)
     WIRED(Particles, goLightPanel)

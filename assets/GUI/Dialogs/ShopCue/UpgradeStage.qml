@@ -73,6 +73,7 @@ UpgradeShow {
     pnStat: stats
     batteries: [power, aim, spin, time]
     goLightFill: fillLight
+    goLightLightCard: cardGlow
     goHeavyLightCard: cardLight
     goLightText: textLight
     goLightPanel: panelLight
@@ -177,6 +178,17 @@ UpgradeShow {
         playOnEnable: false
         gravity: -700
         speed: 60
+    }
+    KitParticles {
+        id: cardGlow
+        anchors.fill: card
+        playOnEnable: false
+        count: 18
+        speed: 50
+        gravity: -120
+        life: 1
+        particleSize: 26
+        color: "white"
     }
     KitParticles {
         id: cardLight

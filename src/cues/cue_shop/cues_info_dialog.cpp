@@ -39,6 +39,11 @@ void CuesBoxInfoTab::OnShowTab() {
         .Loops(Tween::kForever);
 }
 
+void CuesBoxInfoTab::OnHideTab() {
+    CueInfoTab::OnHideTab();
+    Tween::Fade(unlockCanvas, 0, 1).Id(this);
+}
+
 void CuesUpgradeInfoTab::OnShowTab() {
     Tween::Kill(this);
     Sequence(this)
@@ -62,6 +67,9 @@ void CuesInfoDialog::OnShow(Callback<> callback) {
 }
 
 void CuesInfoDialog::ShowTab(int index) {
-    for (CueInfoTab* tab : tabs) tab->OnHideTab();
-    if (CueInfoTab* tab = tabs.value(index)) tab->OnShowTab();
+    CueInfoTab* tab = tabs.value(index);
+    if (!tab) return;
+    tab->OnShowTab();
+    if (CueInfoTab* old = tabs.value(indexOld_); old && indexOld_ != index) old->OnHideTab();
+    indexOld_ = index;
 }

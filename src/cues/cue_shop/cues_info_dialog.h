@@ -10,7 +10,7 @@ class CueInfoTab : public Node {
     QML_ELEMENT
 public:
     virtual void OnShowTab() {}
-    void OnHideTab() { Tween::Kill(this); }
+    virtual void OnHideTab() { Tween::Kill(this); }
 
 protected:
     void OnDisable() override { OnHideTab(); }
@@ -31,6 +31,8 @@ public:
     WIRED(Particles, parBuy)
 
     void OnShowTab() override;
+    /// The demonstration fades away as the page leaves.
+    void OnHideTab() override;
 };
 
 /// Replays an upgrade.
@@ -56,5 +58,8 @@ public:
     void OnShow(Callback<> callback) override;
 
 private:
+    /// Starts the page's animation, and stops the one of the page chosen before.
     void ShowTab(int index);
+
+    int indexOld_ = -1;
 };

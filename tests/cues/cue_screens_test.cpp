@@ -1,8 +1,10 @@
 #include "cues/box_opening/gift_item_v2.h"
 #include "cues/box_opening/open_box_v2_dialog.h"
 #include "cues/collection/cue_manager.h"
+#include "cues/cue_shop/cues_info_dialog.h"
 #include "cues/cue_shop/shop_cue_dialog.h"
 #include "cues/cue_shop/shop_cue_item.h"
+#include "cues/cue_shop/upgrade_cue_dialog.h"
 #include "cues/cue_shop/upgrade_show.h"
 #include "cues/widgets/open_cue_dialog.h"
 #include "match/entry/join_game_helper.h"
@@ -169,6 +171,47 @@ TEST_F(CueShopTest, AnUpgradedCueIsPaidForAndPlaysTheNextMatch) {
               CueStats::CreateForRealUsing(cue.CurrentStats(), *cue.config));
 }
 
+// Seconds from the upgrade's sound, which starts the show as the dialog has opened.
+TEST_F(CueShopTest, AnUpgradeLightsTheCardBeforeItJumpsAndLocksTheDialogUntilTheBarsHaveGrown) {
+    StartPlayer({.coins = 250'000});
+    CueManager::Instance().WinCue("tidal_wave");
+    CueManager::Instance().AddCard("tidal_wave", 40);
+    GoHome();
+    TapEach({"cues", "cueTab4"});
+    Tap("upgrade");
+    ASSERT_TRUE(WaitUntil([this] { return TimesPlayed("sfx_victoryBoxes_upgradeCue") > 0; }, 1));
+    const UpgradeShow& show = *Find<UpgradeShow>();
+    const Button& close = *Find<UpgradeCueDialog>()->btnClose;
+    const BatteryChanger& power = *show.batteries[0];
+
+    const std::map<QString, const Particles*> lights{{"fill", show.goLightFill},
+                                                     {"card glow", show.goLightLightCard},
+                                                     {"card burst", show.goHeavyLightCard},
+                                                     {"level", show.goLightText},
+                                                     {"bars", show.goLightPanel}};
+    std::map<QString, float> started;
+    float closable = -1, landed = -1, cellLitUntil = -1;
+    for (int frame = 1; frame <= 7 * 60; ++frame) {
+        Step();
+        const float now = float(frame) / 60;
+        for (const auto& [name, light] : lights) {
+            if (light->Playing() && !started.contains(name)) started[name] = now;
+        }
+        if (close.Interactable() && closable < 0) closable = now;
+        if (power.img->FillAmount() > 0.45f && landed < 0) landed = now;
+        if (landed >= 0 && power.cell->Alpha() > 0.99f) cellLitUntil = now;
+    }
+    const std::map<QString, float> expected{
+        {"fill", 0}, {"card glow", 0.5f}, {"card burst", 1}, {"level", 3}, {"bars", 6.3f}};
+    for (const auto& [light, at] : expected) {
+        ASSERT_TRUE(started.contains(light)) << light.toStdString();
+        EXPECT_NEAR(started[light], at, 0.05f) << light.toStdString();
+    }
+    EXPECT_NEAR(closable, 5.5f, 0.05f);
+    EXPECT_NEAR(landed, 3.7f + 0.3f, 0.05f) << "the power cell falls 0.7 s into the bars' growth";
+    EXPECT_NEAR(cellLitUntil - landed, 0.3f, 0.05f) << "a landed cell stays lit before it fades";
+}
+
 TEST_F(CueShopTest, AnUpgradeDropsEachCellJustPastItsBarsFillInARightToLeftLanguage) {
     StartPlayer({.coins = 250'000});
     CueManager::Instance().WinCue("tidal_wave");
@@ -245,6 +288,51 @@ TEST_F(CueShopTest, OwnedCuesFadeInRowByRowAndSparkleWhereAnUpgradeIsReady) {
     Tap("cueTab0");
     ASSERT_FALSE(rows().empty());
     for (const auto& [id, row] : rows()) EXPECT_EQ(row->Alpha(), 1) << id.toStdString();
+}
+
+TEST_F(CueShopTest, APageComesBackScrolledWhereThePlayerLeftIt) {
+    StartPlayer({});
+    LoadEmptyScene();
+    GameManager::Instance().OnShowDialog<ShopCueDialog>();
+    Wait(1);
+    Tap("cueTab0");
+    Wheel({640, 300}, -5);
+    Wait(1);
+    const ScrollView& scroll = *Find<CuesTierTab>()->recyclerView->scrollRect;
+    const float left = scroll.Offset();
+    ASSERT_GT(left, 100);
+
+    TapEach({"cueTab2", "cueTab0"});
+    EXPECT_NEAR(scroll.Offset(), left, 1) << "after another tab";
+    GameManager::Instance().CloseDialog<ShopCueDialog>();
+    Wait(1);
+    GameManager::Instance().OnShowDialog<ShopCueDialog>();
+    Wait(1);
+    EXPECT_NEAR(scroll.Offset(), left, 1) << "after the shop was closed";
+}
+
+// The help's second page shows a lock opening; it plays while the page is chosen and fades as the page leaves.
+TEST_F(CueShopTest, AHelpPageFadesItsDemonstrationAwayAsThePlayerTurnsOn) {
+    StartPlayer({});
+    LoadEmptyScene();
+    CuesInfoDialog* help = GameManager::Instance().OnShowDialog<CuesInfoDialog>();
+    Wait(1);
+    const Node& demonstration = *static_cast<CuesBoxInfoTab*>(help->tabs[1])->unlockCanvas;
+    help->pageView->NextScreen();
+    Wait(4);
+    EXPECT_EQ(demonstration.Alpha(), 1);
+
+    help->pageView->NextScreen();
+    Wait(0.5f);
+    EXPECT_GT(demonstration.Alpha(), 0.2f);
+    EXPECT_LT(demonstration.Alpha(), 0.8f);
+    Wait(0.6f);
+    EXPECT_EQ(demonstration.Alpha(), 0);
+
+    help->pageView->PreviousScreen();
+    Wait(1);
+    EXPECT_GT(demonstration.Alpha(), 0) << "it plays again";
+    EXPECT_LT(demonstration.Alpha(), 0.9f) << "from the start";
 }
 
 TEST_F(CueShopTest, SwitchingTabsAndScrollingAcrossScenesAddsNoNodes) {

@@ -311,13 +311,15 @@ TEST_F(CueShopTest, APageComesBackScrolledWhereThePlayerLeftIt) {
     EXPECT_NEAR(scroll.Offset(), left, 1) << "after the shop was closed";
 }
 
-// The help's second page shows a lock opening; it plays while the page is chosen and fades as the page leaves.
-TEST_F(CueShopTest, AHelpPageFadesItsDemonstrationAwayAsThePlayerTurnsOn) {
+// The help's second page shows a lock opening: it plays while the page is chosen and fades as the page leaves. The
+// third replays an upgrade, whose pieces fade in as they are counted and out as they are spent.
+TEST_F(CueShopTest, TheHelpPagesFadeTheirDemonstrationsInAndOut) {
     StartPlayer({});
     LoadEmptyScene();
     CuesInfoDialog* help = GameManager::Instance().OnShowDialog<CuesInfoDialog>();
     Wait(1);
     const Node& demonstration = *static_cast<CuesBoxInfoTab*>(help->tabs[1])->unlockCanvas;
+    const UpgradeShow& upgrade = *static_cast<CuesUpgradeInfoTab*>(help->tabs[2])->show;
     help->pageView->NextScreen();
     Wait(4);
     EXPECT_EQ(demonstration.Alpha(), 1);
@@ -326,8 +328,15 @@ TEST_F(CueShopTest, AHelpPageFadesItsDemonstrationAwayAsThePlayerTurnsOn) {
     Wait(0.5f);
     EXPECT_GT(demonstration.Alpha(), 0.2f);
     EXPECT_LT(demonstration.Alpha(), 0.8f);
+    EXPECT_GT(upgrade.imgFillUp->Alpha(), 0.2f);
+    EXPECT_LT(upgrade.imgFillUp->Alpha(), 0.95f);
+    EXPECT_LT(upgrade.imgArrowUp->Alpha(), 0.8f);
     Wait(0.6f);
     EXPECT_EQ(demonstration.Alpha(), 0);
+    EXPECT_EQ(upgrade.imgArrowUp->Alpha(), 0);
+    Wait(1.8f);
+    EXPECT_EQ(upgrade.imgFillUp->Alpha(), 0);
+    EXPECT_EQ(upgrade.imgFillUp->FillAmount(), 1) << "the pieces fade whole";
 
     help->pageView->PreviousScreen();
     Wait(1);

@@ -44,18 +44,23 @@ void CuesBoxInfoTab::OnHideTab() {
     Tween::Fade(unlockCanvas, 0, 1).Id(this);
 }
 
+// Unlike the dialog's, the page's pieces fade in and out whole, and its arrow leaves as they are counted.
 void CuesUpgradeInfoTab::OnShowTab() {
     Tween::Kill(this);
     Sequence(this)
         .AppendCallback([this] {
             show->Prepare(1, {6, 5, 6, 6});
+            show->imgFillUp->SetAlpha(0);
         })
         .Append(CountPieces(show->txtPieces, 0, 1))
+        .Join(Tween::Fade(show->imgFillUp, 1, 1))
+        .Join(Tween::Fade(show->imgArrowUp, 0, 1))
         .InsertCallback(1.5,
                         [this] {
-                            show->Play(2, {7, 6, 7, 7});
+                            show->Celebrate(2, {7, 6, 7, 7});
                         })
         .Insert(1.5, CountPieces(show->txtPieces, 1, 0))
+        .Insert(1.5, Tween::Fade(show->imgFillUp, 0, 1))
         .AppendInterval(UpgradeShow::kLength + 1)
         .Loops(Tween::kForever);
 }

@@ -58,13 +58,14 @@ void UpgradeShow::Prepare(int level, const Cells& cells) {
 }
 
 void UpgradeShow::Play(int newLevel, const Cells& cells) {
-    goLightFill->Play();
-    Sequence(this)
+    Celebrate(newLevel, cells)
         .Insert(0, Tween::Fill(imgFillUp, 0, 1).Ease(QEasingCurve::Linear))
-        .Insert(0.5, LightCard())
-        .Insert(1, Tween::Fade(imgArrowUp, 0, 0.5f))
-        .Insert(1, TurnLevel(newLevel))
-        .Insert(3, GrowBars(cells));
+        .Insert(1, Tween::Fade(imgArrowUp, 0, 0.5f));
+}
+
+Sequence UpgradeShow::Celebrate(int newLevel, const Cells& cells) {
+    goLightFill->Play();
+    return Sequence(this).Insert(0.5, LightCard()).Insert(1, TurnLevel(newLevel)).Insert(3, GrowBars(cells));
 }
 
 Tween UpgradeShow::LightCard() {

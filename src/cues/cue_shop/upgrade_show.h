@@ -51,7 +51,10 @@ public:
 
     /// Stops a show under way, and shows the cue as it was.
     void Prepare(int level, const Cells& cells);
+    /// The pieces drain into the card, and the arrow fades as the card jumps.
     void Play(int newLevel, const Cells& cells);
+    /// The show from the light on the pieces to the grown bars; the pieces and the arrow are left to the caller.
+    Sequence Celebrate(int newLevel, const Cells& cells);
 
 private:
     Tween LightCard();

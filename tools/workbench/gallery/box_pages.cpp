@@ -75,3 +75,8 @@ GALLERY(CueShopUpgrade) {
     OpenCueShop(game, {"cueTab4", "upgrade"});
     game.Wait(6);
 }
+
+GALLERY(CueShopHelpUpgrade) {
+    OpenCueShop(game, {"cueHelp", "nextPage", "nextPage"});
+    game.Wait(4);
+}

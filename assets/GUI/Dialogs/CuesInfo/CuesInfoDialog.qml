@@ -172,6 +172,8 @@ CuesInfoDialog {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 96
                     mute: true
+                    hidesSpentPieces: false
+                    cueTerm: "Feature/CUE_NAME_tidal_wave"
                 }
             }
         }

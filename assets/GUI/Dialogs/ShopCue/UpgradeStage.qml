@@ -5,8 +5,11 @@ UpgradeShow {
     id: root
 
     property bool mute: false
+    // Whether the pieces bar leaves by itself once drained; a page that fades it turns this off.
+    property bool hidesSpentPieces: true
     // Shown on the card's name plate.
     property alias cueName: plate.text
+    property alias cueTerm: plate.term
 
     component Battery: BatteryChanger {
         id: battery
@@ -111,14 +114,20 @@ UpgradeShow {
         y: 254
         width: 174
         height: 32
-        // Drained and with no count, as after an upgrade in the shop, it would be an empty plate over the card.
-        opacity: fillAmount > 0.01 || label.text !== "" ? 1 : 0
-
         Behavior on opacity  {
+            enabled: root.hidesSpentPieces
+
             NumberAnimation {
                 duration: 250
             }
         }
+    }
+    // Drained and with no count, as after an upgrade in the shop, the bar would be an empty plate over the card.
+    Binding {
+        target: pieces
+        property: "opacity"
+        when: root.hidesSpentPieces
+        value: pieces.fillAmount > 0.01 || pieces.label.text !== "" ? 1 : 0
     }
     // Once the pieces are spent, the card's plate carries the level that they bought.
     KitLabel {
@@ -183,12 +192,10 @@ UpgradeShow {
         id: cardGlow
         anchors.fill: card
         playOnEnable: false
-        count: 18
-        speed: 50
-        gravity: -120
-        life: 1
-        particleSize: 26
-        color: "white"
+        count: 26
+        speed: 40
+        gravity: -160
+        life: 1.2
     }
     KitParticles {
         id: cardLight

@@ -288,6 +288,15 @@ TEST_F(CueShopTest, OwnedCuesFadeInRowByRowAndSparkleWhereAnUpgradeIsReady) {
     Tap("cueTab0");
     ASSERT_FALSE(rows().empty());
     for (const auto& [id, row] : rows()) EXPECT_EQ(row->Alpha(), 1) << id.toStdString();
+
+    Tap("cueTab4");
+    for (const auto& [id, row] : rows()) EXPECT_EQ(row->Alpha(), 1) << id.toStdString() << " comes back as it was";
+    Tap("cueTab0");
+    CueManager::Instance().AddCard("maple_leaf", 1);
+    Tap("cueTab4");
+    float faintest = 1;
+    for (const auto& [id, row] : rows()) faintest = std::min(faintest, row->Alpha());
+    EXPECT_LT(faintest, 0.95f) << "a page whose cue has changed fills again";
 }
 
 TEST_F(CueShopTest, APageComesBackScrolledWhereThePlayerLeftIt) {

@@ -78,9 +78,13 @@ void ShopCueDialog::AnimationHide() {
 
 void ShopCuesTab::Awake() {
     CueManager& cues = CueManager::Instance();
-    cues.OnCardBought.Add(this, [this](const QString&) { recyclerView->Refresh(); });
+    cues.OnCardBought.Add(this, [this](const QString& id) {
+        if (listedIds_.contains(id)) outOfDate_ = true;
+        recyclerView->Refresh();
+    });
     cues.OnCueChanged.Add(this, [this](const CueData&) { recyclerView->Refresh(); });
     cues.OnCueBought.Add(this, [this](const QString& id) {
+        outOfDate_ = true;
         if (IsActive()) OnCueBought(id);
     });
 }
@@ -93,8 +97,11 @@ void ShopCuesTab::OnDisable() {
 
 void ShopCuesTab::Rebuild(float offset) {
     datas = ListCues();
+    listedIds_.clear();
+    for (const CueData* cue : datas) listedIds_ << cue->id;
     emptyNote->SetActive(datas.empty());
-    filling_ = FadesRowsIn();
+    const bool changed = std::exchange(outOfDate_, false);
+    filling_ = FadesRowsIn() && changed;
     Bind();
     ScrollView& scroll = *recyclerView->scrollRect;
     scroll.SetOffset(std::min(offset, scroll.MaxOffset()));

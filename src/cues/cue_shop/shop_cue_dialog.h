@@ -40,7 +40,7 @@ protected:
 };
 
 /// A page of the cue shop. It holds rows only while it is shown, and lists its cues afresh each time; it comes back
-/// scrolled to where the player left it.
+/// scrolled to where the player left it, and as it was unless one of its cues has since been bought or got cards.
 class ShopCuesTab : public TabContent {
     Q_OBJECT
     QML_ANONYMOUS
@@ -51,7 +51,7 @@ public:
 
 protected:
     virtual CueList ListCues() const = 0;
-    /// Whether the rows that a rebuild puts on screen fade in; those that scrolling brings never do.
+    /// Whether the rows that a rebuild of a changed list puts on screen fade in; those that scrolling brings never do.
     virtual bool FadesRowsIn() const { return false; }
     virtual void OnCueBought(QString) { Rebuild(recyclerView->scrollRect->Offset()); }
     void AnimationHide() override { OnCompleteHide(); }
@@ -68,6 +68,8 @@ private:
 
     bool filling_ = false;
     float keptOffset_ = 0;
+    QStringList listedIds_;
+    bool outOfDate_ = true;
 };
 
 /// The cues of one tier that the player does not own yet.

@@ -98,6 +98,16 @@ CuesInfoDialog {
                     y: 100
                     sprite: "Art/Cards/rare"
                     texCue: "Art/Cues/tidal_wave"
+
+                    KitLabel {
+                        x: 22
+                        y: 17
+                        width: parent.width - 44
+                        height: 40
+                        fontSize: 24
+                        weight: Font.Black
+                        term: "Feature/CUE_NAME_tidal_wave"
+                    }
                 }
                 Node {
                     id: demonstration

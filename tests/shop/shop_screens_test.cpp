@@ -9,6 +9,7 @@
 #include "progression/missions/mission_id.h"
 #include "shell/core/game_manager.h"
 #include "shell/utilities/game_utils.h"
+#include "shop/cards/card_screens.h"
 #include "shop/cards/shop_card_datas.h"
 #include "shop/cosmetics/cosmetic_pages.h"
 #include "shop/cosmetics/sticker_configs.h"
@@ -218,7 +219,13 @@ TEST_F(ShopScreensTest, TheOlderVideoDialogsPayOnceForAWholeVideo) {
     Wait(1);
     TapFirst("claimReward");
     bonus->ClickClaimReward();
-    Wait(3);
+    double smallest = 1;
+    for (int frame = 0; frame < 180; ++frame) {
+        Step();
+        smallest = std::min(smallest, bonus->panel->scale());
+    }
+    EXPECT_LT(smallest, 0.5) << "the next offer pops up afresh once the coins have landed";
+    EXPECT_EQ(bonus->panel->scale(), 1);
     EXPECT_EQ(Held(BoosterType::COIN), GameUtils::RoundUpValue(offer, 2));
     EXPECT_EQ(UserBonusVideoData::Instance().GetBonusMoney(), offer + UserBonusVideoData::NEXT_BONUS_MONEY);
     EXPECT_TRUE(Find("watchVideo")) << "the next video is offered";
@@ -540,6 +547,69 @@ TEST_F(ShopScreensTest, TheWheelAndAFingerScrollThePagesAndAFingerTheirShelves) 
     Wheel({700, 400}, -3);
     Wait(1);
     EXPECT_GT(pages.Offset(), dragged);
+}
+
+TEST_F(ShopScreensTest, TheCardTabBringsEachCueInWithItsSoundAndANewRotationAfresh) {
+    Open({.coins = 100'000}, {"shop", "cardsTab"});
+    const auto rows = [] {
+        std::vector<ShopCardV2Item*> shown;
+        for (ShopCardV2Item* row : FindAll<ShopCardV2Item>(World::Current().Canvas()))
+            if (row->isVisible()) shown.push_back(row);
+        return shown;
+    };
+    const int offered = int(ShopCardDatas::Instance().GetShopDatas().size());
+    ASSERT_GT(offered, 1);
+    const std::vector<ShopCardV2Item*> first = rows();
+
+    TapFirst("coinsTab");
+    int sounds = TimesPlayed("snd_PanelIn");
+    TapFirst("cardsTab");
+    Wait(2);
+    EXPECT_EQ(TimesPlayed("snd_PanelIn") - sounds, offered) << "every cue comes with its sound, also a row bound again";
+    EXPECT_EQ(rows(), first);
+
+    sounds = TimesPlayed("snd_PanelIn");
+    const QString price = first[1]->txtCoin->Text();
+    const qint64 coins = Held(BoosterType::COIN);
+    Tap(first[1]->findChild<QQuickItem*>("buyCard"));
+    Wait(2);
+    EXPECT_LT(Held(BoosterType::COIN), coins);
+    EXPECT_NE(first[1]->txtCoin->Text(), price) << "the row shows the next card's price";
+    EXPECT_EQ(TimesPlayed("snd_PanelIn") - sounds, 1)
+        << "the please-wait box's, as a purchase refreshes its own row only";
+
+    sounds = TimesPlayed("snd_PanelIn");
+    SkipTime(qint64(ShopCardDatas::TIME_RESET) + 1);
+    Step(3);
+    const std::vector<ShopCardV2Item*> fresh = rows();
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_TRUE(std::ranges::none_of(fresh, [&first](auto* row) { return std::ranges::count(first, row) > 0; }));
+    EXPECT_LT(fresh.front()->scale(), 1) << "a new rotation's rows pop in";
+    Wait(2);
+    EXPECT_EQ(TimesPlayed("snd_PanelIn") - sounds, int(ShopCardDatas::Instance().GetShopDatas().size()));
+    EXPECT_EQ(fresh.front()->scale(), 1);
+}
+
+TEST_F(ShopScreensTest, AnUnlockedCueOnTheCardTabShowsWhetherItCanLevelUp) {
+    StartPlayer({});
+    const std::shared_ptr<ShopCardData> entry = ShopCardDatas::Instance().GetShopDatas().front();
+    CueData& cue = *CueManager::Instance().GetDataById(entry->cueId);
+    cue.level = 1;
+    cue.cards = 0;
+    Open({}, {"shop", "cardsTab"});
+    ShopCardV2Item* row = nullptr;
+    for (ShopCardV2Item* shown : FindAll<ShopCardV2Item>(World::Current().Canvas()))
+        if (shown->isVisible() && shown->txtCueName->Text() == cue.config->DisplayName()) row = shown;
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->imgArrow->isVisible());
+    EXPECT_FALSE(row->goLock->isVisible());
+    EXPECT_EQ(row->imgArrow->GetSprite(), row->sprArrow[0]);
+
+    cue.cards = cue.RequirementCard();
+    TapFirst("coinsTab");
+    TapFirst("cardsTab");
+    Wait(2);
+    EXPECT_EQ(row->imgArrow->GetSprite(), row->sprArrow[1]) << "enough cards for the next level";
 }
 
 TEST_F(ShopScreensTest, ALaterRunLeadsToTheFreeCard) {

@@ -27,6 +27,9 @@ void ShopCardV2Item::ParseData(const ShopCardData& entry) {
                                      : feature("CUE_NOT_UNLOCKED"));
     cueStats->ParseStats(cue->NextStats(), cue->FullStats());
     goLock->SetActive(cue->level == 0);
+    imgArrow->SetActive(cue->level > 0);
+    if (cue->level > 0 && cue->cards >= required && sprArrow.size() > 1)
+        imgArrow->SetSprite(sprArrow[required > 0 ? 1 : 0]);
     txtCardCount->SetText(required ? Format("{0}/{1}", cue->cards, required) : ToText(cue->cards));
     imgCardFill->SetFillAmount(required ? float(cue->cards) / float(required) : 0);
 }
@@ -39,20 +42,37 @@ void ShopCardV2Item::OnClickWatch() {
     SoundManager::Instance().PlayButtonClick();
 }
 
+// Each cue comes with its sound, also when its row is only bound again; only a new row pops in.
 Routine ShopV2CardTabContent::IeParseItems() {
-    using Entry = std::shared_ptr<ShopCardData>;
-    return FillCards<ShopCardV2Item, Entry>(tranItems, "GUI/Dialogs/ShopV2/CueCardOffer",
-                                            ShopCardDatas::Instance().GetShopDatas(),
-                                            [this](ShopCardV2Item& row, const Entry& entry) {
-                                                row.ParseData(*entry);
-                                                row.callbackBuy = {this, [this, entry] { OnBuy(entry); }};
-                                            });
+    const RecordList<ShopCardData> entries = ShopCardDatas::Instance().GetShopDatas();
+    for (const std::shared_ptr<ShopCardData>& entry : entries) {
+        QPointer<ShopCardV2Item>& row = dicItems_[entry->cueId];
+        const bool created = !row;
+        if (created) row = World::Instantiate<ShopCardV2Item>("GUI/Dialogs/ShopV2/CueCardOffer", tranItems);
+        row->SetActive(true);
+        Bind(*row, entry);
+        if (created) row->OnAnim();
+        co_await PauseForNextCard();
+    }
+}
+
+void ShopV2CardTabContent::Bind(ShopCardV2Item& row, const std::shared_ptr<ShopCardData>& entry) {
+    row.ParseData(*entry);
+    row.callbackBuy = {this, [this, entry] { OnBuy(entry); }};
 }
 
 void ShopV2CardTabContent::Update() {
     const float secondsLeft = ShopCardDatas::Instance().GetTimeRemain();
     txtTimer->SetText(GameUtils::ConvertFloatToTime(secondsLeft, GameUtils::kClock));
-    if (secondsLeft <= 0) ParseData();
+    if (secondsLeft <= 0) ResetData();
+}
+
+void ShopV2CardTabContent::ResetData() {
+    for (const QPointer<ShopCardV2Item>& row : std::as_const(dicItems_)) {
+        if (row) row->Destroy();
+    }
+    dicItems_.clear();
+    ParseData();
 }
 
 void ShopV2CardTabContent::OnBuy(std::shared_ptr<ShopCardData> entry) {
@@ -63,7 +83,9 @@ void ShopV2CardTabContent::OnBuy(std::shared_ptr<ShopCardData> entry) {
                          if (ShopCardDatas::Instance().TakeCard(*entry, *offered) ==
                              ShopCardDatas::Sale::NotEnoughCoins)
                              OnNotEnought();
-                         ParseData();
+                         ShopCardV2Item* row = dicItems_.value(entry->cueId);
+                         if (row && ShopCardDatas::Instance().GetShopData(entry->cueId) == entry.get())
+                             Bind(*row, entry);
                      }});
 }
 

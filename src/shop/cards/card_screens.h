@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QPointer>
+
 #include "cues/widgets/cue_stats_panel.h"
 #include "cues/widgets/ui_card_cue.h"
 #include "shell/home/base_icon.h"
@@ -19,6 +22,9 @@ public:
     WIRED(Picture, imgCardFill)
     WIRED(Label, txtCardCount)
     WIRED(Node, goLock)
+    /// In the lock's place once the cue is unlocked: the second picture when it has the cards for its next level.
+    WIRED(Picture, imgArrow)
+    TUNED(QStringList, sprArrow, {})
     WIRED(Label, txtCoin)
     WIRED(Node, tranBuy)
     WIRED(Node, tranMax)
@@ -42,7 +48,13 @@ protected:
     void Update() override;
 
 private:
+    /// A new rotation: the rows of the last one go, and the new cues come in one by one.
+    void ResetData();
     void OnBuy(std::shared_ptr<ShopCardData> entry);
+    void Bind(ShopCardV2Item& row, const std::shared_ptr<ShopCardData>& entry);
+
+    /// The row of each cue on offer.
+    QHash<QString, QPointer<ShopCardV2Item>> dicItems_;
 };
 
 /// The home screen's way to the card shop, marked while a card is free or costs only a video.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/clock.h"
 #include "platform/engine/text.h"
+#include "platform/engine/tween.h"
 #include "platform/storage/preferences.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/profile/user_profile.h"
@@ -146,7 +147,12 @@ void VideoBonusDialog::ClickClaimReward() {
     UserProfile::Instance().AddBooster(LogSource::VideoBonus, {BoosterType::COIN, coins});
     bonus.RewardBonus();
     FxHelper::Instance().ShowCoinEffectWithOffset(panelClaim, TopMenuUI::IconOf(BoosterType::COIN), 1, 1, 5, 0.1f,
-                                                  {this, &VideoBonusDialog::ShowOffer});
+                                                  {this, &VideoBonusDialog::OfferAgain});
+}
+
+void VideoBonusDialog::OfferAgain() {
+    ShowOffer();
+    Tween::Scale(panel, 1, transitionTime).From(0).Ease(QEasingCurve::OutBack);
 }
 
 void VideoBonusDialog::OnWatchVideoSuccess() {

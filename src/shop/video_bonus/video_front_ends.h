@@ -111,6 +111,8 @@ protected:
 
 private:
     void ShowOffer();
+    /// Once the coins have landed, the offer of the next video pops up afresh.
+    void OfferAgain();
 
     bool isreward_ = false;
 };

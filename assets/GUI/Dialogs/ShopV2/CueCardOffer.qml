@@ -12,6 +12,8 @@ ShopCardV2Item {
     imgCardFill: bar
     txtCardCount: bar.label
     goLock: lock
+    imgArrow: arrow
+    sprArrow: ["Art/Icons/cue_card", "Art/Icons/arrow_up"]
     txtCoin: buy.label
     tranBuy: buy
     tranMax: soldOut
@@ -47,6 +49,12 @@ ShopCardV2Item {
         width: 48
         height: 48
         sprite: "Art/Icons/lock"
+    }
+    Picture {
+        id: arrow
+        anchors.fill: lock
+        sprite: root.sprArrow[0]
+        color: sprite === root.sprArrow[1] ? Theme.textGood : "white"
     }
     KitLabel {
         id: level

@@ -192,13 +192,25 @@ HomeScene {
             width: ladder.width
             height: ladder.visible ? ladder.height : 0
             panelAds: ladder
-            noti: ladder.badge
+            boxAdsItem: ladderBox
             HomeIcon {
                 id: ladder
                 objectName: "videoBonus"
-                icon: "Art/Icons/video"
                 term: "Feature/HOME_FREE_COINS"
                 onClicked: videos.OnClickIcon()
+
+                KitLadderBox {
+                    id: ladderBox
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 4
+                    width: 150
+                    height: 122
+                    scale: 0.42
+                    transformOrigin: Item.Top
+                    // Where the icons wear their badges, clear of the rooms.
+                    bubbleX: 110
+                    bubbleY: -30
+                }
             }
         }
         IconFreeCard {

@@ -4,6 +4,7 @@
 #include "player_data/record/user_datas.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/video_bonus/video_bonus_data.h"
+#include "shop/video_bonus/video_front_ends.h"
 #include "support/game_test.h"
 #include "support/stand_in_play.h"
 
@@ -142,6 +143,24 @@ TEST_F(VideoLadderDialog, TheFinalBoxHintsAtGiftsByTurnsAndOpensWithTheLastStep)
     EXPECT_FLOAT_EQ(StripX(), VideoBonusDialogV2::posTranRewards[8]);
     EXPECT_FLOAT_EQ(dialog.imgFillBar->FillAmount(), 1);
     EXPECT_FALSE(Find("watchStep"));
+}
+
+TEST_F(VideoLadderDialog, TheHomeIconShowsTheFinalBoxLockedUntilTheDaysLadderIsComplete) {
+    StartPlayer({});
+    GoHome();
+    const VideoBonusBoxAdsItem& box = *Find<IconVideoReward>()->boxAdsItem;
+    EXPECT_TRUE(box.tranLock->IsActive());
+    EXPECT_TRUE(box.tranBubble->IsActive());
+    EXPECT_FALSE(box.tranOpen->IsActive());
+    Wait(1);
+    EXPECT_EQ(box.canGift->Alpha(), 1) << "a gift shows in the bubble";
+
+    while (!Ladder().GetCurrentReward().empty()) Ladder().CollectReward();
+    Ladder().GetVideoBonusState();
+    Step();
+    EXPECT_TRUE(box.tranOpen->IsActive());
+    EXPECT_FALSE(box.tranLock->IsActive());
+    EXPECT_FALSE(box.tranBubble->IsActive());
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void IconVideoReward::Reload() {
 }
 
 void IconVideoReward::OnClickIcon() {
-    NotiIcon::OnClickIcon();
+    BaseIcon::OnClickIcon();
     GameManager::Instance().OnShowDialog<VideoBonusDialogV2>();
     LogBehavior::LogPush("VideoBonus");
 }
@@ -77,7 +77,7 @@ void IconVideoReward::Init() {
 }
 
 void IconVideoReward::UpdateGiftUI() {
-    OnNoti(!VideoBonusData::Instance().IsCompleted());
+    boxAdsItem->SetOpened(VideoBonusData::Instance().IsCompleted());
 }
 
 bool BoosterVideoIcon::CheckCowndownWatch() {

@@ -6,6 +6,7 @@
 #include "shell/home/base_icon.h"
 #include "shell/widgets/text_currency.h"
 #include "shop/screens/shop_v2_item.h"
+#include "shop/video_bonus/video_bonus_dialog_v2.h"
 
 /// The shop's card that pays the ladder's current step for a video, without its wait; and once the ladder is complete,
 /// the first step again and again.
@@ -31,12 +32,13 @@ private:
     float timeWait_ = 0;
 };
 
-/// The home screen's way to the ladder, marked until the day's is complete.
-class IconVideoReward : public NotiIcon {
+/// The home screen's way to the ladder: its final box, locked and hinting at gifts until the day's ladder is complete.
+class IconVideoReward : public BaseIcon {
     Q_OBJECT
     QML_ELEMENT
 public:
     WIRED(Node, panelAds)
+    WIRED(VideoBonusBoxAdsItem, boxAdsItem)
 
     /// The icon gives way to the offline bonus.
     void Reload();

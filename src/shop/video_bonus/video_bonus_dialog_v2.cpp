@@ -162,7 +162,7 @@ void VideoBonusBoxAdsItem::SetOpened(bool opened) {
 void VideoBonusBoxAdsItem::PlayGifts() {
     canGift->SetAlpha(0);
     Sequence(canGift)
-        .AppendCallback([this] { imgGift->SetSprite(GameUtils::GetRandom(sprGifts)); })
+        .AppendCallback([this] { imgGift->SetSprite(GameUtils::GetRandom(sprGifts, glimpses_)); })
         .Append(Tween::Fade(canGift, 1, kGiftFade).From(0))
         .AppendInterval(kGiftHold)
         .Append(Tween::Fade(canGift, 0, kGiftFade))

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/engine/random.h"
 #include "platform/ui/label.h"
 #include "platform/ui/particles.h"
 #include "platform/ui/picture.h"
@@ -76,6 +77,8 @@ private:
     void PlayGifts();
 
     bool opened_ = false;
+    /// The gifts are drawn apart from the game's chances, so that a box left on screen changes no match of a seed.
+    Random glimpses_{0x61f7};
 };
 
 /// The right end of the ladder: its final box and the time until the day's ladder starts over.

@@ -67,5 +67,5 @@ void LeaderboardResultDialog::GetRankPlayer() {
 
 void LeaderboardResultDialog::ClickRewardLeaderboard() {
     UserEventDatas::Instance().Rewards(dt.eventid);
-    ClickCloseDialog();
+    OnCloseDialog();
 }

@@ -228,7 +228,9 @@ TEST_F(BoardResultTest, AnEndedCoinBoardShowsOnceAndTheNextBegins) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->myRank->txtRank->Text(), "#1");
     EXPECT_FALSE(result->top2->IsActive());
+    const int clicks = TimesPlayed("button_click");
     Tap("claimResult");
+    EXPECT_EQ(TimesPlayed("button_click"), clicks) << "the result closes quietly";
     EXPECT_FALSE(GameAnalyticsManager::Instance().ShowResultLeaderboard());
     EXPECT_NE(boards.TopCoin(), ended);
 }

@@ -152,6 +152,16 @@ TEST_P(ShotControlsByPointer, TheSpinAndMasseShownAreThoseStruck) {
 
 TEST_P(ShotControlsByPointer, TheBallInHandStaysInsideTheBreakArea) {
     Begin();
+    // Held against the edge, the ball follows the finger back from the first step on.
+    const float edge = Constraint::Instance().max().x();
+    Press(White().GetScreenPosition());
+    MoveTo(OnScreen(edge + 2, 0));
+    EXPECT_NEAR(White().Position().x(), edge, 0.001);
+    MoveTo(OnScreen(edge + 1, 0));
+    EXPECT_NEAR(White().Position().x(), edge - 1, 0.01);
+    Release();
+    EXPECT_FALSE(White().IsLifted());
+
     Drag(White().GetScreenPosition(), OnScreen(-4, 1));
     EXPECT_NEAR(White().Position().x(), Constraint::Instance().max().x(), 0.001);
     EXPECT_NEAR(White().Position().z(), 1, 0.02);

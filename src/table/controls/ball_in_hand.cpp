@@ -78,7 +78,8 @@ void BallInHand::OnBeginDrag(const Pointer& pointer) {
     PoolGame::Rule()->BeginDragBall();
     WhiteBall& ball = HeldBall();
     if (!lastFreeSpot_) lastFreeSpot_ = ball.Position();
-    grabOffset_ = ball.Position() - Camera::Main().ScreenToWorld(pointer.pressPosition);
+    // From the press, so that the ball makes up the way that the finger went before the drag was told apart from a tap.
+    prevScreenPosition_ = pointer.pressPosition;
     ball.DisableRigidBody();
 }
 
@@ -94,10 +95,14 @@ void BallInHand::OnEndDrag(const Pointer& pointer) {
     PoolGame::Rule()->EndDragBall();
 }
 
+// The ball goes as far as the finger has gone since the last step, so that a finger pulled back from beyond a cushion
+// brings the ball back at once.
 void BallInHand::DragBall(QVector2D position) {
+    const Camera& camera = Camera::Main();
+    const QVector3D moved = camera.ScreenToWorld(position) - camera.ScreenToWorld(prevScreenPosition_);
+    prevScreenPosition_ = position;
     const Constraint& limits = Constraint::Instance();
-    const QVector3D spot =
-        MathTools::Clamp3(Camera::Main().ScreenToWorld(position) + grabOffset_, limits.min(), limits.max());
+    const QVector3D spot = MathTools::Clamp3(HeldBall().Position() + moved, limits.min(), limits.max());
     HeldBall().SetPlanePosition(spot);
     SetDroppable(IsFreeSpot(HeldBall().Position()));
     if (droppable_) lastFreeSpot_ = spot;

@@ -42,6 +42,6 @@ private:
     QPointer<PoolPlayer> player_;
     /// Set for as long as the ball is lifted.
     std::optional<QVector3D> lastFreeSpot_;
-    QVector3D grabOffset_;
+    QVector2D prevScreenPosition_;
     bool droppable_ = true;
 };

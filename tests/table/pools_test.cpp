@@ -117,6 +117,25 @@ TEST_F(PoolsTest, PottedBallsSoundOnceAndLineUpInTheTray) {
     EXPECT_GT(Ball(3).Body().Velocity().x(), 15) << "the tray must not keep its hold on a ball";
 }
 
+// A ball rests once it has been slow for a second in all over its roll: a spell of speed in between does not start the
+// count again.
+TEST_F(PoolsTest, ABallRestsAfterASecondOfSlowFramesOverItsRoll) {
+    table.Lay({{0, {-9, 0}}, {3, {-7, 0}}});
+    PoolBall& ball = Ball(3);
+    const auto nudge = [this, &ball] {
+        ball.Body().SetVelocity({0, 0, 1});
+        Step();
+        ball.Body().Stop();
+    };
+    nudge();
+    Wait(0.6f);
+    nudge();
+    Wait(0.3f);
+    EXPECT_EQ(ball.BallState(), PoolBall::State::ROLL);
+    Wait(0.15f);
+    EXPECT_EQ(ball.BallState(), PoolBall::State::IDLE);
+}
+
 TEST_F(PoolsTest, TheRuleHearsEveryCushionOfTheCueBallAndTheFirstOfAnother) {
     table.Lay({{0, {-9, 0}}});
     table.Strike({0, 20});

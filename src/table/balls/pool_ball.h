@@ -31,7 +31,7 @@ public:
 
     TUNED(BallKind::BallType, ballType, BallType::NONE)
     /// Seconds that it must have been slow for, over one roll, to be at rest.
-    TUNED(float, slowTime, 0.3f)
+    TUNED(float, slowTime, 1)
     /// It has touched a rail in this turn.
     bool hitWall = false;
     /// It has entered a pocket.

@@ -49,7 +49,7 @@ void ChampionLeaderboard::ShowLoading(bool isShow) {
 }
 
 void ChampionLeaderboard::ParseRank() {
-    if (recyclerView->IsInitialized()) return recyclerView->OnCollectionChanged();
+    // Each answer sets the list up anew, so that it starts from the top wherever the last one was left.
     recyclerView->Init({
         .parseItem = [this](Node* row,
                             int index) { static_cast<ChampionRankItem*>(row)->ParseRankData(ranks_[index]); },

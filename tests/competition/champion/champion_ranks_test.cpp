@@ -1,0 +1,51 @@
+#include "competition/champion/champion_detail_dialog.h"
+#include "competition/champion/champion_leaderboard.h"
+#include "competition/champion/champion_manager.h"
+#include "competition/leaderboard/leaderboard_manager.h"
+#include "shell/core/game_manager.h"
+#include "support/crowded_boards.h"
+#include "support/online_test.h"
+#include "support/test_http_server.h"
+
+namespace {
+
+class ChampionRanksTest : public OnlineTest {
+protected:
+    void SetUp() override {
+        server.handler = CrowdedBoards;
+        RestartWith({{"gameApi", server.Url()}});
+        StartPlayer();
+        GoHome();
+        ASSERT_TRUE(WaitForNetwork([] { return LeaderboardManager::Instance().ChampionLeaderboard().has_value(); }));
+    }
+
+    ChampionLeaderboard* OpenLadder() {
+        ChampionManager::Instance().ShowChampionDetail();
+        Wait(0.6f);
+        auto* ranks = Find<ChampionLeaderboard>();
+        EXPECT_TRUE(ranks && WaitForNetwork([ranks] { return !ranks->panelLoading->IsActive(); }));
+        Wait(0.2f);
+        return ranks;
+    }
+
+    TestHttpServer server;
+};
+
+TEST_F(ChampionRanksTest, EveryOpeningOfTheLadderListsItsRanksFromTheTop) {
+    ChampionLeaderboard* ranks = OpenLadder();
+    ASSERT_TRUE(ranks);
+    EXPECT_EQ(ranks->GetCount(), 100);
+    ScrollView& list = *ranks->recyclerView->scrollRect;
+    list.SetNormalizedPosition(0);
+    Wait(0.5f);
+    EXPECT_TRUE(Shows("#100 - Kenji"));
+
+    GameManager::Instance().CloseDialog<ChampionDetailDialog>();
+    Wait(1);
+    ranks = OpenLadder();
+    ASSERT_TRUE(ranks);
+    EXPECT_FLOAT_EQ(list.NormalizedPosition(), 1);
+    EXPECT_TRUE(Shows("#1 - Marta"));
+}
+
+}  // namespace

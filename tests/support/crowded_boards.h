@@ -2,9 +2,12 @@
 
 #include <QUrlQuery>
 
+#include "competition/leaderboard/leaderboard_manager.h"
 #include "competition/leaderboard/leaderboard_messages.h"
 #include "platform/engine/world.h"
 #include "platform/standins/local_game_api.h"
+#include "support/online_test.h"
+#include "support/test_http_server.h"
 
 /// Answers as the stand-in game API does, except that every board's top list holds 10,000 members.
 inline HttpResponse CrowdedBoards(const HttpRequest& request) {
@@ -30,3 +33,17 @@ inline HttpResponse CrowdedBoards(const HttpRequest& request) {
     }
     return {200, ToJson(page)};
 }
+
+/// A player at home, online against a server whose boards are crowded, once the list of boards has come.
+class CrowdedBoardsTest : public OnlineTest {
+protected:
+    void SetUp() override {
+        server.handler = CrowdedBoards;
+        RestartWith({{"gameApi", server.Url()}});
+        StartPlayer();
+        GoHome();
+        ASSERT_TRUE(WaitForNetwork([] { return LeaderboardManager::Instance().TopCoinLeaderboard().has_value(); }));
+    }
+
+    TestHttpServer server;
+};

@@ -20,16 +20,8 @@ namespace {
 
 constexpr auto kPageError = "CAN NOT GET LEADER BOARD DATA";
 
-class BoardsDialogTest : public OnlineTest {
+class BoardsDialogTest : public CrowdedBoardsTest {
 protected:
-    void SetUp() override {
-        server.handler = CrowdedBoards;
-        RestartWith({{"gameApi", server.Url()}});
-        StartPlayer();
-        GoHome();
-        ASSERT_TRUE(WaitForNetwork([] { return LeaderboardManager::Instance().TopCoinLeaderboard().has_value(); }));
-    }
-
     void Open() {
         Tap("ranks");
         dialog = Find<LeaderBoardDialog>();
@@ -55,7 +47,6 @@ protected:
     ScrollView& List() const { return *dialog->tabBase->recyclerView->scrollRect; }
     int Entries() const { return dialog->tabBase->GetCount(); }
 
-    TestHttpServer server;
     LeaderBoardDialog* dialog = nullptr;
 };
 

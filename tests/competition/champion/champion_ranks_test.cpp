@@ -4,21 +4,11 @@
 #include "competition/leaderboard/leaderboard_manager.h"
 #include "shell/core/game_manager.h"
 #include "support/crowded_boards.h"
-#include "support/online_test.h"
-#include "support/test_http_server.h"
 
 namespace {
 
-class ChampionRanksTest : public OnlineTest {
+class ChampionRanksTest : public CrowdedBoardsTest {
 protected:
-    void SetUp() override {
-        server.handler = CrowdedBoards;
-        RestartWith({{"gameApi", server.Url()}});
-        StartPlayer();
-        GoHome();
-        ASSERT_TRUE(WaitForNetwork([] { return LeaderboardManager::Instance().ChampionLeaderboard().has_value(); }));
-    }
-
     ChampionLeaderboard* OpenLadder() {
         ChampionManager::Instance().ShowChampionDetail();
         Wait(0.6f);
@@ -27,8 +17,6 @@ protected:
         Wait(0.2f);
         return ranks;
     }
-
-    TestHttpServer server;
 };
 
 TEST_F(ChampionRanksTest, EveryOpeningOfTheLadderListsItsRanksFromTheTop) {

@@ -16,7 +16,6 @@ SwipeTutorial {
         property real bearing
         property real orbit
 
-        opacity: 0
         frequency: 7
         colorParrent: "#9006202a"
         colorChildNormal: "#b0ffffff"

@@ -308,16 +308,24 @@ TEST_F(ShotControls, HintsLayTheirDotsAndRunTheirHighlight) {
     line->MakeLine({-8, -2, 0}, {-7.9f, -2, 0});
     EXPECT_EQ(line->Children().size(), 1u);
 
+    // A new hint stands at once beside the line, as that does; only a hint shown again after hiding fades in.
     auto* swipe = World::Instantiate<SwipeTutorial>(SwipeTutorial::kPath, Pools::Instance().otherObjects);
     const LinearFlashingSprs& row = *swipe->flashingArrows.first();
     swipe->Show(true);
-    Wait(3 / row.frequency);
+    Step();
+    EXPECT_EQ(row.Alpha(), 1);
     const auto arrows = row.Children<DoubleChannelSprite>();
+    EXPECT_EQ(arrows[0]->channelB->Color(), row.colorChildSpecial);
+    Wait(3 / row.frequency);
     EXPECT_EQ(arrows[3]->channelB->Color(), row.colorChildSpecial);
     EXPECT_EQ(arrows[2]->channelB->Color(), row.colorChildNormal);
     swipe->Hide();
     Wait(0.4f);
     EXPECT_EQ(row.Alpha(), 0);
+    swipe->Show(false);
+    Step();
+    EXPECT_GT(row.Alpha(), 0);
+    EXPECT_LT(row.Alpha(), 0.5f);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <QSignalSpy>
+
+#include "cues/box_opening/box_icons.h"
 #include "cues/box_opening/gift_item_v2.h"
 #include "cues/box_opening/open_box_v2_dialog.h"
 #include "cues/collection/cue_manager.h"
@@ -79,6 +82,38 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxOpeningTest,
                                          Opening{"rareBox", BoosterType::BOX_RARE, 0.04f, true},
                                          Opening{"legendaryBox", BoosterType::BOX_LEGENDARY, 0.04f, false}),
                          [](const auto& info) { return info.param.slot; });
+
+using BoxIconsTest = GameTest;
+
+TEST_F(BoxIconsTest, AChangeOfAnyBoxCountStartsEverySlotsWobbleAgainSoThatTheyStayInStep) {
+    StartPlayer({.level = 12});
+    GoHome();
+    std::vector<std::unique_ptr<QSignalSpy>> restarts;
+    for (const char* slot : {"normalBox", "rareBox", "legendaryBox"})
+        restarts.push_back(std::make_unique<QSignalSpy>(Find<IconBoxBooster>(slot), &IconBoxBooster::animRestarted));
+    UserProfile::Instance().AddBooster("Test", BoosterType::BOX_NOMAL, 1);
+    Wait(0.7f);
+    UserProfile::Instance().AddBooster("Test", BoosterType::BOX_RARE, 1);
+    for (const auto& restarted : restarts) EXPECT_EQ(restarted->count(), 2);
+}
+
+TEST_F(BoxIconsTest, TheShopBoxIconCountsTheShopBoxesAndKeepsItsLastNumberWhenNoneIsLeft) {
+    StartPlayer({.level = 12});
+    GoHome();
+    const auto* icon = Find<IconShopBoxV2>();
+    UserProfile::Instance().AddBooster("Test", BoosterType::BOX_OTHER_1, 2);
+    UserProfile::Instance().AddBooster("Test", BoosterType::BOX_OTHER_3, 3);
+    EXPECT_EQ(icon->txtNumBox->Text(), "5");
+    EXPECT_TRUE(icon->noti->IsActive());
+    EXPECT_EQ(icon->txtBox->Text(), "Open boxes");
+
+    UserProfile::Instance().UserBooster("Test", BoosterType::BOX_OTHER_1, 2);
+    EXPECT_EQ(icon->txtNumBox->Text(), "3");
+    UserProfile::Instance().UserBooster("Test", BoosterType::BOX_OTHER_3, 3);
+    EXPECT_FALSE(icon->noti->IsActive());
+    EXPECT_EQ(icon->txtNumBox->Text(), "3");
+    EXPECT_EQ(icon->txtBox->Text(), "Buy boxes");
+}
 
 using BoxResultTest = GameTest;
 

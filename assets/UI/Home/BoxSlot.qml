@@ -10,6 +10,11 @@ IconBoxBooster {
     height: 94
     followsProfile: true
     txtValue: count.label
+    onAnimRestarted: {
+        chest.rotation = 0;
+        if (root.haveBoxes)
+            wobble.restart();
+    }
 
     Button {
         anchors.fill: parent
@@ -35,9 +40,9 @@ IconBoxBooster {
                 transformOrigin: Item.Bottom
 
                 SequentialAnimation on rotation  {
+                    id: wobble
                     running: root.haveBoxes
                     loops: Animation.Infinite
-                    alwaysRunToEnd: true
 
                     PauseAnimation {
                         duration: 1800

@@ -27,6 +27,16 @@ qint64 CountOwned(const std::array<BoosterType, 3>& types) {
 void IconBoxBooster::ParseBoostValue(qint64 value) {
     IBooster::ParseBoostValue(value);
     SetHaveBoxes(value > 0);
+    callbackHaveBox_();
+}
+
+void BoxesUIPanel::OnEnable() {
+    for (IconBoxBooster* slot : iconBoxes) slot->SetCallbackWhenHaveBox({this, &BoxesUIPanel::UpdateAnim});
+    UpdateAnim();
+}
+
+void BoxesUIPanel::UpdateAnim() {
+    for (IconBoxBooster* slot : iconBoxes) slot->UpdateAnim();
 }
 
 void IconBoxBooster::OnClick() {
@@ -68,7 +78,8 @@ void IconShopBoxV2::Clear() {
 
 void IconShopBoxV2::OnChangeValue(qint64) {
     const qint64 owned = CountOwned(kShopBoxes);
-    txtNumBox->SetText(ToText(owned));
+    // With none left the mark goes away and its number stays as it was.
+    if (owned > 0) txtNumBox->SetText(ToText(owned));
     txtBox->SetTerm(owned > 0 ? "Feature/SHOPBOX_OPEN" : "Feature/SHOPBOX_BUY");
     OnNoti(owned > 0);
 }

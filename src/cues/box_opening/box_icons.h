@@ -13,6 +13,14 @@ public:
 
     void ParseBoostValue(qint64 value) override;
     Q_INVOKABLE void OnClick();
+    /// Runs whenever the slot's amount changes.
+    void SetCallbackWhenHaveBox(Callback<> callback) { callbackHaveBox_ = std::move(callback); }
+    /// Starts the slot's animation from its beginning.
+    void UpdateAnim() { Q_EMIT animRestarted(); }
+    Q_SIGNAL void animRestarted();
+
+private:
+    Callback<> callbackHaveBox_;
 };
 
 /// The row of box slots.
@@ -24,6 +32,14 @@ public:
 
     /// Null past the end.
     IconBoxBooster* GetIconBox(int index) const { return iconBoxes.value(index); }
+
+protected:
+    /// The slots that hold boxes wobble together: each change of an amount starts all of them again.
+    void OnEnable() override;
+    void Start() override { UpdateAnim(); }
+
+private:
+    void UpdateAnim();
 };
 
 /// For a layout with no room for the slots: an icon that fades their panel in, marked while there is a box to open.

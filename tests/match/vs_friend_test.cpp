@@ -103,7 +103,9 @@ TEST_F(VsFriendTest, OnlyLeavingClicksAndTheMenuResumesTheMatchWhicheverWayItClo
         TapAndWait("menu");
         const int clicks = TimesPlayed("button_click");
         TapAndWait(button);
-        if (QString(button) != "menuCues") EXPECT_EQ(TimesPlayed("button_click"), clicks) << button;
+        if (QString(button) != "menuCues") {
+            EXPECT_EQ(TimesPlayed("button_click"), clicks) << button;
+        }
         EXPECT_TRUE(match.Rule().isPlaying()) << button;
         EXPECT_FALSE(Find<GameMenuDialog>()) << button;
         GameManager::Instance().CloseDialog<SettingDialog>();

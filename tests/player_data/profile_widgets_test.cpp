@@ -153,3 +153,25 @@ TEST_F(ProfileWidgetsTest, TheSocialPictureIsOfferedOnlyOnceTheLoginIsThereAndCa
     EXPECT_FALSE(Find("useFacebookAvatar"));
     EXPECT_TRUE(requested.contains("42"));
 }
+
+TEST_F(ProfileWidgetsTest, TheSocialEntryOffersNoPictureToWearUntilItHasArrived) {
+    ServePictures();
+    UserInfo::Instance().facebook = {.id = "42", .nickname = "Ann", .avatar = "https://pictures.test/missing"};
+    GoHome();
+    SocialShop::OpenAvatars();
+    Wait(2);
+    auto* item = Find<FacebookAvatarItem>();
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(requested.contains("missing"));
+    EXPECT_TRUE(item->tranFace->IsActive());
+    EXPECT_FALSE(item->imgAvatar->IsActive());
+    EXPECT_FALSE(item->tranUse->IsActive() || item->tranUsing->IsActive() || item->tranLogin->IsActive());
+
+    UserInfo::Instance().facebook.avatar = "https://pictures.test/7";
+    UserProfile::Instance().ChangeAvatar("3");
+    EXPECT_FALSE(item->tranUse->IsActive()) << "not before the picture is there";
+    Wait(1);
+    EXPECT_FALSE(item->tranFace->IsActive());
+    EXPECT_TRUE(item->imgAvatar->IsActive() && item->tranUse->IsActive());
+    EXPECT_FALSE(item->tranUsing->IsActive());
+}

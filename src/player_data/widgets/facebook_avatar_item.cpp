@@ -1,5 +1,7 @@
 #include "player_data/widgets/facebook_avatar_item.h"
 
+#include "platform/net/picture_cache.h"
+#include "player_data/profile/common_avatar.h"
 #include "player_data/profile/facebook_login.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_info.h"
@@ -41,12 +43,17 @@ void FacebookAvatarItem::LoadFacebookAvatar() {
     tranFace->SetActive(true);
     tranLogin->SetActive(false);
     imgAvatar->SetActive(false);
+    imgAvatar->SetSprite(CommonAvatar::Instance().GetAvatarById(0));
     tranUse->SetActive(false);
     tranUsing->SetActive(false);
-    if (player.facebook.avatar.isEmpty()) return;
-    // A picture still on its way replaces the first built-in avatar when it arrives.
-    imgAvatar->ReplaceAvatar(player.facebook.avatar);
-    ParseAvatarSpr();
+    const QString address = player.facebook.avatar;
+    if (address.isEmpty()) return;
+    if (const Sprite kept = AvatarPicture::SprAvatar(address); !kept.isEmpty()) return ParseAvatarSpr(kept);
+    // The face waits in its place until there is a picture to wear: a download that fails offers nothing.
+    const auto arrived = [this, address](const Sprite& picture) {
+        if (!picture.isEmpty() && address == UserInfo::Instance().facebook.avatar) ParseAvatarSpr(picture);
+    };
+    PictureCache::Instance().Fetch(address, AvatarPicture::kLargestDownload, {this, arrived});
 }
 
 void FacebookAvatarItem::ShowLoginFacebook() {
@@ -57,10 +64,12 @@ void FacebookAvatarItem::ShowLoginFacebook() {
     tranUsing->SetActive(false);
 }
 
-void FacebookAvatarItem::ParseAvatarSpr() {
+void FacebookAvatarItem::ParseAvatarSpr(const Sprite& picture) {
     const UserInfo& player = UserInfo::Instance();
     const bool inUse = player.avatar == player.facebook.avatar;
     tranFace->SetActive(false);
+    tranLogin->SetActive(false);
+    imgAvatar->SetSprite(picture);
     imgAvatar->SetActive(true);
     tranUsing->SetActive(inUse);
     tranUse->SetActive(!inUse);

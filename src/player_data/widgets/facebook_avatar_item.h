@@ -30,5 +30,5 @@ private:
     void LoadFacebookAvatar();
     void ShowLoginFacebook();
     /// Shows the picture once it is there, with the button to use it or the mark that it is in use.
-    void ParseAvatarSpr();
+    void ParseAvatarSpr(const Sprite& picture);
 };

@@ -1,6 +1,7 @@
 #include <QBuffer>
 
 #include "platform/net/http.h"
+#include "player_data/cards/user_info_dialog.h"
 #include "player_data/level/user_level_data.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/widgets/facebook_avatar_item.h"
@@ -132,6 +133,25 @@ TEST_F(ProfileWidgetsTest, TheLevelBubbleListsTheNextGiftsUntilATapElsewhere) {
     Tap(QVector2D(20, 20));
     Wait(0.3f);
     EXPECT_FALSE(level->levelInfo->IsActive());
+}
+
+TEST_F(ProfileWidgetsTest, TheCardGrowsOutOfTheAvatarAndFadesAsItShrinksBackIntoIt) {
+    auto* avatar = Add<UserAvatar>("KitAvatar");
+    avatar->SetLocalPosition({-300, 200});
+    UserInfoDialog::Open(avatar->imgAvatar);
+    auto* card = Find<UserInfoDialog>();
+    ASSERT_TRUE(card);
+    Wait(1);
+    EXPECT_EQ(card->panel->LocalScale().x(), 1);
+
+    card->ClickCloseDialog();
+    for (int frame = 0; frame < 5; ++frame) {
+        Step();
+        EXPECT_NEAR(card->Alpha(), card->panel->LocalScale().x(), 0.01f) << "frame " << frame;
+    }
+    Wait(1);
+    EXPECT_FALSE(card->IsActive());
+    EXPECT_LT((card->panel->WorldPosition() - avatar->imgAvatar->WorldPosition()).length(), 1);
 }
 
 TEST_F(ProfileWidgetsTest, TheSocialPictureIsOfferedOnlyOnceTheLoginIsThereAndCanBeWorn) {

@@ -84,6 +84,8 @@ void UserInfoDialog::AnimationShow() {
 }
 
 void UserInfoDialog::AnimationHide() {
+    // The card shrinks back the way it grew: place, size and fade keep one pace.
     Tween::Move(panel, pos0_, transitionTime).Ease(QEasingCurve::Linear);
-    BaseDialog::AnimationHide();
+    Tween::Fade(this, 0, transitionTime).Ease(QEasingCurve::Linear).Id(panel);
+    Tween::Scale(panel, 0, transitionTime).Ease(QEasingCurve::Linear).OnComplete(this, &UserInfoDialog::OnCompleteHide);
 }

@@ -36,6 +36,7 @@ TEST_F(CrossPromotionTest, PromotesTheGamesAllowedAndTakesNoAddressFromTheList) 
     EXPECT_EQ(games.front().Url(), "https://store.example/?id=a%26b");
 
     Wait(2.5f);
+    EXPECT_TRUE(Find<MailButton>()->goNoti->IsActive());
     TapEach({"news"});
     EXPECT_TRUE(Shows("<b>Darts</b>"));
 }
@@ -79,11 +80,13 @@ TEST_F(CrossPromotionTest, GamesFoundInstalledArePaidForOnceAndNoLongerPromoted)
     EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), coins + 3 * 1200) << "only the new one is paid";
 }
 
-TEST_F(CrossPromotionTest, AGarbledListLeavesNoNewsButton) {
+TEST_F(CrossPromotionTest, AGarbledListLightsNoDotAndTheNewsSayThereIsNone) {
     Fetch(R"({"datas": [{"id": "one"}, [[)");
     ASSERT_TRUE(WaitForLog("cannot be read"));
     Wait(2.5f);
-    EXPECT_FALSE(Find("news"));
+    EXPECT_FALSE(Find<MailButton>()->goNoti->IsActive());
+    TapEach({"news"});
+    EXPECT_TRUE(Shows("No news today."));
 }
 
 }  // namespace

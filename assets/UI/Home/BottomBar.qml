@@ -86,16 +86,15 @@ BotMenuUI {
             onClicked: root.OnClickRank()
         }
         MailButton {
-            width: news.visible ? news.width : 0
+            width: news.width
             height: news.height
-            goNoti: news
+            goNoti: news.badge
+
             HomeIcon {
                 id: news
                 objectName: "news"
                 icon: "Art/Icons/news"
                 term: "Feature/HOME_NEWS"
-                visible: false
-                badge.visible: true
                 onClicked: root.OnClickNews()
             }
         }

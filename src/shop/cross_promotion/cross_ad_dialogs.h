@@ -76,7 +76,7 @@ protected:
     void AnimationHide() override;
 };
 
-/// Shows the home screen's news button once there is a game to promote.
+/// Lights the dot on the home screen's news button once there is a game to promote.
 class MailButton : public Node {
     Q_OBJECT
     QML_ELEMENT

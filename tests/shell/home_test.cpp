@@ -16,8 +16,10 @@
 #include "shell/core/game_manager.h"
 #include "shell/home/home_scene.h"
 #include "shell/home/service_dialogs.h"
+#include "shell/home/tab_home.h"
 #include "shop/cards/shop_card_datas.h"
 #include "shop/screens/money_pages.h"
+#include "shop/screens/shop_v2_dialog.h"
 #include "support/game_test.h"
 #include "support/stand_in_play.h"
 
@@ -204,6 +206,26 @@ TEST_F(HomeTest, AFreeCardStepWhoseCardHasBeenLeftBehindEndsAtATapAnywhere) {
     ASSERT_TRUE(GameManager::Instance().IsDialog<TutorialClickDialog>());
     TapEach({"coinWallet"});
     EXPECT_FALSE(GameManager::Instance().IsDialog<TutorialClickDialog>());
+}
+
+TEST_F(HomeTest, AStripOpensItsFirstPageWithoutAClickAndATabPressClicksOnce) {
+    StartPlayer();
+    GoHome();
+    GameManager::Instance().CloseAllDialog();
+    Wait(1);
+    const int clicks = TimesPlayed("button_click");
+    EnterHome();
+    GameManager::Instance().CloseAllDialog();
+    ShopV2Dialog::Open();
+    Wait(1);
+    EXPECT_EQ(TimesPlayed("button_click"), clicks) << "neither the home tabs nor the shop's were pressed";
+
+    GameManager::Instance().CloseAllDialog();
+    Wait(1);
+    Tap("tournamentsTab");
+    Wait(0.5f);
+    EXPECT_EQ(TabHome::Instance()->CurrentIndex(), 1);
+    EXPECT_EQ(TimesPlayed("button_click"), clicks + 1);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void Tab::Init(TabBase* strip) {
 void Tab::OnClickChangeTab(bool isOn) {
     if (!isOn) return;
     if (tabBase_) tabBase_->ChangeTab(tabIndex);
-    SoundManager::Instance().PlayButtonClick();
+    if (!tabBase_ || !tabBase_->IsOpening()) SoundManager::Instance().PlayButtonClick();
 }
 
 void TabContent::OnShow(int, std::any showData) {
@@ -36,7 +36,9 @@ void TabContent::OnHide(int) {
 void TabBase::Init() {
     for (Tab* tab : tabs) tab->Init(this);
     initialized_ = true;
+    opening_ = true;
     ChangeTab(nextTab_, nextData_);
+    opening_ = false;
 }
 
 void TabBase::ChangeTab(int index, std::any data) {

@@ -63,6 +63,8 @@ public:
     virtual void ChangeTab(int index, std::any data = {});
     int CurrentIndex() const { return tabCurrentIndex; }
     TabContent* Current() const { return current; }
+    /// True while `Init` opens the first page: nobody pressed a tab, so none clicks.
+    bool IsOpening() const { return opening_; }
 
 protected:
     void Start() override { Init(); }
@@ -76,4 +78,5 @@ private:
     int nextTab_ = 0;
     std::any nextData_;
     bool initialized_ = false;
+    bool opening_ = false;
 };

@@ -70,6 +70,32 @@ TEST_F(EffectsTest, AGrantFliesAsManyPicturesAsItsKindAllowsAndThePoolsOnlyGrow)
     EXPECT_EQ(FlyingOfAll(), std::pair(0, filled + 9));
 }
 
+TEST_F(EffectsTest, ACoinOrBoxBurstGrowsFromTheScaleItsPicturesCameBackWith) {
+    StartPlayer();
+    GoHome();
+    Wait(1);
+    const Node* from = World::Current().Scene();
+    const auto scaleOfFlying = [] {
+        for (const Picture* picture : FxHelper::Instance().Children<Picture>())
+            if (picture->IsActive()) return picture->LocalScale().x();
+        return 0.0f;
+    };
+    const auto firstFrameOf = [&](const std::function<void()>& burst) {
+        burst();
+        Step();
+        const float scale = scaleOfFlying();
+        Wait(3);
+        return scale;
+    };
+    // Spread bursts leave every coin at 0.75, cash pictures at 0.9.
+    auto& fx = FxHelper::Instance();
+    firstFrameOf([&] { fx.ShowCoinEffectWithOffset(from, from, 1, 1, 31, 0); });
+    EXPECT_NEAR(firstFrameOf([&] { fx.ShowCoinEffectV2(from, from, 10, 0); }), 0.76f, 0.02f);
+    firstFrameOf([&] { fx.ShowBoosterEffectV2(BoosterType::CASH, from, from, 6, 0); });
+    EXPECT_NEAR(firstFrameOf([&] { fx.ShowBoxEffectV2({BoosterType::BOX_RARE, 1}, from, from, 6, 0); }), 0.89f, 0.02f);
+    EXPECT_NEAR(firstFrameOf([&] { fx.ShowBoosterEffectV2(BoosterType::CASH, from, from, 6, 0); }), 0.99f, 0.02f);
+}
+
 TEST_F(EffectsTest, ACounterCountsToItsEndAndANewCountReplacesTheOld) {
     StartPlayer({.coins = 1234567});
     LoadEmptyScene();

@@ -26,7 +26,8 @@ struct FxHelper::Burst {
     QVector2D spreadMin;
     QVector2D spreadMax;
     float seconds = 0.3f;
-    float startScale = 1;
+    /// Where the growth starts; none keeps the scale the picture came back with from its last flight.
+    std::optional<float> startScale;
     float scale = 0.8f;
     QEasingCurve moveEase = QEasingCurve::OutQuad;
     QEasingCurve scaleEase = QEasingCurve::OutQuad;
@@ -58,12 +59,12 @@ void FxHelper::ShowCoinEffectWithOffset(const Node* start, const Node* des, floa
 
 void FxHelper::ShowBoosterEffectV2(BoosterType type, const Node* start, const Node* des, int num, float delayPer,
                                    Callback<> callback) {
-    ShowItems(type, 0.9f, start, des, num, delayPer, std::move(callback));
+    ShowItems(type, 1, 0.9f, start, des, num, delayPer, std::move(callback));
 }
 
 void FxHelper::ShowBoxEffectV2(const BoosterCommodity& box, const Node* start, const Node* des, int num, float delayPer,
                                Callback<> callback) {
-    ShowItems(box.type, 0.8f, start, des, num, delayPer, std::move(callback));
+    ShowItems(box.type, std::nullopt, 0.8f, start, des, num, delayPer, std::move(callback));
 }
 
 void FxHelper::ShowBoosterEffectV2(const BoosterCommodity& booster, const Node* start, float delayPer,
@@ -99,8 +100,8 @@ void FxHelper::Grow(Pool& pool) {
     picture->SetActive(false);
 }
 
-void FxHelper::ShowItems(BoosterType type, float scale, const Node* start, const Node* des, int num, float delayPer,
-                         Callback<> callback) {
+void FxHelper::ShowItems(BoosterType type, std::optional<float> startScale, float scale, const Node* start,
+                         const Node* des, int num, float delayPer, Callback<> callback) {
     const Burst burst{.pool = boosters_,
                       .type = type,
                       .count = num,
@@ -108,6 +109,7 @@ void FxHelper::ShowItems(BoosterType type, float scale, const Node* start, const
                       .spreadMin = {-2, -1},
                       .spreadMax = {2, 2},
                       .seconds = 0.5f,
+                      .startScale = startScale,
                       .scale = scale};
     Play(burst, start, des, std::move(callback));
 }
@@ -128,9 +130,11 @@ void FxHelper::Play(const Burst& burst, const Node* start, const Node* des, Call
         QVector2D spot = start->WorldPosition();
         for (const int axis : {0, 1}) spot[axis] += Random::Main().Range(burst.spreadMin[axis], burst.spreadMax[axis]);
 
+        Tween grow = Tween::Scale(picture, burst.scale, kGrowSeconds).Ease(burst.scaleEase);
+        if (burst.startScale) grow.From(*burst.startScale);
         Sequence(picture)
             .Append(Tween::Move(picture, spot, burst.seconds).Ease(burst.moveEase))
-            .Join(Tween::Scale(picture, burst.scale, kGrowSeconds).From(burst.startScale).Ease(burst.scaleEase))
+            .Join(grow)
             .AppendInterval(burst.delayPer * float(index))
             .Append(Tween::Move(picture, des->WorldPosition(), kFlightSeconds - burst.hurry * float(index))
                         .Ease(QEasingCurve::Linear))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/picture.h"
 #include "player_data/commodities/booster_commodity.h"
 #include "shell/core/mono_singleton.h"
@@ -39,8 +41,8 @@ private:
 
     Routine OnPrepareBooster();
     void Grow(Pool& pool);
-    void ShowItems(BoosterType type, float scale, const Node* start, const Node* des, int num, float delayPer,
-                   Callback<> callback);
+    void ShowItems(BoosterType type, std::optional<float> startScale, float scale, const Node* start, const Node* des,
+                   int num, float delayPer, Callback<> callback);
     void Play(const Burst& burst, const Node* start, const Node* des, Callback<> callback);
 
     Pool coins_{64, "THIẾU COIN, HÃY LÀM THÊM"};

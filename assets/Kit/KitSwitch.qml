@@ -14,6 +14,7 @@ Toggle {
         color: root.isOn ? Qt.darker(Theme.green, 1.25) : Theme.well
     }
     ButtonFace {
+        objectName: root.objectName + "Knob"
         x: root.isOn ? root.width - width : 0
         anchors.verticalCenter: parent.verticalCenter
         width: 50
@@ -24,7 +25,8 @@ Toggle {
 
         Behavior on x  {
             NumberAnimation {
-                duration: 110
+                duration: 200
+                easing.type: Easing.OutQuad
             }
         }
     }

@@ -111,4 +111,18 @@ TEST_F(SettingsTest, SwitchesAndTheLanguageAreKeptAcrossARestart) {
     EXPECT_EQ(UserLanguageData::Instance().Language, LanguageDefine(3));
 }
 
+TEST_F(SettingsTest, ASwitchKnobSlidesOverAFifthOfASecond) {
+    QQuickItem* knob = Find<QQuickItem>("musicSwitchKnob");
+    ASSERT_TRUE(knob);
+    const qreal from = knob->x();
+    Tap("musicSwitch");
+    Wait(0.1f);
+    const qreal halfway = knob->x();
+    Wait(0.2f);
+    const qreal to = knob->x();
+    EXPECT_NE(from, to);
+    EXPECT_GT(std::abs(halfway - from), 0.5 * std::abs(to - from)) << "it eases out";
+    EXPECT_LT(std::abs(halfway - from), 0.95 * std::abs(to - from)) << "it is still on its way";
+}
+
 }  // namespace

@@ -119,9 +119,12 @@ TEST_F(DialogPlacementTest, ANoticeWaitsWhileADialogLeavesItNoRoomAndStandsClear
     Wait(1);
     EXPECT_FALSE(noticeShown()) << "the notice covers the box";
 
+    const int swooshes = TimesPlayed("snd_PanelIn");
     box->OnCloseDialog();
     EXPECT_TRUE(WaitUntil(noticeShown, 10)) << "the notice never came";
+    EXPECT_EQ(TimesPlayed("snd_PanelIn") - swooshes, 2) << "its coming and its going, both set out as it comes";
     Wait(4);
+    EXPECT_EQ(TimesPlayed("snd_PanelIn") - swooshes, 2) << "it leaves without a sound";
 
     GameManager::Instance().OnShowDialog<UserChangeNickname>();
     Wait(0.5f);

@@ -16,6 +16,8 @@ Sequence BaseNotifyPopup::Show(QVector2D place) {
     const float hidden = place.y() < 0 ? place.y() - hiddenHeight : place.y() + hiddenHeight;
     panel->SetLocalPosition({place.x(), hidden});
     SetActive(true);
+    // Its coming and its going are set out together, and each brings its swoosh.
+    SoundManager::Instance().Play("snd_PanelIn");
     SoundManager::Instance().Play("snd_PanelIn");
     return Sequence(this)
         .Append(SlideTo(place.y()))

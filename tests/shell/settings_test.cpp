@@ -4,6 +4,7 @@
 #include "player_data/record/user_datas.h"
 #include "player_data/record/user_settings.h"
 #include "shell/core/loading_manager.h"
+#include "shell/settings/setting_dialog.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/sound/vibration.h"
 #include "support/online_test.h"
@@ -109,6 +110,17 @@ TEST_F(SettingsTest, SwitchesAndTheLanguageAreKeptAcrossARestart) {
     const auto after = state();
     for (size_t i = 0; i < after.size(); ++i) EXPECT_NE(after[i], before[i]) << i;
     EXPECT_EQ(UserLanguageData::Instance().Language, LanguageDefine(3));
+}
+
+TEST_F(SettingsTest, OpeningTheSettingsClicksOnlyForTheTap) {
+    // The switches take the saved state without a sound of their own, whichever way it stands.
+    for (const char* name : {"musicSwitch", "vibrationSwitch"}) Tap(name);
+    Find<SettingDialog>()->ClickCloseDialog();
+    Wait(0.5f);
+    const int clicks = TimesPlayed("button_click");
+    Tap("settings");
+    Wait(0.5f);
+    EXPECT_EQ(TimesPlayed("button_click") - clicks, 1);
 }
 
 TEST_F(SettingsTest, ASwitchKnobSlidesOverAFifthOfASecond) {

@@ -77,6 +77,21 @@ TEST_F(ShopScreensTest, CoinsWithoutTheCashLeadToTheCashPage) {
     EXPECT_EQ(Find<ShopV2Dialog>()->tab->CurrentIndex(), int(ShopV2TabId::CASH));
 }
 
+TEST_F(ShopScreensTest, AShortageTurnsTheOpenShopToWhatItLacksAsSoonAsThePlayerAgrees) {
+    Open({.coins = 0, .cash = 0}, {"shop", "cardsTab"});
+    TapFirst("buyCard");
+    Wait(1.5f);
+    Tap("messageYes");
+    Step();
+    EXPECT_EQ(Find<ShopV2Dialog>()->tab->CurrentIndex(), int(ShopV2TabId::COIN));
+
+    Wait(1);
+    TapFirst("buyCoins");
+    Tap("messageYes");
+    Step();
+    EXPECT_EQ(Find<ShopV2Dialog>()->tab->CurrentIndex(), int(ShopV2TabId::CASH));
+}
+
 TEST_F(ShopScreensTest, CashBuysCoinsAndBoxesAndCoinsBuyCards) {
     Open({.coins = 0, .cash = 100'000}, {"shop", "coinsTab"});
     const auto buy = [this](const QString& button, BoosterType spent) {

@@ -1,6 +1,7 @@
 #include "cues/collection/cue_manager.h"
 #include "match/entry/join_game_helper.h"
 #include "match/tutorial/tutorial_datas.h"
+#include "platform/engine/terms.h"
 #include "player_data/record/user_datas.h"
 #include "player_data/record/user_info.h"
 #include "player_data/record/user_settings.h"
@@ -73,6 +74,21 @@ TEST_F(ShopScreensTest, CoinsWithoutTheCashLeadToTheCashPage) {
     TapEach({"messageYes"});
     Wait(1);
     EXPECT_EQ(Held(BoosterType::COIN), 500);
+    EXPECT_EQ(Find<ShopV2Dialog>()->tab->CurrentIndex(), int(ShopV2TabId::CASH));
+}
+
+TEST_F(ShopScreensTest, AShortageTurnsTheOpenShopToWhatItLacksAsSoonAsThePlayerAgrees) {
+    Open({.coins = 0, .cash = 0}, {"shop", "cardsTab"});
+    TapFirst("buyCard");
+    Wait(1.5f);
+    Tap("messageYes");
+    Step();
+    EXPECT_EQ(Find<ShopV2Dialog>()->tab->CurrentIndex(), int(ShopV2TabId::COIN));
+
+    Wait(1);
+    TapFirst("buyCoins");
+    Tap("messageYes");
+    Step();
     EXPECT_EQ(Find<ShopV2Dialog>()->tab->CurrentIndex(), int(ShopV2TabId::CASH));
 }
 
@@ -290,6 +306,17 @@ TEST_F(ShopScreensTest, ANewTierShakesTheOldBadgeAndSparksOnlyAsTheNewOneGrows) 
     Wait(1);
     EXPECT_FALSE(dialog->gParticle->Playing());
     EXPECT_TRUE(dialog->btnCloseDialog->Interactable());
+}
+
+TEST_F(ShopScreensTest, TheVipBoardNamesTheTiersAsTheyAreWrittenInEveryLanguage) {
+    Open({}, {});
+    Terms::Instance().SetLanguage("Arabic");
+    TapEach({"vip"});
+    Wait(1);
+    auto* board = Find<VIPBoardDialog>();
+    ASSERT_TRUE(board && board->IsActive());
+    EXPECT_EQ(board->txtCurTier->Text(), "DIAMOND");
+    EXPECT_EQ(board->txtNxtTier->Text(), "ORANGE");
 }
 
 TEST_F(ShopScreensTest, TheSpecialOfferCountsDownToMidnightAndRestsThereAndWithoutOneThePagesStillTurn) {

@@ -60,11 +60,10 @@ qint64 ChampionManager::GetCurrentPoint() {
 }
 
 QString ChampionManager::FormatMatch(int match) {
-    // The forms follow English, whose ordinals end by the last digit; other languages give all four alike.
+    // Only matches one to three have forms of their own; every other number takes the last, whatever its last digit.
     static const QStringList kForms{"CHAMPION_ORDINAL_OTHER", "CHAMPION_ORDINAL_ONE", "CHAMPION_ORDINAL_TWO",
                                     "CHAMPION_ORDINAL_FEW"};
-    const bool isTeen = match % 100 / 10 == 1;
-    return BoardTexts::Get(kForms.value(isTeen ? 0 : match % 10, kForms.first()), ToText(match));
+    return BoardTexts::Get(kForms.value(match, kForms.first()), ToText(match));
 }
 
 Routine ChampionManager::fakeGame() {

@@ -30,7 +30,7 @@ public:
     /// What the next win would give; 0 without a ladder.
     static qint64 GetCurrentPoint();
     static qint64 GetPointByMatch(int match) { return UserEventData::PointsAfter(match); }
-    /// "1st", "2nd", "11th", "23rd" in English.
+    /// "1st", "2nd", "3rd", and "{n}th" for every other number in English.
     static QString FormatMatch(int match);
 
     /// For development: ends a match by the toss of a coin, without playing it.

@@ -49,7 +49,7 @@ void UserInfoDialog::ParseRecord(qint64 coins, const QString& countryCode, const
 
 void UserInfoDialog::ParseVIPData(VIPTier tier) {
     imgCurTier->SetSprite(VIPConfigs::Instance().LoadImageByTier(tier));
-    txtCurTier->SetText(DisplayNameOf(tier));
+    txtCurTier->SetText(NameOf(tier));
 }
 
 void UserInfoDialog::ParseCueData(const CueData* cue) {

@@ -14,7 +14,13 @@ void OfferPage(const QString& shortage, ShopV2TabId page) {
     MessageBox::Instance()
         .ShowMessageBox(LanguageManager::GetString("TITLE_" + shortage, LanguageCategory::Commons),
                         LanguageManager::GetString("DES_" + shortage, LanguageCategory::Commons))
-        .SetEvent({&World::Current(), [page] { ShopV2Dialog::Open(page); }}, {});
+        .SetEvent({&World::Current(), [page] { ShopV2Dialog::TurnTo(page); }}, {});
+}
+
+/// The shop when it is the top dialog, so that what it is asked to show is seen at once.
+ShopV2Dialog* ShopOnTop() {
+    const auto& open = GameManager::Instance().OpenDialogs();
+    return open.isEmpty() ? nullptr : qobject_cast<ShopV2Dialog*>(open.last().data());
 }
 
 }  // namespace
@@ -51,11 +57,17 @@ void ShopV2ScrollTab::Complain(ShopV2TabId page) {
 }
 
 ShopV2Dialog* ShopV2Dialog::Open(std::optional<ShopV2TabId> page) {
-    GameManager& shell = GameManager::Instance();
-    const bool onTop = !shell.OpenDialogs().isEmpty() && qobject_cast<ShopV2Dialog*>(shell.OpenDialogs().last());
-    ShopV2Dialog* shop = onTop ? shell.FindDialog<ShopV2Dialog>() : shell.OnShowDialog<ShopV2Dialog>();
+    ShopV2Dialog* shop = ShopOnTop();
+    if (!shop) shop = GameManager::Instance().OnShowDialog<ShopV2Dialog>();
     if (shop && page) shop->OnShowTab(*page);
     return shop;
+}
+
+void ShopV2Dialog::TurnTo(ShopV2TabId page) {
+    if (ShopV2Dialog* shop = ShopOnTop())
+        shop->tab->ChangeTab(int(page));
+    else
+        Open(page);
 }
 
 void ShopV2Dialog::ShowMoreCash() {

@@ -45,6 +45,8 @@ public:
 
     /// Opens the shop, and turns to `page` if one is given.
     static ShopV2Dialog* Open(std::optional<ShopV2TabId> page = std::nullopt);
+    /// Turns the shop to `page` at once when it is the top dialog; otherwise opens it there.
+    static void TurnTo(ShopV2TabId page);
     /// Each says what is short, and leads to the page that sells it.
     static void ShowMoreCash();
     static void ShowMoreCoin();

@@ -1,6 +1,5 @@
 #include "shop/vip/vip_configs.h"
 
-#include "player_data/language/language_manager.h"
 #include "shell/core/loader_utility.h"
 #include "shell/utilities/game_utils.h"
 
@@ -14,10 +13,6 @@ Sprite SpriteAt(const std::vector<Sprite>& sprites, int index) {
 
 QString NameOf(VIPTier tier) {
     return QStringList{"DIAMOND", "ORANGE", "GREEN", "YELLOW", "BLUE", "RED", "PINK", "FAINT"}.value(int(tier));
-}
-
-QString DisplayNameOf(VIPTier tier) {
-    return LanguageManager::GetString("VIP_TIER_" + NameOf(tier), LanguageCategory::Feature, NameOf(tier));
 }
 
 const VIPConfigs& VIPConfigs::Instance() {

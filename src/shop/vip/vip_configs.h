@@ -5,10 +5,8 @@
 
 enum class VIPTier { DIAMOND, ORANGE, GREEN, YELLOW, BLUE, RED, PINK, FAINT };
 
-/// The name as it is written above.
+/// The name as it is written above, which is also the name that the boards and cards show in every language.
 QString NameOf(VIPTier tier);
-/// The name that players see, in their language.
-QString DisplayNameOf(VIPTier tier);
 
 /// One tier. Its bonuses are fractions: 0.1 is a tenth more.
 struct VIPConfig {

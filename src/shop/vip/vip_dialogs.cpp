@@ -69,8 +69,8 @@ void VIPBoardDialog::OnShow(Callback<> callback) {
     const VIPTier next = VIPConfigs::GetNextTier(vip.currentTier);
     imgCurTier->SetSprite(BadgeOf(vip.currentTier));
     imgNxtTier->SetSprite(BadgeOf(next));
-    txtCurTier->SetText(DisplayNameOf(vip.currentTier));
-    txtNxtTier->SetText(DisplayNameOf(next));
+    txtCurTier->SetText(NameOf(vip.currentTier));
+    txtNxtTier->SetText(NameOf(next));
     fillProgress->SetFillAmount(std::max(float(vip.CurrentVP()) / float(vip.NxtVPRequire()), kLeastFill));
     txtStatus->SetText(Format("{0} / {1}", vip.CurrentVP(), vip.NxtVPRequire()));
 }

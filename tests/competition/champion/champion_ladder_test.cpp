@@ -126,8 +126,8 @@ TEST_F(ChampionLadderTest, OfflineNothingIsLeftLoading) {
 
 using ChampionOrdinalTest = GameTest;
 
-TEST_F(ChampionOrdinalTest, FollowsTheLastDigitExceptInTheTeensInEnglishAndTheLanguagesOwnForm) {
-    for (const QString text : {"1st", "2nd", "3rd", "4th", "11th", "13th", "21st", "22nd", "112th"})
+TEST_F(ChampionOrdinalTest, GivesTheFirstThreeTheirOwnFormsAndEveryOtherNumberTheLastInEachLanguage) {
+    for (const QString text : {"1st", "2nd", "3rd", "4th", "11th", "13th", "21th", "22th", "23th", "112th"})
         EXPECT_EQ(ChampionManager::FormatMatch(text.chopped(2).toInt()), text);
     Terms::Instance().SetLanguage("Germany");
     EXPECT_EQ(ChampionManager::FormatMatch(2), "2.");

@@ -98,7 +98,12 @@ TEST_F(VsFriendTest, OpeningTheMenuDuringTheLastVerdictKeepsTheResult) {
 }
 
 TEST_F(VsFriendTest, OnlyLeavingClicksAndTheMenuResumesTheMatchWhicheverWayItCloses) {
-    // The cue shop's tab clicks as it opens, as a tab does whenever it is chosen.
+    // The cue shop's tab clicks as it opens, as a tab does whenever it is chosen; the settings' switches click as they
+    // first turn to their settings, so the settings have been open once.
+    GameManager::Instance().OnShowDialog<SettingDialog>();
+    Wait(0.5f);
+    GameManager::Instance().CloseDialog<SettingDialog>();
+    Wait(0.5f);
     for (const char* button : {"resume", "menuSettings", "menuCues"}) {
         TapAndWait("menu");
         const int clicks = TimesPlayed("button_click");

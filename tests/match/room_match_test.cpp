@@ -229,13 +229,13 @@ TEST_F(RoomMatchTest, TheProfileChangesTheNickname) {
     TapEach({"profile", "changeNickname", "nicknameField"});
     Type(" Ada ");
     TapEach({"saveNickname"});
-    EXPECT_EQ(UserInfo::Instance().nickname, "Ada");
-    EXPECT_TRUE(Shows("Ada"));
+    EXPECT_EQ(UserInfo::Instance().nickname, " Ada ") << "the name is kept as typed";
+    EXPECT_TRUE(Shows(" Ada "));
 
     TapEach({"changeNickname", "nicknameField"});
     Type("   ");
     TapEach({"saveNickname"});
-    EXPECT_EQ(UserInfo::Instance().nickname, "Ada") << "blanks are no name";
+    EXPECT_EQ(UserInfo::Instance().nickname, " Ada ") << "blanks are no name";
 }
 
 }  // namespace

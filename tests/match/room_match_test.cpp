@@ -68,6 +68,14 @@ TEST_F(RoomMatchTest, AWinPaysThePotTheBoxAndTheExperienceAndAVideoTheStakeOnceM
     EXPECT_EQ(UserStatistics::Instance().TotalGameWon(), 1);
 }
 
+TEST_F(RoomMatchTest, TheResultNamesTheVipBonusInItsOwnWordsWhateverTheLanguage) {
+    UserVIPData::Instance().AddVP(VIPConfigs::Instance().GetConfigByTier(VIPTier::YELLOW).VPNeed);
+    UserVIPData::Instance().isNeedToShowTierUp = false;
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Germany);
+    PlayRoom(true);
+    EXPECT_TRUE(Shows("VIP BONUS"));
+}
+
 // The trial is the cue's level after the offered copy's, for this match only: the collection is left as it was.
 // Only a watched trial counts towards the missions of trials.
 TEST_F(RoomMatchTest, AWatchedTrialCuePlaysTheNextLevelInThisMatchOnly) {

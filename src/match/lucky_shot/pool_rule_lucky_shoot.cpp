@@ -107,8 +107,8 @@ void PoolRuleLuckyShoot::ShowPlayGame() {
 }
 
 void PoolRuleLuckyShoot::TurnBegin() {
-    // The layout has placed the cue ball already.
-    isWhiteBallPotted = false;
+    // The layout has placed the cue ball already; a cue ball potted by the last shot is still heard as a foul.
+    if (std::exchange(isWhiteBallPotted, false)) SoundManager::Instance().Play("sfx_foul_ball");
     ballPootedThisRound.clear();
     PoolRule::TurnBegin();
     Hud().ShowButton(false);

@@ -174,17 +174,25 @@ TEST_F(RoomMatchTest, EveryLineShownAboveASeatCountsAsChattingWithTheBot) {
     EXPECT_EQ(lines.step, 3);  // the player's line and the bot's answer
 }
 
-TEST_F(RoomMatchTest, ALineSaidAgainShowsItsFullTimeFromWhenItWasSaid) {
+TEST_F(RoomMatchTest, ALineSaidSoonAfterAnotherGoesWithItAndAnEmojiTakesTheBubbleAtOnce) {
     Enter("room0");
     auto* user = qobject_cast<StandardPlayer*>(match.Rule().Players()[PoolRuleAI::kUserSeat]);
     const Node* words = user->chatBuble->canContent;
     user->ShowChatData({ChatType::HELLO, ChatKind::CONTENT, 0});
     Wait(2);
     user->ShowChatData({ChatType::HAPPY, ChatKind::CONTENT, 0});
-    Wait(2.5f);  // past the first line's time
+    Wait(0.5f);
     EXPECT_EQ(words->Alpha(), 1);
-    Wait(1);
+    Wait(1);  // past the first line's time
     EXPECT_EQ(words->Alpha(), 0);
+
+    user->ShowChatData({ChatType::HELLO, ChatKind::CONTENT, 0});
+    Wait(1);
+    user->ShowChatData({ChatType::HAPPY, ChatKind::EMOJI, 0});
+    Step();
+    EXPECT_EQ(words->Alpha(), 0);
+    Wait(0.5f);
+    EXPECT_EQ(user->chatBuble->canEmoji->Alpha(), 1);
 }
 
 TEST_F(RoomMatchTest, OnlyTheUsersOwnCombosCountTowardTheirBest) {

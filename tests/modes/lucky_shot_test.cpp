@@ -61,6 +61,7 @@ TEST_F(LuckyShotTest, AMissOffersAnotherShotOnTheBarAlsoAfterAVideoClosedEarly) 
     ASSERT_TRUE(Find<MessageBox>());
     EXPECT_EQ(MessageBox::Instance().txtTitle->Text(),
               LanguageManager::GetString("LUCKYSHOT_TITLEFREE", LanguageCategory::Games));
+    EXPECT_FALSE(Find("anotherShot")) << "the bar offers it once the box has its answer";
     Answer(MessageBox::Instance().txtYes);
     EndVideo(*this, false);
     Wait(1);

@@ -68,6 +68,14 @@ TEST_F(RoomMatchTest, AWinPaysThePotTheBoxAndTheExperienceAndAVideoTheStakeOnceM
     EXPECT_EQ(UserStatistics::Instance().TotalGameWon(), 1);
 }
 
+TEST_F(RoomMatchTest, TheResultNamesTheVipBonusInItsOwnWordsWhateverTheLanguage) {
+    UserVIPData::Instance().AddVP(VIPConfigs::Instance().GetConfigByTier(VIPTier::YELLOW).VPNeed);
+    UserVIPData::Instance().isNeedToShowTierUp = false;
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Germany);
+    PlayRoom(true);
+    EXPECT_TRUE(Shows("VIP BONUS"));
+}
+
 // The trial is the cue's level after the offered copy's, for this match only: the collection is left as it was.
 // Only a watched trial counts towards the missions of trials.
 TEST_F(RoomMatchTest, AWatchedTrialCuePlaysTheNextLevelInThisMatchOnly) {
@@ -166,17 +174,25 @@ TEST_F(RoomMatchTest, EveryLineShownAboveASeatCountsAsChattingWithTheBot) {
     EXPECT_EQ(lines.step, 3);  // the player's line and the bot's answer
 }
 
-TEST_F(RoomMatchTest, ALineSaidAgainShowsItsFullTimeFromWhenItWasSaid) {
+TEST_F(RoomMatchTest, ALineSaidSoonAfterAnotherGoesWithItAndAnEmojiTakesTheBubbleAtOnce) {
     Enter("room0");
     auto* user = qobject_cast<StandardPlayer*>(match.Rule().Players()[PoolRuleAI::kUserSeat]);
     const Node* words = user->chatBuble->canContent;
     user->ShowChatData({ChatType::HELLO, ChatKind::CONTENT, 0});
     Wait(2);
     user->ShowChatData({ChatType::HAPPY, ChatKind::CONTENT, 0});
-    Wait(2.5f);  // past the first line's time
+    Wait(0.5f);
     EXPECT_EQ(words->Alpha(), 1);
-    Wait(1);
+    Wait(1);  // past the first line's time
     EXPECT_EQ(words->Alpha(), 0);
+
+    user->ShowChatData({ChatType::HELLO, ChatKind::CONTENT, 0});
+    Wait(1);
+    user->ShowChatData({ChatType::HAPPY, ChatKind::EMOJI, 0});
+    Step();
+    EXPECT_EQ(words->Alpha(), 0);
+    Wait(0.5f);
+    EXPECT_EQ(user->chatBuble->canEmoji->Alpha(), 1);
 }
 
 TEST_F(RoomMatchTest, OnlyTheUsersOwnCombosCountTowardTheirBest) {
@@ -229,13 +245,13 @@ TEST_F(RoomMatchTest, TheProfileChangesTheNickname) {
     TapEach({"profile", "changeNickname", "nicknameField"});
     Type(" Ada ");
     TapEach({"saveNickname"});
-    EXPECT_EQ(UserInfo::Instance().nickname, "Ada");
-    EXPECT_TRUE(Shows("Ada"));
+    EXPECT_EQ(UserInfo::Instance().nickname, " Ada ") << "the name is kept as typed";
+    EXPECT_TRUE(Shows(" Ada "));
 
     TapEach({"changeNickname", "nicknameField"});
     Type("   ");
     TapEach({"saveNickname"});
-    EXPECT_EQ(UserInfo::Instance().nickname, "Ada") << "blanks are no name";
+    EXPECT_EQ(UserInfo::Instance().nickname, " Ada ") << "blanks are no name";
 }
 
 }  // namespace

@@ -97,8 +97,27 @@ TEST_F(VsFriendTest, OpeningTheMenuDuringTheLastVerdictKeepsTheResult) {
     EXPECT_EQ(match.Rule().GetGameState(), GameState::ENDING);
 }
 
+TEST_F(VsFriendTest, TheMenuSlidesOverATableDarkenedAtOnce) {
+    Tap("menu");
+    auto* menu = Find<GameMenuDialog>();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->Alpha(), 1);
+    EXPECT_GT(menu->panelMenu->LocalPosition().y(), 0) << "it is still sliding in";
+    Wait(0.5f);
+    EXPECT_EQ(menu->panelMenu->LocalPosition().y(), 0);
+
+    Tap("resume");
+    EXPECT_EQ(menu->Alpha(), 1) << "it slides away without fading";
+    EXPECT_GT(menu->panelMenu->LocalPosition().y(), 0);
+}
+
 TEST_F(VsFriendTest, OnlyLeavingClicksAndTheMenuResumesTheMatchWhicheverWayItCloses) {
-    // The cue shop's tab clicks as it opens, as a tab does whenever it is chosen.
+    // The cue shop's tab clicks as it opens, as a tab does whenever it is chosen; the settings' switches click as they
+    // first turn to their settings, so the settings have been open once.
+    GameManager::Instance().OnShowDialog<SettingDialog>();
+    Wait(0.5f);
+    GameManager::Instance().CloseDialog<SettingDialog>();
+    Wait(0.5f);
     for (const char* button : {"resume", "menuSettings", "menuCues"}) {
         TapAndWait("menu");
         const int clicks = TimesPlayed("button_click");

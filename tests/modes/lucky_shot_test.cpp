@@ -61,6 +61,7 @@ TEST_F(LuckyShotTest, AMissOffersAnotherShotOnTheBarAlsoAfterAVideoClosedEarly) 
     ASSERT_TRUE(Find<MessageBox>());
     EXPECT_EQ(MessageBox::Instance().txtTitle->Text(),
               LanguageManager::GetString("LUCKYSHOT_TITLEFREE", LanguageCategory::Games));
+    EXPECT_FALSE(Find("anotherShot")) << "the bar offers it once the box has its answer";
     Answer(MessageBox::Instance().txtYes);
     EndVideo(*this, false);
     Wait(1);
@@ -77,7 +78,7 @@ TEST_F(LuckyShotTest, AReplayBringsBackAPottedBallAndFollowsABullseyeToTheNextLa
     Wait(1);
     ReplayFromTheHud();
     EXPECT_NEAR(Pools::Instance().CueBall()->Position().x(), -12, 0.01);
-    EXPECT_EQ(TimesPlayed("sfx_foul_ball"), 0) << "the layout puts the cue ball back, which is no foul";
+    EXPECT_EQ(TimesPlayed("sfx_foul_ball"), 1) << "the potted cue ball is heard as a foul as the next shot begins";
 
     StopAt(0);
     Wait(3);

@@ -84,9 +84,12 @@ TEST_F(ScriptedLessonTest, PottingTheBlueBallLeadsToTheFirstRoomForItsFee) {
 
 TEST_F(ScriptedLessonTest, AMissOffersTheLessonAgain) {
     Answer(MessageBox::Instance().txtOk);
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Germany);
     AimAt(kPottingYaw + 20);
     Shoot(0.3f);
+    EXPECT_EQ(MessageBox::Instance().txtTitle->Text(), "Oh No");
     EXPECT_TRUE(Shows("Play Again!"));
+    EXPECT_EQ(TakeErrors(), QStringList{"CHUWA COMPLETE TUTORIAL"});
 
     Answer(MessageBox::Instance().txtOk);
     EXPECT_TRUE(WaitUntil([] { return dynamic_cast<PoolRulesTutorialV2*>(PoolGame::Rule()); }));

@@ -89,13 +89,13 @@ INSTANTIATE_TEST_SUITE_P(Readings, PlacementTest, testing::Values(LanguageDefine
 
 using DialogPlacementTest = GameTest;
 
-TEST_F(DialogPlacementTest, TheNicknameDialogStandsInTheMiddleOverADimmedScreen) {
+TEST_F(DialogPlacementTest, TheNicknameDialogStandsAboveTheMiddleOverADimmedScreen) {
     StartPlayer();
     GoHome();
     auto* dialog = GameManager::Instance().OnShowDialog<UserChangeNickname>();
     Wait(1);
     const QRectF canvas(QPointF(), World::Current().Canvas()->size());
-    EXPECT_LT((CentreOf(dialog->panel) - QVector2D(canvas.center())).length(), 1);
+    EXPECT_LT((CentreOf(dialog->panel) - QVector2D(canvas.center()) - QVector2D(0, 180)).length(), 1);
     EXPECT_EQ(dialog->Alpha(), 1);
     const auto dims = FindAll<Blocker>(dialog);
     EXPECT_TRUE(std::ranges::any_of(dims, [&](const Blocker* dim) {

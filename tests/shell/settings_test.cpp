@@ -112,12 +112,25 @@ TEST_F(SettingsTest, SwitchesAndTheLanguageAreKeptAcrossARestart) {
     EXPECT_EQ(UserLanguageData::Instance().Language, LanguageDefine(3));
 }
 
-TEST_F(SettingsTest, OpeningTheSettingsClicksOnlyForTheTap) {
-    // The switches take the saved state without a sound of their own, whichever way it stands.
-    for (const char* name : {"musicSwitch", "vibrationSwitch"}) Tap(name);
+TEST_F(SettingsTest, OpeningTheSettingsClicksForTheTapAndForEachSwitchThatTurnsToItsSetting) {
+    // A new dialog's switches stand off: each that turns on to show its setting applies it again, with a click.
+    Tap("musicSwitch");
+    const int settingsOn = int(SoundManager::Instance().IsSound()) + int(SoundManager::Instance().IsMusic()) +
+                           int(Vibration::IsVibrate()) + int(UserSettingData::Instance().isTapToBall);
+    ASSERT_GT(settingsOn, 0);
+    Restart();
+    LoadGame();
+    GoHome();
+    int clicks = TimesPlayed("button_click");
+    Tap("settings");
+    Wait(0.5f);
+    EXPECT_EQ(TimesPlayed("button_click") - clicks, 1 + settingsOn);
+    EXPECT_FALSE(SoundManager::Instance().IsMusic());
+
+    // Opened again, the switches already show their settings.
     Find<SettingDialog>()->ClickCloseDialog();
     Wait(0.5f);
-    const int clicks = TimesPlayed("button_click");
+    clicks = TimesPlayed("button_click");
     Tap("settings");
     Wait(0.5f);
     EXPECT_EQ(TimesPlayed("button_click") - clicks, 1);

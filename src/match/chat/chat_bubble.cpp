@@ -19,21 +19,23 @@ void ChatBubble::ShowChatData(const ChatItemData& chat) {
             ShowChatContent(line);
     } else if (const Sprite emoji = table.GetChatEmojiObject(chat.type, chat.index); !emoji.isEmpty()) {
         imgEmoji->SetSprite(emoji);
-        Reveal(canEmoji);
+        Reveal(canEmoji, canContent);
     }
 }
 
 void ChatBubble::ShowChatContent(const QString& text) {
     txtContent->SetPlainText(text);
     canContent->setWidth(std::min(txtContent->PreferredWidth() + kTextMargins, kWidestBubble));
-    Reveal(canContent);
+    Reveal(canContent, canEmoji);
 }
 
-void ChatBubble::Reveal(Node* holder) {
-    Tween::Kill(this);
-    canContent->SetAlpha(0);
-    canEmoji->SetAlpha(0);
-    Sequence(this)
+// A chat of the other kind takes the bubble at once. One of the same kind leaves the earlier one's fade-out to come
+// at its time, so a line said soon after another goes with it.
+void ChatBubble::Reveal(Node* holder, Node* other) {
+    Tween::Kill(other);
+    other->SetAlpha(0);
+    holder->SetAlpha(0);
+    Sequence(holder)
         .Append(Tween::Fade(holder, 1, kFadeSeconds))
         .AppendInterval(kShownSeconds)
         .Append(Tween::Fade(holder, 0, kFadeSeconds));

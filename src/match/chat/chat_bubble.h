@@ -20,5 +20,5 @@ public:
     void ShowChatContent(const QString& text);
 
 private:
-    void Reveal(Node* holder);
+    void Reveal(Node* holder, Node* other);
 };

@@ -15,13 +15,13 @@ constexpr float kMenuTravel = 300;
 }  // namespace
 
 void GameMenuDialog::AnimationShow() {
+    // The menu only slides: the table goes dark behind it at once.
+    SetAlpha(1);
     panelMenu->SetLocalPosition({0, kMenuTravel});
-    Tween::Fade(this, 1, transitionTime).From(0);
     Tween::LocalMoveY(panelMenu, 0, transitionTime).Id(this).OnComplete(this, &GameMenuDialog::OnCompleteShow);
 }
 
 void GameMenuDialog::AnimationHide() {
-    Tween::Fade(this, 0, transitionTime);
     Tween::LocalMoveY(panelMenu, kMenuTravel, transitionTime)
         .Id(this)
         .OnComplete(this, &GameMenuDialog::OnCompleteHide);

@@ -107,8 +107,8 @@ void PoolRuleLuckyShoot::ShowPlayGame() {
 }
 
 void PoolRuleLuckyShoot::TurnBegin() {
-    // The layout has placed the cue ball already.
-    isWhiteBallPotted = false;
+    // The layout has placed the cue ball already; a cue ball potted by the last shot is still heard as a foul.
+    if (std::exchange(isWhiteBallPotted, false)) SoundManager::Instance().Play("sfx_foul_ball");
     ballPootedThisRound.clear();
     PoolRule::TurnBegin();
     Hud().ShowButton(false);
@@ -172,23 +172,24 @@ Routine PoolRuleLuckyShoot::OnWaitingReward(std::optional<BoosterCommodity> priz
 }
 
 void PoolRuleLuckyShoot::OfferNewMatch(const QString& title, const QString& placement) {
-    // Shown now, so that it is there after a "no" and after an unfinished video alike.
-    Hud().ShowButtonPlay();
-    OfferShotForVideo(title, placement, {&JoinGameHelper::Instance(), &JoinGameHelper::JoinLuckyShot});
+    // A video cut short leaves the bar's offer too, as a "no" does, or the player could only leave.
+    OfferShotForVideo(title, placement, {&JoinGameHelper::Instance(), &JoinGameHelper::JoinLuckyShot},
+                      {&Hud(), &TopMenuLuckyShoot::ShowButtonPlay});
 }
 
-void PoolRuleLuckyShoot::OfferShotForVideo(const QString& title, const QString& placement, Callback<> renewed) {
-    const auto onVideoEnded = [renewed](bool watched) {
-        if (!watched) return;
+void PoolRuleLuckyShoot::OfferShotForVideo(const QString& title, const QString& placement, Callback<> renewed,
+                                           Callback<> declined) {
+    const auto onVideoEnded = [renewed, declined](bool watched) {
+        if (!watched) return declined();
         UserLuckyShot::Instance().WatchVideo();
         renewed();
     };
-    const auto watch = [this, placement, onVideoEnded] {
-        AdsManager::Instance().ShowVideoReward(placement, {this, onVideoEnded});
+    const auto watch = [this, placement, onVideoEnded, declined] {
+        AdsManager::Instance().ShowVideoReward(placement, {this, onVideoEnded}, declined);
     };
     MessageBox::Instance()
         .ShowMessageBox(title, LanguageManager::GetString("LUCKYSHOT_FREE_DES", LanguageCategory::Games))
-        .SetEvent({this, watch}, {})
+        .SetEvent({this, watch}, declined)
         .SetButtonYes(LanguageManager::GetString("TITLE_WATCH", LanguageCategory::Commons));
 }
 

@@ -22,8 +22,10 @@ public:
 
     /// Opens the dialog from which a shot begins.
     void ShowPlayGame();
-    /// Asks whether to watch a video for another shot; `renewed` runs once it has been earned.
-    void OfferShotForVideo(const QString& title, const QString& placement, Callback<> renewed);
+    /// Asks whether to watch a video for another shot; `renewed` runs once it has been earned, `declined` after a "no"
+    /// or a video cut short.
+    void OfferShotForVideo(const QString& title, const QString& placement, Callback<> renewed,
+                           Callback<> declined = {});
 
 protected:
     void StartGame() override;

@@ -82,9 +82,7 @@ void WinGameDialog::AddWinnings() {
     user.AddBoosterGet({BoosterType::COIN, betAmount}, tfAddBoosterPanel);
     const qint64 bonus =
         GameUtils::RoundUpValue(qint64((UserVIPData::Instance().Multiple_WinGame() - 1) * float(betAmount)), 2);
-    if (bonus > 0)
-        user.AddBoosterGet({BoosterType::COIN, bonus}, tfAddBoosterPanel,
-                           LanguageManager::GetString("RESULT_VIP_BONUS", LanguageCategory::Games));
+    if (bonus > 0) user.AddBoosterGet({BoosterType::COIN, bonus}, tfAddBoosterPanel, "VIP BONUS");
     const GameRoomConfig* room = JoinGameHelper::Instance().GameConfig();
     if (room && room->box.type != BoosterType::NONE) user.AddBoosterGet(room->box, tfAddBoosterPanel);
 }
@@ -97,8 +95,7 @@ void WinGameDialog::AddExperience() {
     if (!level.notGetLVUpGift || level.popUpShowTime != 0) return;
     user.AddBoosterGet(1, "LV", tfAddBoosterPanel);
     for (const BoosterCommodity& gift : CommonLevel::Instance().getLevelConfigByLevel(level.currentLevel).listGift) {
-        user.AddBoosterGet(gift, tfAddBoosterPanel,
-                           LanguageManager::GetString("RESULT_LEVEL_UP_BONUS", LanguageCategory::Games));
+        user.AddBoosterGet(gift, tfAddBoosterPanel, "LV UP BONUS");
     }
     user.AddBoosterGet({BoosterType::VIP_POINTS, VIPConfigs::VPAddWhenTierUp}, tfAddBoosterPanel);
     ++level.popUpShowTime;

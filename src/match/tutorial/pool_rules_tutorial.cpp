@@ -107,9 +107,9 @@ Routine PoolRulesTutorial::CheckResultAndChangeTurn(float time) {
     co_await Seconds(time);
     SetState(GlobalState::GAMEOVER);
     if (isPottedBall_) co_return;
+    Log::Error("CHUWA COMPLETE TUTORIAL");
     MessageBox::Instance()
-        .ShowMessageBox(LanguageManager::GetString("TUTORIAL_RETRY_TITLE", LanguageCategory::Tutorial),
-                        LanguageManager::GetString("TUTORIAL_RETRY_DES", LanguageCategory::Tutorial))
+        .ShowMessageBox("Oh No", "Play Again!")
         .SetEvent({&JoinGameHelper::Instance(), &JoinGameHelper::JoinTutorial})
         .SetButtonOk(CommonText("TITLE_PLAYNOW"));
 }

@@ -5,8 +5,9 @@
 
 namespace {
 
-// It comes to rest in the middle of the screen, as every dialog does, and waits above it out of sight.
-constexpr float kShownY = 0;
+// It comes to rest above the middle of the screen, clear of a keyboard that comes up for its field, and waits above
+// it out of sight.
+constexpr float kShownY = 180;
 constexpr float kHiddenY = 500;
 
 }  // namespace
@@ -18,8 +19,8 @@ void UserChangeNickname::OnShow(Callback<> callback) {
 }
 
 void UserChangeNickname::ClickChangenNickname() {
-    // Blanks alone would leave the player without a name to show.
-    if (const QString nickname = inputNickname->Text().trimmed(); !nickname.isEmpty())
+    // The name is kept as typed; blanks alone would leave the player without a name to show.
+    if (const QString nickname = inputNickname->Text(); !nickname.trimmed().isEmpty())
         UserProfile::Instance().ChangeNickname(nickname);
     ClickCloseDialog();
 }

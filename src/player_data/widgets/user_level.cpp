@@ -18,6 +18,8 @@ void UserLevel::ShowLevel(int level, float progress) {
     levelText->SetText(QString::number(level).rightJustified(2, '0'));
     Tween::Kill(this);
     const float target = std::clamp(progress, kLeastFill, 1.0f);
+    // A card that code fills shows its player's level as it opens; the player's own bar moves to each change.
+    if (!followsProfile) return SetFill(target);
     Tween::Value(this, imgLevelBar->FillAmount(), target, kFillSeconds, [this](float fill) { SetFill(fill); });
 }
 

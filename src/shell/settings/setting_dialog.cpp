@@ -65,10 +65,11 @@ void SettingDialog::Awake() {
 
 void SettingDialog::OnShow(Callback<> callback) {
     BaseDialog::OnShow(std::move(callback));
-    toggleSound->SetOnWithoutNotify(SoundManager::Instance().IsSound());
-    toggleMusic->SetOnWithoutNotify(SoundManager::Instance().IsMusic());
-    toggleVibrate->SetOnWithoutNotify(Vibration::IsVibrate());
-    toggleClickToAim->SetOnWithoutNotify(UserSettingData::Instance().isTapToBall);
+    // A switch that has to turn to show its setting runs its handler: the setting is applied again, with its click.
+    toggleSound->SetOn(SoundManager::Instance().IsSound());
+    toggleMusic->SetOn(SoundManager::Instance().IsMusic());
+    toggleVibrate->SetOn(Vibration::IsVibrate());
+    toggleClickToAim->SetOn(UserSettingData::Instance().isTapToBall);
     int language = 0;
     for (Toggle* toggle : langToggle->Children<Toggle>())
         toggle->SetOnWithoutNotify(language++ == int(UserLanguageData::Instance().Language));

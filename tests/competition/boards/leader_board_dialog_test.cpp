@@ -7,7 +7,9 @@
 #include "platform/device/device.h"
 #include "platform/engine/text.h"
 #include "player_data/cards/user_info_ingame_dialog.h"
+#include "player_data/level/user_level_data.h"
 #include "player_data/record/user_info.h"
+#include "player_data/widgets/user_level.h"
 #include "progression/daily_reward/daily_reward_dialog.h"
 #include "shell/core/game_manager.h"
 #include "shell/home/game_analytics_manager.h"
@@ -142,11 +144,17 @@ TEST_F(BoardsDialogTest, AnAnswerToAnEarlierOpeningIsDiscarded) {
 
 TEST_F(BoardsDialogTest, ARowOpensItsPlayersProfile) {
     Open();
-    server.Reply("users/101", R"({"success":true,"data":{"id":101,"nickname":"Marta"}})");
+    server.Reply(
+        "users/101",
+        R"({"success":true,"data":{"id":101,"nickname":"Marta","level":{"currentLevel":5,"currentExp":400}}})");
     Tap(List().content->Children().front());
     ASSERT_TRUE(WaitForNetwork([this] { return Find<UserInfoIngameDialog>() != nullptr; }));
-    EXPECT_EQ(Find<UserInfoIngameDialog>()->playerName->Text(), "Marta");
+    const auto* card = Find<UserInfoIngameDialog>();
+    EXPECT_EQ(card->playerName->Text(), "Marta");
     EXPECT_FALSE(dialog->gLoadingPanel->IsActive());
+    const float progress = UserLevelData(5, 400).CurrentPercent();
+    ASSERT_GT(progress, 0.1f);
+    EXPECT_FLOAT_EQ(card->lvl->imgLevelBar->FillAmount(), std::min(progress, 1.0f)) << "the bar stands at once";
 }
 
 TEST_F(BoardsDialogTest, ASilentServerLeavesNoSpinner) {

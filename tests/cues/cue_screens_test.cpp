@@ -273,6 +273,39 @@ TEST_F(CueShopTest, AnUpgradeDropsEachCellJustPastItsBarsFillInARightToLeftLangu
     EXPECT_LT(worstMiss, cellWidth / 4) << "a cell falls away from the end of the fill";
 }
 
+TEST_F(CueShopTest, ABarRisingBySeveralCellsDropsOneFromItsPresentEndToItsNewOneWithASoundEach) {
+    StartPlayer({.coins = 250'000});
+    CueManager::Instance().WinCue("tidal_wave");
+    CueManager::Instance().AddCard("tidal_wave", 40);
+    GoHome();
+    TapEach({"cues", "cueTab4", "upgrade"});
+    Wait(8);
+    BatteryChanger& power = *Find<UpgradeShow>()->batteries[0];
+    power.Init(3);
+    const int pellets = TimesPlayed("sfx_victoryBoxes_statPellet");
+    power.FillTo(6, 0);
+
+    const QRectF bar = power.img->mapRectToScene(power.img->boundingRect());
+    std::map<const Node*, std::pair<float, float>> drops;  // each cell's first sight: the time, and where along the bar
+    for (float t = 0; t < 2; t += kFrame) {
+        for (const Node* cell : power.Cells()) {
+            if (cell->IsActive() && cell->Alpha() > 0 && !drops.contains(cell))
+                drops[cell] = {t, float((CentreOf(cell).x() - bar.left()) / bar.width())};
+        }
+        Step();
+    }
+    std::vector<std::pair<float, float>> seen;
+    for (const auto& [cell, drop] : drops) seen.push_back(drop);
+    std::ranges::sort(seen);
+    ASSERT_EQ(seen.size(), 4) << "cells 3, 4, 5 and 6 fall";
+    for (int cell = 0; cell < 4; ++cell) {
+        EXPECT_NEAR(seen[cell].first, 0.3f * float(cell), 0.05f) << cell;
+        EXPECT_NEAR(seen[cell].second, 0.25f + 0.1f * float(cell), 0.01f) << "the middle of cell " << 3 + cell;
+    }
+    EXPECT_EQ(TimesPlayed("sfx_victoryBoxes_statPellet") - pellets, 4);
+    EXPECT_FLOAT_EQ(power.img->FillAmount(), 0.6f);
+}
+
 TEST_F(CueShopTest, ACueIsBoughtForItsPrice) {
     constexpr qint64 kPurse = 50'000'000;
     StartPlayer({.coins = kPurse});

@@ -306,6 +306,25 @@ TEST_F(CueShopTest, ABarRisingBySeveralCellsDropsOneFromItsPresentEndToItsNewOne
     EXPECT_FLOAT_EQ(power.img->FillAmount(), 0.6f);
 }
 
+TEST_F(CueShopTest, AnEventCueUpgradesOnAStandardCardAndItsButtonTurnsFromUseToUsing) {
+    StartPlayer({.coins = 2'000'000});
+    CueManager::Instance().WinCue("challenger");
+    CueManager::Instance().AddCard("challenger", 40);
+    GoHome();
+    TapEach({"cues", "cueTab4", "upgrade"});
+    Wait(1);
+    const UpgradeCueDialog* dialog = Find<UpgradeCueDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->show->cardCue->Background(), "Art/Cards/standard");
+    EXPECT_EQ(dialog->txtUse->Text(), "Use");
+
+    Wait(7);
+    TapEach({"useCue"});
+    EXPECT_EQ(CueManager::Instance().CurrentCueId(), "challenger");
+    EXPECT_EQ(dialog->txtUse->Text(), "Using");
+    EXPECT_FALSE(dialog->btnUse->Interactable());
+}
+
 TEST_F(CueShopTest, ACueIsBoughtForItsPrice) {
     constexpr qint64 kPurse = 50'000'000;
     StartPlayer({.coins = kPurse});

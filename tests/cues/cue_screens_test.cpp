@@ -14,6 +14,7 @@
 #include "match/players/pool_player.h"
 #include "match/players/pool_player_model.h"
 #include "match/rules/pool_rule.h"
+#include "player_data/cards/user_info_dialog.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_datas.h"
@@ -323,6 +324,19 @@ TEST_F(CueShopTest, AnEventCueUpgradesOnAStandardCardAndItsButtonTurnsFromUseToU
     EXPECT_EQ(CueManager::Instance().CurrentCueId(), "challenger");
     EXPECT_EQ(dialog->txtUse->Text(), "Using");
     EXPECT_FALSE(dialog->btnUse->Interactable());
+}
+
+TEST_F(CueShopTest, TheProfilesCueRibbonIsAsLongAsTheNameHasLetters) {
+    StartPlayer({});
+    CueManager::Instance().WinCue("maple_leaf");
+    CueManager::Instance().ChangeCue(*CueManager::Instance().GetDataById("maple_leaf"));
+    GoHome();
+    TapEach({"profile"});
+    Wait(1);
+    const UserInfoDialog* profile = Find<UserInfoDialog>();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->cueStat->txtCueName->Text(), "Maple Leaf");
+    EXPECT_EQ(profile->cueStat->imgBgName->width(), 80 + 13 * 10);
 }
 
 TEST_F(CueShopTest, ACueIsBoughtForItsPrice) {

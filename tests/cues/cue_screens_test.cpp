@@ -307,6 +307,22 @@ TEST_F(CueShopTest, ABarRisingBySeveralCellsDropsOneFromItsPresentEndToItsNewOne
     EXPECT_FLOAT_EQ(power.img->FillAmount(), 0.6f);
 }
 
+TEST_F(CueShopTest, AnUpgradeClosedAsSoonAsItMayBeStopsItsShow) {
+    StartPlayer({.coins = 250'000});
+    CueManager::Instance().WinCue("tidal_wave");
+    CueManager::Instance().AddCard("tidal_wave", 40);
+    GoHome();
+    TapEach({"cues", "cueTab4", "upgrade"});
+    const UpgradeCueDialog* dialog = Find<UpgradeCueDialog>();
+    ASSERT_TRUE(WaitUntil([dialog] { return dialog->btnClose->Interactable(); }, 8));
+    Tap(dialog->btnClose);
+    Wait(0.3f);
+    ASSERT_FALSE(dialog->IsActive());
+    EXPECT_FALSE(Tween::IsTweening(dialog->show));
+    for (const BatteryChanger* battery : dialog->show->batteries) EXPECT_FALSE(Tween::IsTweening(battery));
+    EXPECT_EQ(dialog->show->imgFillUp->FillAmount(), 1);
+}
+
 TEST_F(CueShopTest, AnEventCueUpgradesOnAStandardCardAndItsButtonTurnsFromUseToUsing) {
     StartPlayer({.coins = 2'000'000});
     CueManager::Instance().WinCue("challenger");

@@ -47,3 +47,8 @@ void UpgradeCueDialog::OnCompleteShow() {
     Tween::Kill(btnClose);
     Sequence(btnClose).AppendInterval(UpgradeShow::kLength).AppendCallback([this] { btnClose->SetInteractable(true); });
 }
+
+void UpgradeCueDialog::OnCompleteHide() {
+    BaseDialog::OnCompleteHide();
+    show->Settle();
+}

@@ -93,16 +93,21 @@ Particles* BatteryChanger::TakeBang() {
 }
 
 void BatteryChanger::OnDisable() {
+    Tween::Kill(this);
     for (Node* falling : cells_) falling->SetActive(false);
     for (Particles* burst : bangs_) burst->SetActive(false);
 }
 
 void UpgradeShow::Prepare(int level, const Cells& cells) {
-    Tween::Kill(this, true);
-    imgFillUp->SetFillAmount(1);
+    Settle();
     imgArrowUp->SetAlpha(1);
     txtLevel->SetText(Format(LanguageManager::GetString("CUE_LEVEL", LanguageCategory::Feature), level));
     for (int stat = 0; stat < batteries.size(); ++stat) batteries[stat]->Init(cells[stat]);
+}
+
+void UpgradeShow::Settle() {
+    Tween::Kill(this, true);
+    imgFillUp->SetFillAmount(1);
 }
 
 void UpgradeShow::Play(int newLevel, const Cells& cells) {

@@ -70,6 +70,8 @@ public:
     void Prepare(int level, const Cells& cells);
     /// The pieces drain into the card, and the arrow fades as the card jumps.
     void Play(int newLevel, const Cells& cells);
+    /// Ends a show at once, as it would have ended, with the pieces full again for the next.
+    void Settle();
     /// The show from the light on the pieces to the grown bars; the pieces and the arrow are left to the caller.
     Sequence Celebrate(int newLevel, const Cells& cells);
 

@@ -182,7 +182,17 @@ TEST_F(BoxResultTest, AVideoCutShortKeepsTheCardOfferedForAnotherTry) {
     EXPECT_EQ(HeldOf(item), before + (item.booster == BoosterType::CUE ? 1 : item.amount));
 }
 
-using CueShopTest = GameTest;
+class CueShopTest : public GameTest {
+protected:
+    /// Upgrades the cue `id` from the player's own tab.
+    void OpenUpgrade(const char* id, qint64 coins = 250'000) {
+        StartPlayer({.coins = coins});
+        CueManager::Instance().WinCue(id);
+        CueManager::Instance().AddCard(id, 40);
+        GoHome();
+        TapEach({"cues", "cueTab4", "upgrade"});
+    }
+};
 
 TEST_F(CueShopTest, AnUpgradedCueIsPaidForAndPlaysTheNextMatch) {
     constexpr qint64 kPurse = 250'000;
@@ -275,11 +285,7 @@ TEST_F(CueShopTest, AnUpgradeDropsEachCellJustPastItsBarsFillInARightToLeftLangu
 }
 
 TEST_F(CueShopTest, ABarRisingBySeveralCellsDropsOneFromItsPresentEndToItsNewOneWithASoundEach) {
-    StartPlayer({.coins = 250'000});
-    CueManager::Instance().WinCue("tidal_wave");
-    CueManager::Instance().AddCard("tidal_wave", 40);
-    GoHome();
-    TapEach({"cues", "cueTab4", "upgrade"});
+    OpenUpgrade("tidal_wave");
     Wait(8);
     BatteryChanger& power = *Find<UpgradeShow>()->batteries[0];
     power.Init(3);
@@ -308,11 +314,7 @@ TEST_F(CueShopTest, ABarRisingBySeveralCellsDropsOneFromItsPresentEndToItsNewOne
 }
 
 TEST_F(CueShopTest, AnUpgradeClosedAsSoonAsItMayBeStopsItsShow) {
-    StartPlayer({.coins = 250'000});
-    CueManager::Instance().WinCue("tidal_wave");
-    CueManager::Instance().AddCard("tidal_wave", 40);
-    GoHome();
-    TapEach({"cues", "cueTab4", "upgrade"});
+    OpenUpgrade("tidal_wave");
     const UpgradeCueDialog* dialog = Find<UpgradeCueDialog>();
     ASSERT_TRUE(WaitUntil([dialog] { return dialog->btnClose->Interactable(); }, 8));
     Tap(dialog->btnClose);
@@ -324,11 +326,7 @@ TEST_F(CueShopTest, AnUpgradeClosedAsSoonAsItMayBeStopsItsShow) {
 }
 
 TEST_F(CueShopTest, AnEventCueUpgradesOnAStandardCardAndItsButtonTurnsFromUseToUsing) {
-    StartPlayer({.coins = 2'000'000});
-    CueManager::Instance().WinCue("challenger");
-    CueManager::Instance().AddCard("challenger", 40);
-    GoHome();
-    TapEach({"cues", "cueTab4", "upgrade"});
+    OpenUpgrade("challenger", 2'000'000);
     Wait(1);
     const UpgradeCueDialog* dialog = Find<UpgradeCueDialog>();
     ASSERT_TRUE(dialog);

@@ -353,6 +353,18 @@ TEST_F(CueShopTest, TheProfilesCueRibbonIsAsLongAsTheNameHasLetters) {
     EXPECT_EQ(profile->cueStat->imgBgName->width(), 80 + 13 * 10);
 }
 
+TEST_F(CueShopTest, TheProfileRefusesToShowAPlayingCueThatIsNotUnlocked) {
+    StartFromSave(R"({"userDatas": {"cueDatas": {"currentCueId": "tidal_wave", "listsCue": [
+        {"kind": 1, "datas": [{"id": "tidal_wave", "level": 0, "cards": 0, "kind": 1}]},
+        {"kind": 2, "datas": [{"id": "default", "level": 1, "cards": 0, "kind": 2}]},
+        {"kind": 4, "datas": []}]}}})");
+    GoHome();
+    TapEach({"profile"});
+    Wait(1);
+    ExpectError("CueStatUIUserInfo ParseData cueData CHEAT? -id tidal_wave -unlocked: NotUnlocked");
+    EXPECT_NE(Find<UserInfoDialog>()->cueStat->txtCueName->Text(), "Tidal Wave");
+}
+
 TEST_F(CueShopTest, ACueIsBoughtForItsPrice) {
     constexpr qint64 kPurse = 50'000'000;
     StartPlayer({.coins = kPurse});

@@ -1,11 +1,13 @@
 import QtQuick
 import Billiards
 
-// A cue on its plate. The statistics lie under it, or with `statsBeside` after it in the reading direction.
+// A cue on its plate. The statistics lie under it, or with `statsBeside` after it in the reading direction. With
+// `ribbonByLetters`, as on a player's profile, the name's ribbon is as long as the name has letters.
 CueStatUI {
     id: root
 
     property bool statsBeside: false
+    property bool ribbonByLetters: false
 
     txtCueName: name
     imgCue: cue
@@ -29,7 +31,7 @@ CueStatUI {
             anchors.left: parent.left
             anchors.leftMargin: 12
             y: 10
-            width: Math.max(150, name.implicitWidth + 50)
+            width: root.ribbonByLetters ? 80 + 13 * name.text.length : Math.max(150, name.implicitWidth + 50)
             height: 36
             fit: Picture.Stretch
         }

@@ -178,6 +178,27 @@ TEST_F(TournamentTest, ACancelledSearchOrAFeeThatCannotBePaidStartsNothing) {
     EXPECT_EQ(UserStatistics::Instance().TournamentPlayed(), 0);
 }
 
+TEST_F(TournamentTest, TheSearchIsCancelledInSilenceAndTheBracketIsTitledForTheTournamentNotItsRoom) {
+    TapCard();
+    Wait(0.5f);
+    const int clicks = TimesPlayed("button_click");
+    Tap("cancelTour");
+    Wait(1);
+    EXPECT_EQ(TimesPlayed("button_click"), clicks);
+    EXPECT_FALSE(Find<FindTourDialog>());
+
+    TapCard();
+    ASSERT_TRUE(WaitUntil([this] { return Find<TournamentBracketDialogV2>(); }, 6));
+    Wait(0.5f);
+    const auto bracketShows = [this](const QString& text) {
+        return std::ranges::any_of(FindAll<Label>(Find<TournamentBracketDialogV2>()), [&](const Label* label) {
+            return label->IsActive() && label->Text().contains(text);
+        });
+    };
+    EXPECT_TRUE(bracketShows("Round Quater Final"));
+    EXPECT_FALSE(bracketShows(Room().DisplayName()));
+}
+
 TEST_F(TournamentByPointerTest, TheLiteRunCostsAndPaysNothing) {
     TournamentManagerV2::Instance().JoinTourLite(GameUtils::GetMainPlayer());
     ASSERT_TRUE(WinRounds(kTourRounds));

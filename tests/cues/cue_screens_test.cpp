@@ -14,6 +14,7 @@
 #include "match/players/pool_player.h"
 #include "match/players/pool_player_model.h"
 #include "match/rules/pool_rule.h"
+#include "player_data/cards/user_info_dialog.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_datas.h"
@@ -181,7 +182,17 @@ TEST_F(BoxResultTest, AVideoCutShortKeepsTheCardOfferedForAnotherTry) {
     EXPECT_EQ(HeldOf(item), before + (item.booster == BoosterType::CUE ? 1 : item.amount));
 }
 
-using CueShopTest = GameTest;
+class CueShopTest : public GameTest {
+protected:
+    /// Upgrades the cue `id` from the player's own tab.
+    void OpenUpgrade(const char* id, qint64 coins = 250'000) {
+        StartPlayer({.coins = coins});
+        CueManager::Instance().WinCue(id);
+        CueManager::Instance().AddCard(id, 40);
+        GoHome();
+        TapEach({"cues", "cueTab4", "upgrade"});
+    }
+};
 
 TEST_F(CueShopTest, AnUpgradedCueIsPaidForAndPlaysTheNextMatch) {
     constexpr qint64 kPurse = 250'000;
@@ -271,6 +282,87 @@ TEST_F(CueShopTest, AnUpgradeDropsEachCellJustPastItsBarsFillInARightToLeftLangu
     }
     ASSERT_GT(drops, 0) << "no cell fell";
     EXPECT_LT(worstMiss, cellWidth / 4) << "a cell falls away from the end of the fill";
+}
+
+TEST_F(CueShopTest, ABarRisingBySeveralCellsDropsOneFromItsPresentEndToItsNewOneWithASoundEach) {
+    OpenUpgrade("tidal_wave");
+    Wait(8);
+    BatteryChanger& power = *Find<UpgradeShow>()->batteries[0];
+    power.Init(3);
+    const int pellets = TimesPlayed("sfx_victoryBoxes_statPellet");
+    power.FillTo(6, 0);
+
+    const QRectF bar = power.img->mapRectToScene(power.img->boundingRect());
+    std::map<const Node*, std::pair<float, float>> drops;  // each cell's first sight: the time, and where along the bar
+    for (float t = 0; t < 2; t += kFrame) {
+        for (const Node* cell : power.Cells()) {
+            if (cell->IsActive() && cell->Alpha() > 0 && !drops.contains(cell))
+                drops[cell] = {t, float((CentreOf(cell).x() - bar.left()) / bar.width())};
+        }
+        Step();
+    }
+    std::vector<std::pair<float, float>> seen;
+    for (const auto& [cell, drop] : drops) seen.push_back(drop);
+    std::ranges::sort(seen);
+    ASSERT_EQ(seen.size(), 4) << "cells 3, 4, 5 and 6 fall";
+    for (int cell = 0; cell < 4; ++cell) {
+        EXPECT_NEAR(seen[cell].first, 0.3f * float(cell), 0.05f) << cell;
+        EXPECT_NEAR(seen[cell].second, 0.25f + 0.1f * float(cell), 0.01f) << "the middle of cell " << 3 + cell;
+    }
+    EXPECT_EQ(TimesPlayed("sfx_victoryBoxes_statPellet") - pellets, 4);
+    EXPECT_FLOAT_EQ(power.img->FillAmount(), 0.6f);
+}
+
+TEST_F(CueShopTest, AnUpgradeClosedAsSoonAsItMayBeStopsItsShow) {
+    OpenUpgrade("tidal_wave");
+    const UpgradeCueDialog* dialog = Find<UpgradeCueDialog>();
+    ASSERT_TRUE(WaitUntil([dialog] { return dialog->btnClose->Interactable(); }, 8));
+    Tap(dialog->btnClose);
+    Wait(0.3f);
+    ASSERT_FALSE(dialog->IsActive());
+    EXPECT_FALSE(Tween::IsTweening(dialog->show));
+    for (const BatteryChanger* battery : dialog->show->batteries) EXPECT_FALSE(Tween::IsTweening(battery));
+    EXPECT_EQ(dialog->show->imgFillUp->FillAmount(), 1);
+}
+
+TEST_F(CueShopTest, AnEventCueUpgradesOnAStandardCardAndItsButtonTurnsFromUseToUsing) {
+    OpenUpgrade("challenger", 2'000'000);
+    Wait(1);
+    const UpgradeCueDialog* dialog = Find<UpgradeCueDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->show->cardCue->Background(), "Art/Cards/standard");
+    EXPECT_EQ(dialog->txtUse->Text(), "Use");
+
+    Wait(7);
+    TapEach({"useCue"});
+    EXPECT_EQ(CueManager::Instance().CurrentCueId(), "challenger");
+    EXPECT_EQ(dialog->txtUse->Text(), "Using");
+    EXPECT_FALSE(dialog->btnUse->Interactable());
+}
+
+TEST_F(CueShopTest, TheProfilesCueRibbonIsAsLongAsTheNameHasLetters) {
+    StartPlayer({});
+    CueManager::Instance().WinCue("maple_leaf");
+    CueManager::Instance().ChangeCue(*CueManager::Instance().GetDataById("maple_leaf"));
+    GoHome();
+    TapEach({"profile"});
+    Wait(1);
+    const UserInfoDialog* profile = Find<UserInfoDialog>();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->cueStat->txtCueName->Text(), "Maple Leaf");
+    EXPECT_EQ(profile->cueStat->imgBgName->width(), 80 + 13 * 10);
+}
+
+TEST_F(CueShopTest, TheProfileRefusesToShowAPlayingCueThatIsNotUnlocked) {
+    StartFromSave(R"({"userDatas": {"cueDatas": {"currentCueId": "tidal_wave", "listsCue": [
+        {"kind": 1, "datas": [{"id": "tidal_wave", "level": 0, "cards": 0, "kind": 1}]},
+        {"kind": 2, "datas": [{"id": "default", "level": 1, "cards": 0, "kind": 2}]},
+        {"kind": 4, "datas": []}]}}})");
+    GoHome();
+    TapEach({"profile"});
+    Wait(1);
+    ExpectError("CueStatUIUserInfo ParseData cueData CHEAT? -id tidal_wave -unlocked: NotUnlocked");
+    EXPECT_NE(Find<UserInfoDialog>()->cueStat->txtCueName->Text(), "Tidal Wave");
 }
 
 TEST_F(CueShopTest, ACueIsBoughtForItsPrice) {

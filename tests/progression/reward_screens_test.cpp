@@ -228,6 +228,32 @@ TEST_F(RewardScreensTest, AfterItsPrizeTheWheelCalmsThenShakesThenInvitesTheNext
     EXPECT_EQ(dialog->canSpinNow->Alpha(), 1);
 }
 
+TEST_F(RewardScreensTest, AfterItsPrizeTheWheelShowsTheNextSpinsSlotsAllAtOnceAndThenBouncesThemOneByOne) {
+    Open({"miniGamesTab", "wheel", "spin"});
+    ASSERT_TRUE(WaitForButton("collect"));
+    auto* dialog = Find<WheelDialog>();
+    const std::vector<WheelItem*> prizes = FindAll<WheelItem>(dialog->circle);
+    const std::vector<WheelItem*> multipliers = FindAll<WheelItem>(dialog->xCircle);
+    const int finds = TimesPlayed("find");
+    Tap("collect");
+
+    // Half a second after the prize, the next kind of spin is shown on every position, before any has bounced.
+    Wait(0.55f);
+    const UserWheelLucky::Slots prizesNext = UserWheelLucky::Instance().GetSpinConfig();
+    const UserWheelLucky::Slots multipliersNext = UserWheelLucky::Instance().DisplayWheelList(WheelSpinType::ADS);
+    ASSERT_EQ(prizes.size(), prizesNext.size());
+    for (size_t slot = 0; slot < prizes.size(); ++slot) {
+        EXPECT_EQ(prizes[slot]->Slot().Prize().type, prizesNext[slot].Prize().type) << slot;
+        EXPECT_EQ(prizes[slot]->Slot().Prize().value, prizesNext[slot].Prize().value) << slot;
+        EXPECT_EQ(multipliers[slot]->Slot().amountPack, multipliersNext[slot].amountPack) << slot;
+    }
+    EXPECT_EQ(TimesPlayed("find"), finds);
+
+    Wait(2.5f);
+    EXPECT_EQ(TimesPlayed("find"), finds + int(prizes.size() + multipliers.size()));
+    for (const WheelItem* slot : prizes) EXPECT_FLOAT_EQ(slot->booster->LocalScale().y(), 1);
+}
+
 TEST_F(RewardScreensTest, QuittingInMidSpinPaysAndCountsIt) {
     const qint64 boxes = Held(BoosterType::BOX_NOMAL);
     Open({"miniGamesTab", "wheel", "spin"});

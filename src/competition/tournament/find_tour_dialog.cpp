@@ -34,6 +34,11 @@ void FindTourDialog::Process(float time, Callback<> callback) {
     search.OnComplete(std::move(callback));
 }
 
+void FindTourDialog::CancelTour() {
+    Clear();
+    OnCloseDialog();
+}
+
 void FindTourDialog::Clear() {
     Tween::Kill(this);
     for (Node* lamp : std::as_const(lightProcess)) lamp->SetAlpha(0);

@@ -15,7 +15,8 @@ public:
 
     void OnShow(Callback<> callback) override;
     void OnHide() override;
-    Q_INVOKABLE void CancelTour() { ClickCloseDialog(); }
+    /// Stops the search, in silence; the tournament then never starts.
+    Q_INVOKABLE void CancelTour();
 
 private:
     void Process(float time, Callback<> callback);

@@ -23,7 +23,6 @@ void TournamentBracketDialogV2::ParseData(TournamentBracket& bracket, const Tour
     for (auto round = TourPairFraction::QUATER_FINAL; round != TourPairFraction::NONE; round = RoundAfter(round)) {
         for (TournamentMatchModelV2& match : bracket.Round(round)) Cells(round)[match.index]->ParseData(match, config);
     }
-    if (!config.name.isEmpty()) txtRoom->SetText(config.DisplayName());
     txtConclusion->SetText(LanguageManager::GetString(kRoundHeadlines[int(playerFraction)], LanguageCategory::Games));
     txtPrizePool->SetText(GameUtils::FormatMoney(config.GetTotalPrize()));
 

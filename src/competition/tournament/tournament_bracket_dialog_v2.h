@@ -11,7 +11,6 @@ class TournamentBracketDialogV2 : public BaseDialog {
     QML_ELEMENT
 public:
     static constexpr auto kPath = "GUI/Dialogs/TournamentBracketDialog/TournamentBracketDialogV2";
-    WIRED(Label, txtRoom)
     WIRED(Label, txtConclusion)
     WIRED(Label, txtPrizePool)
     WIRED_LIST(TournamentMatchItemV2, quaterItems)

@@ -15,12 +15,19 @@ UpgradeShow::Cells CellsAt(const CueData& cue, int level) {
     return cells;
 }
 
+/// The dialog has a card for each tier that the shop sells; a cue of any other shows on a standard one.
+Sprite CardOf(CueTier tier) {
+    const bool sold = tier == CueTier::Country || tier == CueTier::Rare || tier == CueTier::Legendary;
+    return UICardCue::CardOf(sold ? tier : CueTier::Standard);
+}
+
 }  // namespace
 
 void UpgradeCueDialog::OnShow(Callback<> callback) {
     BaseDialog::OnShow(std::move(callback));
     if (!data) return OnCloseDialog();
     show->cardCue->ShowCue(*data->config);
+    show->cardCue->SetBackground(CardOf(data->config->tier));
     show->Prepare(data->level - 1, CellsAt(*data, data->level - 1));
     txtName->SetText(data->config->DisplayName());
     ShowUseState(*data, btnUse, txtUse);
@@ -39,4 +46,9 @@ void UpgradeCueDialog::OnCompleteShow() {
     btnClose->SetInteractable(false);
     Tween::Kill(btnClose);
     Sequence(btnClose).AppendInterval(UpgradeShow::kLength).AppendCallback([this] { btnClose->SetInteractable(true); });
+}
+
+void UpgradeCueDialog::OnCompleteHide() {
+    BaseDialog::OnCompleteHide();
+    show->Settle();
 }

@@ -24,4 +24,5 @@ public:
 
 protected:
     void OnCompleteShow() override;
+    void OnCompleteHide() override;
 };

@@ -1,60 +1,113 @@
 #include "cues/cue_shop/upgrade_show.h"
 
 #include "platform/engine/text.h"
+#include "platform/engine/world.h"
 #include "platform/ui/reading.h"
 #include "player_data/language/language_manager.h"
 #include "shell/sound/sound_manager.h"
-
-void BatteryChanger::Init(int cells) {
-    Tween::Kill(this);
-    currentCell_ = cells;
-    img->SetFillAmount(float(cells) / divide);
-    cell->SetAlpha(0);
-}
 
 namespace {
 
 /// A falling cell's scale as it starts, and the seconds of its fall.
 constexpr float kScaleCellBig = 5;
 constexpr float kTimeCellFall = 0.3f;
-/// How long the last cell to land stays lit before it fades into the bar.
+/// Seconds between two cells of one growth, and how long a landed cell stays lit before it fades into the bar.
 constexpr float kIntervalCellFall = 0.3f;
+/// How long a bang's sparks live at most; it is free for another cell after that.
+constexpr float kBangSeconds = 1.1f;
 
 }  // namespace
 
-void BatteryChanger::FillTo(int newSize, float delay) {
-    Sequence growth(this);
-    growth.AppendInterval(delay);
-    for (int index = currentCell_ + 1; index <= newSize; ++index) growth.Append(DropCell(index));
-    growth.AppendInterval(kIntervalCellFall).Append(Tween::Fade(cell, 0, 2 * kTimeCellFall));
+void BatteryChanger::Awake() {
+    cell->SetActive(false);
+    cells_ = {cell};
+    bangs_ = {bang};
 }
 
-Tween BatteryChanger::DropCell(int index) {
-    const auto lift = [=, this] {
-        cell->SetLocalPosition({Reading::Forward(float(img->width()) * ((float(index) - 0.5f) / divide - 0.5f)), 0});
-        if (!mute) SoundManager::Instance().Play("sfx_victoryBoxes_statPellet");
-    };
-    const auto fall = [this](float progress) {
-        cell->SetLocalScale(std::lerp(kScaleCellBig, 1.0f, progress));
-        cell->SetAlpha(progress);
-    };
-    const auto land = [=, this] {
-        currentCell_ = index;
-        img->SetFillAmount(float(index) / divide);
-        bang->Play();
-    };
-    return Sequence(this)
-        .AppendCallback(lift)
-        .Append(Tween::Value(this, 0, 1, kTimeCellFall, fall))
-        .AppendCallback(land);
+void BatteryChanger::Init(int currentCells) {
+    Tween::Kill(this);
+    currentCell_ = currentCells;
+    img->SetFillAmount(float(currentCells) / divide);
+    for (Node* falling : cells_) falling->SetActive(false);
+    for (Particles* burst : bangs_) burst->Stop();
+}
+
+void BatteryChanger::FillTo(int newSize, float delay) {
+    newSize_ = newSize;
+    if (delay <= 0) return Grow();
+    Sequence(this).AppendInterval(delay).AppendCallback([this] { Grow(); });
+}
+
+void BatteryChanger::Grow() {
+    if (newSize_ <= currentCell_) return;
+    if (newSize_ == currentCell_ + 1) return DropCell(newSize_, 0);
+    // The cell already filled falls again first, so that the growth starts from the bar's present end.
+    for (int index = currentCell_; index <= newSize_; ++index)
+        DropCell(index, kIntervalCellFall * float(index - currentCell_));
+}
+
+void BatteryChanger::DropCell(int index, float delay) {
+    Node* falling = TakeCell();
+    const float along = std::clamp(float(index) / divide - 0.05f, 0.0f, 1.0f);
+    falling->SetLocalPosition({Reading::Forward(float(img->width()) * (along - 0.5f)), 0});
+    falling->SetLocalScale(kScaleCellBig);
+    falling->SetAlpha(0);
+    Sequence(this)
+        .AppendInterval(delay)
+        .AppendCallback([this] {
+            if (!mute) SoundManager::Instance().Play("sfx_victoryBoxes_statPellet");
+        })
+        .Append(Tween::Scale(falling, 1, kTimeCellFall))
+        .Join(Tween::Fade(falling, 1, kTimeCellFall))
+        .AppendCallback([=, this] { Land(falling, index); })
+        .AppendInterval(kIntervalCellFall)
+        .Append(Tween::Fade(falling, 0, 2 * kTimeCellFall))
+        .AppendCallback([falling] { falling->SetActive(false); });
+}
+
+void BatteryChanger::Land(Node* falling, int index) {
+    Particles* burst = TakeBang();
+    burst->SetLocalPosition(falling->LocalPosition());
+    burst->Play();
+    Sequence(this).AppendInterval(kBangSeconds).AppendCallback([burst] { burst->Stop(); });
+    currentCell_ = index;
+    img->SetFillAmount(float(index) / divide);
+}
+
+Node* BatteryChanger::TakeCell() {
+    const auto idle = std::ranges::find_if(cells_, [](const Node* falling) { return !falling->IsActiveSelf(); });
+    if (idle != cells_.end()) {
+        (*idle)->SetActive(true);
+        return *idle;
+    }
+    return cells_.emplace_back(World::Instantiate(kCellPath, cell->parentItem()));
+}
+
+Particles* BatteryChanger::TakeBang() {
+    const auto idle = std::ranges::find_if(bangs_, [](const Particles* burst) { return !burst->Playing(); });
+    if (idle != bangs_.end()) {
+        (*idle)->SetActive(true);
+        return *idle;
+    }
+    return bangs_.emplace_back(World::Instantiate<Particles>(kBangPath, bang->parentItem()));
+}
+
+void BatteryChanger::OnDisable() {
+    Tween::Kill(this);
+    for (Node* falling : cells_) falling->SetActive(false);
+    for (Particles* burst : bangs_) burst->SetActive(false);
 }
 
 void UpgradeShow::Prepare(int level, const Cells& cells) {
-    Tween::Kill(this, true);
-    imgFillUp->SetFillAmount(1);
+    Settle();
     imgArrowUp->SetAlpha(1);
     txtLevel->SetText(Format(LanguageManager::GetString("CUE_LEVEL", LanguageCategory::Feature), level));
     for (int stat = 0; stat < batteries.size(); ++stat) batteries[stat]->Init(cells[stat]);
+}
+
+void UpgradeShow::Settle() {
+    Tween::Kill(this, true);
+    imgFillUp->SetFillAmount(1);
 }
 
 void UpgradeShow::Play(int newLevel, const Cells& cells) {

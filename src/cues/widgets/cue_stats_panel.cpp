@@ -1,6 +1,25 @@
 #include "cues/widgets/cue_stats_panel.h"
 
+#include "platform/engine/log.h"
+#include "platform/engine/text.h"
 #include "shell/core/game_asset_configs.h"
+
+namespace {
+
+QString NameOf(CueKind kind) {
+    switch (kind) {
+        case CueKind::None: return "None";
+        case CueKind::NotUnlocked: return "NotUnlocked";
+        case CueKind::UnlockedNonMaxed: return "UnlockedNonMaxed";
+        case CueKind::NonMaxed: return "NonMaxed";
+        case CueKind::Maxed: return "Maxed";
+        case CueKind::Unlocked: return "Unlocked";
+        case CueKind::All: return "All";
+    }
+    return QString::number(int(kind));
+}
+
+}  // namespace
 
 std::array<float, 4> StatValues(const CueStats& stats) {
     return {stats.powerStrength, stats.aimLength, stats.spin, stats.time};
@@ -32,4 +51,13 @@ void CueStatUI::ParseLook(const ShopCueConfig& config) {
 void CueStatUI::ParseData(const ShopCueConfig& config, int level) {
     ParseLook(config);
     cueStats->ParseStats(config.GetLevelStats(level), config.GetFullStat());
+}
+
+void CueStatUI::ParseData(const CueData* data) {
+    if (!data) return Log::Error("CueStatUIUserInfo ParseData cueData NULL!");
+    if (data->kind == CueKind::None || data->kind == CueKind::NotUnlocked) {
+        return Log::Error(
+            Format("CueStatUIUserInfo ParseData cueData CHEAT? -id {0} -unlocked: {1}", data->id, NameOf(data->kind)));
+    }
+    ParseData(*data->config, data->level);
 }

@@ -35,5 +35,8 @@ public:
     void ParseLook(const ShopCueConfig& config);
     /// The bars show `level` before the top level.
     void ParseData(const ShopCueConfig& config, int level);
+    /// The player's own cue. One that is missing or not unlocked is refused, with an error, and the plate stays as it
+    /// was.
+    void ParseData(const CueData* data);
     void ParseFullStatData(const ShopCueConfig& config) { ParseData(config, config.MaxLevel()); }
 };

@@ -10,11 +10,11 @@
 #include "shop/vip/vip_dialogs.h"
 #include "table/scene/pool_game.h"
 
-void ShowUseState(const CueData& cue, Button* button, Label* caption) {
+void ShowUseState(const CueData& cue, Button* button, Label* caption, const QString& inUseTerm) {
     const bool inUse = cue.id == CueManager::Instance().CurrentCueId();
     button->SetInteractable(!inUse);
     button->SetColorTone(Button::Tone::Blue);
-    caption->SetTerm(inUse ? "Commons/TITLE_USING" : "Commons/TITLE_USE");
+    caption->SetTerm(inUse ? inUseTerm : "Commons/TITLE_USE");
 }
 
 void OpenCueDialog::OnShow(Callback<> callback) {

@@ -4,8 +4,8 @@
 #include "platform/ui/button.h"
 #include "shell/dialogs/base_dialog.h"
 
-/// Makes `button` offer to use `cue`, or say that it is in use.
-void ShowUseState(const CueData& cue, Button* button, Label* caption);
+/// Makes `button` offer to use `cue`, or say with `inUseTerm` that it is in use.
+void ShowUseState(const CueData& cue, Button* button, Label* caption, const QString& inUseTerm = "Feature/CUE_USING");
 
 /// Presents a cue that the player has just got, and offers to play with it. Its data is the collection's record.
 class OpenCueDialog : public BaseDialog {

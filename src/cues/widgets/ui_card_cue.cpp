@@ -1,8 +1,6 @@
 #include "cues/widgets/ui_card_cue.h"
 
-namespace {
-
-Sprite CardOf(CueTier tier) {
+Sprite UICardCue::CardOf(CueTier tier) {
     switch (tier) {
         case CueTier::Country: return "Art/Cards/country";
         case CueTier::Rare: return "Art/Cards/rare";
@@ -11,8 +9,6 @@ Sprite CardOf(CueTier tier) {
         default: return "Art/Cards/standard";
     }
 }
-
-}  // namespace
 
 void UICardCue::ShowCue(const ShopCueConfig& config) {
     SetBackground(CardOf(config.tier));

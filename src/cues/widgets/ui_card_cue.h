@@ -14,5 +14,7 @@ public:
     /// From 0, whole, to 1, gone.
     OBSERVED(float, dissolve, Dissolve, 0)
 
+    /// The card's face for a cue of `tier`.
+    static Sprite CardOf(CueTier tier);
     void ShowCue(const ShopCueConfig& config);
 };

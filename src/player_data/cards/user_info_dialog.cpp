@@ -53,7 +53,7 @@ void UserInfoDialog::ParseVIPData(VIPTier tier) {
 }
 
 void UserInfoDialog::ParseCueData(const CueData* cue) {
-    if (cue) cueStat->ParseData(*cue->config, cue->level);
+    cueStat->ParseData(cue);
 }
 
 void UserInfoDialog::OnClickVip() {

@@ -34,7 +34,7 @@ void UserInfoIngameDialog::ParseData(const PoolPlayerModel& bot) {
     ParseIdentity(bot.nickname, bot.avatar, bot.idBorder);
     lvl->ShowLevel(bot.Level, bot.Level == 1 ? 0 : bot.levelData.CurrentPercent());
     ParseRecord(bot.money, bot.CountryCode(), bot.stats);
-    ParseCueData(CueManager::Instance().GetBotCue());
+    if (const CueData* cue = CueManager::Instance().GetBotCue()) cueStat->ParseData(*cue->config, cue->level);
     ParseVIPData(MakeUpBotTier());
 }
 

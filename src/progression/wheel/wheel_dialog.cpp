@@ -211,10 +211,9 @@ void WheelDialog::OnCollectReward(const BoosterCommodity& reward) {
 
 Routine WheelDialog::UpgradeData() {
     co_await Seconds(0.5f);
+    StartRoutine(RefreshSlots());
     SetOnSpin(false);
     MissionDatas::Instance().CheckShowNotify();
-    typeSpin_ = Wheel().curSpinType;
-    StartRoutine(RefreshSlots());
     co_await Seconds(2);
 
     constexpr float kShake = 1;
@@ -225,9 +224,10 @@ Routine WheelDialog::UpgradeData() {
     InviteToSpin().OnComplete(this, [this] { SetInteractive(true); });
 }
 
+// The next frame fills the wheels for the new kind of spin at once; their positions then bounce one by one.
 Routine WheelDialog::RefreshSlots() {
     co_await circle->UpgradeData(Wheel().GetSpinConfig());
-    co_await xCircle->UpgradeData(Wheel().DisplayWheelList(typeSpin_));
+    co_await xCircle->UpgradeData(Wheel().DisplayWheelList(Wheel().curSpinType));
 }
 
 void IconLuckyWheel::OnClickIcon() {

@@ -44,24 +44,11 @@ UpgradeShow {
                     color: Theme.deep
                 }
             }
-            Node {
+            BatteryCell {
                 id: falling
-                width: parent.width / 10
-                height: parent.height
-                opacity: 0
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 4
-                    color: Theme.textGood
-                }
             }
-            KitParticles {
+            BatteryBang {
                 id: sparks
-                anchors.centerIn: falling
-                playOnEnable: false
-                count: 8
-                speed: 120
             }
         }
     }

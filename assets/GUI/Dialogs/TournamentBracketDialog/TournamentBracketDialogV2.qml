@@ -4,7 +4,6 @@ import Billiards
 TournamentBracketDialogV2 {
     id: root
     panel: board
-    txtRoom: board.title
     txtConclusion: headline
     txtPrizePool: board.prizeLabel
     quaterItems: [quarter0, quarter1, quarter2, quarter3]

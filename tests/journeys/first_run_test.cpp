@@ -107,7 +107,8 @@ TEST_F(FirstRunTest, ANewStartGoesOnAtThePhaseReached) {
     for (const auto& [phase, target] : {std::pair{TUT_PHASE_BOX, "normalBox"}, {TUT_PHASE_ROOM, "room0"}}) {
         restartAt(phase);
         ASSERT_TRUE(Find("highlight"));
-        EXPECT_LT((CentreOf(Find("highlight")) - CentreOf(Find(target))).length(), 1);
+        EXPECT_LT((CentreOf(Find("highlight")) - CentreOf(Find(target))).length(), 6)
+            << "on the target; the room's frame stands a little above its centre";
     }
 }
 

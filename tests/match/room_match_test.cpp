@@ -6,6 +6,7 @@
 #include "match/players/standard_player.h"
 #include "match/rooms/pool_rule_ai.h"
 #include "match/tutorial/tutorial_datas.h"
+#include "match/tutorial/tutorial_dialogs.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/record/user_datas.h"
 #include "player_data/statistics/user_statistics.h"
@@ -18,6 +19,7 @@
 #include "support/match_driver.h"
 #include "support/stand_in_play.h"
 #include "table/controls/swipe_tutorial.h"
+#include "table/scene/pool_game.h"
 
 namespace {
 
@@ -236,6 +238,17 @@ TEST_P(NewcomerRoomTest, TheBreakAsksForAFullPullUntilThisMatchMakesTheTenthAndT
     EXPECT_EQ(Shows(LanguageManager::GetString("TUTORIALV2_STEP_REQFULLSTRIKE", LanguageCategory::Tutorial)),
               asksForFullPull);
     if (!asksForFullPull) return;
+    const auto* bubble = GameManager::Instance().FindDialog<TutorialContentDialog>();
+    ASSERT_TRUE(bubble);
+    const QRectF canvas = World::Current().Canvas()->boundingRect();
+    const auto fromCentre = [&canvas](const QQuickItem* item) {
+        const QPointF at =
+            World::Current().Canvas()->mapFromItem(item, item->boundingRect().center()) - canvas.center();
+        return QVector2D(float(at.x()), float(-at.y()));
+    };
+    EXPECT_LT((fromCentre(bubble->panel) - fromCentre(PoolGame::Instance().fireSlider) - QVector2D(320, -210)).length(),
+              0.5f)
+        << "the words stand beside the slider";
     match.Pull(1);
     Wait(0.5f);
     EXPECT_TRUE(IsRolling());

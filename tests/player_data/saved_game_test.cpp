@@ -7,6 +7,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
 #include "platform/engine/text.h"
+#include "platform/standins/analytics.h"
 #include "platform/storage/preferences.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/profile/user_profile.h"
@@ -14,6 +15,7 @@
 #include "player_data/record/user_datas.h"
 #include "player_data/save/game_data_manager.h"
 #include "player_data/statistics/user_behavior_datas.h"
+#include "services/analytics/c_firebase_manager.h"
 #include "shell/core/game_define.h"
 #include "shell/dialogs/message_box.h"
 #include "support/game_test.h"
@@ -129,6 +131,41 @@ TEST_F(SavedGameTest, AnEmptyRecordGetsBackTheRowsThatBalancesNeed) {
     EXPECT_EQ(Coins(), 10000);
     UserProfile::Instance().AddBooster("Game", {BoosterType::COIN, 50});
     EXPECT_EQ(Coins(), 10050);
+}
+
+// A save from before the metrics were kept, and a legacy one, get them as a first run does, and so their day counts
+// move on from that opening.
+TEST_F(SavedGameTest, MetricsThatAGameOpensWithoutCountTheirDaysFromThatOpening) {
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"a save without them", [this] { StartFromSave(R"({"userBehavior":null})"); }},
+        {"a legacy save",
+         [this] {
+             Store(GameDefine::KEY_USER_DATA, R"({"UserData":{"coin":5}})");
+             LoadGame();
+         }},
+    };
+    for (const auto& [road, open] : roads) {
+        SCOPED_TRACE(road);
+        Preferences::Instance().DeleteKey(GameDefine::USER_QUINDLE);
+        Preferences::Instance().DeleteKey(GameDefine::KEY_USER_DATA);
+        open();
+        const Json opened = Saved()["userBehavior"];
+        for (const char* stamp : {"dayInstall", "lastTimeIAP", "lastTimeGem", "lastTimeWatchAds"})
+            EXPECT_EQ(opened[stamp].get<qint64>() / 10'000'000, Clock::FileTime() / 10'000'000) << stamp;
+
+        SkipTime(2 * 24 * 3600);
+        Restart();
+        ASSERT_TRUE(WaitUntil([] { return CFirebaseManager::Instance().FirebaseInitialized(); }));
+        LoadGame();
+        QStringList counts;
+        for (const auto& entry : Analytics::Instance().journal.Entries()) {
+            if (entry.call == "property" && (entry.name.startsWith("last_") || entry.name.contains("since_install")))
+                counts << entry.name + '=' + entry.values.value("value");
+        }
+        EXPECT_EQ(counts.mid(counts.size() - 4), QStringList({"total_days_since_install=2", "last_transactions=2",
+                                                              "last_gem_transactions=2", "last_ads_watch=2"}));
+        Restart();
+    }
 }
 
 TEST_F(SavedGameTest, SavesShareOneFlushFiveSecondsAfterTheFirst) {
@@ -273,9 +310,12 @@ TEST_F(SavedGameTest, ALegacySaveIsConvertedOnceAndKept) {
         "UserStatistics":{"AI":{"win":3,"lose":5},"TournamentData":{"totalMatch":4,"winMatch":1}},
         "CueDatas":{"cues":[{"id":1000},{"id":777},{"id":2001},{"id":1003}]}})";
     Store(GameDefine::KEY_USER_DATA, legacy);
+    Json installed;
 
     for (int run = 0; run < 2; ++run) {
         LoadGame();
+        if (run == 0) installed = Saved()["userBehavior"]["dayInstall"];
+        EXPECT_NE(installed, UserBehaviorDatas::kNever) << "the conversion is this player's first run";
         const Json user = Saved()["userDatas"];
         EXPECT_EQ(Coins(), 12500);
         EXPECT_EQ(user["info"]["nickname"], "Old Timer");
@@ -287,7 +327,7 @@ TEST_F(SavedGameTest, ALegacySaveIsConvertedOnceAndKept) {
                   R"("maxWonStreak":0,"currentWonStreak":0,"ballPotted":0,"maxCombo":0})");
         EXPECT_EQ(CueManager::Instance().CurrentCueId(), "copperhead");
         EXPECT_TRUE(Owns("default") && Owns("copperhead") && Owns("VN"));
-        EXPECT_EQ(UserBehaviorDatas::Instance().dayInstall, UserBehaviorDatas::kNever);
+        EXPECT_EQ(Saved()["userBehavior"]["dayInstall"], installed);
         EXPECT_EQ(Preferences::Instance().GetString(GameDefine::KEY_USER_DATA), legacy);
         Restart();
     }

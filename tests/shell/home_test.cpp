@@ -7,6 +7,7 @@
 #include "platform/storage/preferences.h"
 #include "player_data/level/level_up_dialog.h"
 #include "player_data/level/user_level_data.h"
+#include "player_data/profile/user_profile.h"
 #include "player_data/record/user_datas.h"
 #include "player_data/record/user_settings.h"
 #include "player_data/statistics/user_statistics.h"
@@ -17,11 +18,11 @@
 #include "shell/home/home_scene.h"
 #include "shell/home/service_dialogs.h"
 #include "shell/home/tab_home.h"
+#include "shop/cards/card_screens.h"
 #include "shop/cards/shop_card_datas.h"
 #include "shop/screens/money_pages.h"
 #include "shop/screens/shop_v2_dialog.h"
 #include "support/game_test.h"
-#include "support/stand_in_play.h"
 
 namespace {
 
@@ -36,6 +37,36 @@ protected:
     template <class T>
     static bool IsOpen() {
         return GameManager::Instance().IsDialog<T>();
+    }
+
+    static QRectF OnCanvas(const QQuickItem* item) {
+        return World::Current().Canvas()->mapRectFromItem(item, item->boundingRect());
+    }
+
+    /// Checks that the tap frame stands on `target` as `fit` says, as far as the edges of the screen let it.
+    void ExpectFrameOn(const QQuickItem* target, const FrameFit& fit) const {
+        const QQuickItem* frame = Find("highlight");
+        ASSERT_TRUE(frame && target);
+        const QRectF area = OnCanvas(target);
+        const QVector2D size = fit.size.value_or(QVector2D(float(area.width()), float(area.height())) + fit.grow);
+        QRectF expected(QPointF(), QSizeF(size.x(), size.y()));
+        expected.moveCenter(area.center() + QPointF(fit.offset.x(), -fit.offset.y()));
+        expected &= World::Current().Canvas()->boundingRect();
+        const QRectF shown = OnCanvas(frame);
+        for (const auto edge : {&QRectF::left, &QRectF::right, &QRectF::top, &QRectF::bottom})
+            EXPECT_NEAR((shown.*edge)(), (expected.*edge)(), 0.5);
+    }
+
+    static QVector2D WordsAt() {
+        const auto* bubble = GameManager::Instance().FindDialog<TutorialContentDialog>();
+        return bubble ? bubble->panel->LocalPosition() : QVector2D(NAN, NAN);
+    }
+
+    /// The shop's card whose price is nothing.
+    const QQuickItem* FreeCardOffer() const {
+        QQuickItem* card = Find("freeCard");
+        while (card && !qobject_cast<ShopCardV2Item*>(card)) card = card->parentItem();
+        return card;
     }
 
     static void PlayGames(int played, int won) {
@@ -153,19 +184,58 @@ TEST_F(HomeTest, OnlyRatingEndsTheRequestsToRate) {
     }
 }
 
-TEST_F(HomeTest, InALaterRunTheStepsLeadToTheFreeCardOnceAndHoldTheGreetingBack) {
+TEST_F(HomeTest, TheTutorialFramesTheFirstBoxAndThenTheFirstRoomWithTheCoachInTheMiddle) {
+    LoadGame();
+    UserProfile::Instance().AddBooster("Test", BoosterType::BOX_NOMAL, 1);
+    for (const auto& [phase, target, fit] :
+         {std::tuple{TutorialDatas::TUT_PHASE_BOX, "normalBox", FrameFit{}},
+          {TutorialDatas::TUT_PHASE_ROOM, "room0", FrameFit{.grow = {-18, -10}, .offset = {0, 5}}}}) {
+        SCOPED_TRACE(target);
+        TutorialDatas::SetTutorialPhase(phase);
+        Restart();
+        LoadGame();
+        EnterHome();
+        ExpectFrameOn(Find(target), fit);
+        EXPECT_LT(WordsAt().length(), 0.5f);
+    }
+}
+
+TEST_F(HomeTest, InALaterRunOneFrameLeadsFromTheShopToTheFreeCardOnceAndHoldsTheGreetingBack) {
+    struct Stop {
+        const char* target;
+        FrameFit fit;
+        QVector2D words;
+        const char* tap;
+    };
+    const Stop stops[] = {
+        {"shop",
+         {.grow = QVector2D(0.3f, 0.2f) * Node::kWorldUnit, .offset = QVector2D(-0.1f, 0.1f) * Node::kWorldUnit},
+         {300, -100},
+         "shop"},
+        {"cardsTab", {.size = QVector2D(120, 90)}, {}, "cardsTab"},
+        {"freeCard", {.size = QVector2D(290, 380)}, {}, "freeCard"},
+    };
     StartPlayer();
     Restart();
     LoadGame();
     ASSERT_TRUE(TutorialDatas::CheckNeedShowTutorialFreeCard());
     EnterHome();
     EXPECT_FALSE(IsOpen<DailyRewardDialog>());
-    for (const char* target : {"shop", "cardsTab", "freeCard"}) {
-        SCOPED_TRACE(target);
-        Wait(2);  // for the screen that the last tap opened, and the frame that follows
-        ASSERT_TRUE(Find("highlight"));
-        EXPECT_LT((CentreOf(Find("highlight")) - CentreOf(Find(target))).length(), 1);
-        TapEach({"highlight"});
+    const TutorialClickDialog* frame = GameManager::Instance().FindDialog<TutorialClickDialog>();
+    ASSERT_TRUE(frame);
+
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.target);
+        ASSERT_TRUE(WaitUntil([this] { return Find("highlight"); }, 1)) << "the frame reaches its target at once";
+        Wait(0.6f);
+        ExpectFrameOn(stop.tap == stops[2].tap ? FreeCardOffer() : Find(stop.target), stop.fit);
+        EXPECT_LT((WordsAt() - stop.words).length(), 0.5f);
+        Tap(stop.tap);
+        // A tap elsewhere straight after, while the next target comes into view, is held back.
+        Step(2);
+        Tap("looksTab");
+        EXPECT_EQ(GameManager::Instance().FindDialog<TutorialClickDialog>(),
+                  stop.tap == stops[2].tap ? nullptr : frame);
     }
     Wait(3);
     EXPECT_NE(ShopCardDatas::Instance().typeCard, ShopCardType::FREE) << "the last tap reached the card";
@@ -173,39 +243,38 @@ TEST_F(HomeTest, InALaterRunTheStepsLeadToTheFreeCardOnceAndHoldTheGreetingBack)
     EXPECT_TRUE(TutorialStepManager::CheckNoOtherTutorial());
 }
 
-TEST_F(HomeTest, APurchaseThatEndsDuringTheFreeCardStepsCanBeClosedAndTheStepsGoOn) {
+TEST_F(HomeTest, ADialogOverTheFreeCardStepsPutsTheFrameAsideUntilItCloses) {
     StartPlayer();
     Restart();
     LoadGame();
     EnterHome();
     TapEach({"highlight"});
-    // Bought in the moment before the frame moves to the cards' tab, it is thanked for over that frame.
-    const std::vector<QQuickItem*> all = FindAll<QQuickItem>(World::Current().Canvas());
-    Tap(*std::ranges::find_if(all, [](const QQuickItem* item) { return item->objectName() == "buyCash"; }));
-    ConfirmPurchase(*this);
-    ASSERT_TRUE(WaitUntil([] { return GameManager::Instance().IsDialog<PurchaseSuccessDialog>(); }));
-    Wait(2);
+    GameManager::Instance().OnShowDialog<PurchaseSuccessDialog>();
+    Wait(1);
     EXPECT_FALSE(Find("highlight")) << "the frame stands aside";
     TapEach({"thanks"});
-    EXPECT_FALSE(GameManager::Instance().IsDialog<PurchaseSuccessDialog>());
+    EXPECT_FALSE(IsOpen<PurchaseSuccessDialog>());
     ASSERT_TRUE(Find("highlight"));
     EXPECT_LT((CentreOf(Find("highlight")) - CentreOf(Find("cardsTab"))).length(), 1);
 }
 
-TEST_F(HomeTest, AFreeCardStepWhoseCardHasBeenLeftBehindEndsAtATapAnywhere) {
+TEST_F(HomeTest, AFreeCardStepWhoseCardHasBeenLeftBehindEndsAtATapAnywhereOnceItsPageRests) {
     StartPlayer();
     Restart();
     LoadGame();
     EnterHome();
-    TapEach({"highlight"});
+    TapEach({"shop", "cardsTab"});
+    Wait(1);
+    ASSERT_TRUE(Find("highlight"));
+    // Something turns the shop to another page under the frame.
+    GameManager::Instance().FindDialog<ShopV2Dialog>()->tab->ChangeTab(int(ShopV2TabId::CUSTOMIZE));
+    Wait(0.2f);
+    Tap("coinWallet");
+    EXPECT_TRUE(IsOpen<TutorialClickDialog>()) << "the page is still gliding";
     Wait(2);
-    TapEach({"highlight"});
-    // The player turns to another page before the frame moves to the free card.
-    Tap("looksTab");
-    Wait(2);
-    ASSERT_TRUE(GameManager::Instance().IsDialog<TutorialClickDialog>());
+    ASSERT_TRUE(IsOpen<TutorialClickDialog>());
     TapEach({"coinWallet"});
-    EXPECT_FALSE(GameManager::Instance().IsDialog<TutorialClickDialog>());
+    EXPECT_FALSE(IsOpen<TutorialClickDialog>());
 }
 
 TEST_F(HomeTest, AStripOpensItsFirstPageWithoutAClickAndATabPressClicksOnce) {

@@ -649,6 +649,10 @@ TEST_F(ShopScreensTest, ALaterRunLeadsToTheFreeCard) {
         Tap("highlight");
     }
     Wait(2);
+    EXPECT_TRUE(TutorialDatas::CheckNeedShowTutorialFreeCard()) << "a tap on the card's picture takes nothing";
+    ASSERT_TRUE(Find("highlight"));
+    Tap("freeCard");
+    Wait(2);
     EXPECT_NE(ShopCardDatas::Instance().typeCard, ShopCardType::FREE);
     EXPECT_FALSE(TutorialDatas::CheckNeedShowTutorialFreeCard());
     EXPECT_FALSE(Find("highlight"));

@@ -53,7 +53,7 @@ void PoolRulesAITutV2::GuideMakeBreaking() {
     if (hasBroken_) return;
     // Low on the table, clear of the cue ball and its line to the rack.
     TutorialContentDialog::Say("TUTORIALV2_STEP_STRIKEBREAK", {-100, -190});
-    TutorialClickDialog::PointAt(PoolGame::Instance().fireSlider, {70, 0});
+    TutorialClickDialog::PointAt(PoolGame::Instance().fireSlider, {.grow = {70, 0}});
     LogGameAnalytics::Instance().LogEvent(LogAnalyticsEvent::TUTORIAL_STEP_BREAKING);
 }
 
@@ -74,7 +74,7 @@ void PoolRulesAITutV2::SetTargetBall() {
     HidePopup();
     if (auto* bubble = TutorialContentDialog::Say("TUTORIALV2_STEP_LISTBALLSHOT", {-150, 150}))
         bubble->SetNeedTap(false, {this, &PoolRulesAITutV2::EndThisTutorial});
-    TutorialClickDialog::PointAt(players[kUserSeat]->ballSlots, {0, 5});
+    TutorialClickDialog::PointAt(players[kUserSeat]->ballSlots, {.grow = {0, 5}});
     LogGameAnalytics::Instance().LogEvent(LogAnalyticsEvent::TUTORIAL_STEP_GAME_TEACHTARGETBALL);
 }
 

@@ -109,27 +109,40 @@ void TutorialContentDialog::OnClickTap() {
     if (isCloseOnTapped_) OnCloseDialog();
 }
 
-TutorialClickDialog* TutorialClickDialog::PointAt(const QQuickItem* target, QVector2D extra, Callback<> callback) {
+TutorialClickDialog* TutorialClickDialog::PointAt(const QQuickItem* target, FrameFit fit, Callback<> callback) {
     GameManager& manager = GameManager::Instance();
     auto* frame = manager.FindDialog<TutorialClickDialog>();
     if (!frame) frame = manager.OnShowDialog<TutorialClickDialog>();
     if (!frame) return nullptr;
     frame->target_ = target;
-    frame->extra_ = extra;
+    frame->fit_ = std::move(fit);
     frame->callbackTut = std::move(callback);
     frame->isNeedClose = true;
-    frame->LateUpdate();
+    frame->pressPart = nullptr;
+    frame->stillSeconds_ = 0;
+    frame->FollowTarget();
     return frame;
 }
 
 void TutorialClickDialog::LateUpdate() {
-    SetIsTargetShown(target_ && IsOnShow(target_));
-    if (!target_) return;
+    const QPointF before = lastCentre_;
+    FollowTarget();
+    const bool resting = target_ && !IsTargetShown() && lastCentre_ == before;
+    stillSeconds_ = resting ? stillSeconds_ + Clock::DeltaTime() : 0;
+    SetIsTargetLost(!target_ || stillSeconds_ >= kRestSeconds);
+}
+
+void TutorialClickDialog::FollowTarget() {
+    if (!target_) return SetIsTargetShown(false);
     SetIsCovered(IsUnderDialog(target_));
+    lastCentre_ = target_->mapToScene(target_->boundingRect().center());
+    SetIsTargetShown(IsOnShow(target_) && contains(mapFromScene(lastCentre_)));
     const QRectF area = target_->mapRectToItem(this, target_->boundingRect());
+    const QVector2D size = fit_.size.value_or(QVector2D(float(area.width()), float(area.height())) + fit_.grow);
+    QRectF framed(QPointF(), QSizeF(size.x(), size.y()));
+    framed.moveCenter(area.center() + QPointF(fit_.offset.x(), -fit_.offset.y()));
     // The margin around a widget at the edge of the screen stays on the screen.
-    const QRectF framed = QRectF(area.topLeft() - extra_.toPointF() / 2, area.size() + QSizeF(extra_.x(), extra_.y()))
-                              .intersected(boundingRect().united(area));
+    framed = framed.intersected(boundingRect().united(area));
     rectBt->setSize(framed.size());
     rectBt->setPosition(framed.topLeft());
 }
@@ -139,6 +152,11 @@ void TutorialClickDialog::OnCompleteShow() {
     Tween::Kill(rectBorder);
     Tween::Scale(rectBorder, 0.7f, 1).From(1).Ease(QEasingCurve::Linear).Loops(Tween::kForever);
     Tween::Fade(rectBorder, 0, 1).From(0.6f).Ease(QEasingCurve::Linear).Loops(Tween::kForever);
+}
+
+void TutorialClickDialog::OnPressTutorial(QPointF point) {
+    if (pressPart && !pressPart->contains(pressPart->mapFromScene(point))) return;
+    OnClickTutorial();
 }
 
 void TutorialClickDialog::OnClickTutorial() {

@@ -61,6 +61,14 @@ private:
     int timeShow_ = 0;
 };
 
+/// Where a tap frame stands on its widget, in canvas units, y up: its size, either the widget's grown by `grow` or
+/// a fixed `size`, and the offset of its centre from the widget's.
+struct FrameFit {
+    QVector2D grow;
+    std::optional<QVector2D> size;
+    QVector2D offset;
+};
+
 /// A pulsing frame that stays on a widget. It hears a press there and lets it through.
 class TutorialClickDialog : public TutorialBaseDialog {
     Q_OBJECT
@@ -75,24 +83,38 @@ public:
     OBSERVED(bool, isModal, IsModal, false)
     /// Another dialog has opened over the target, so the frame stands aside until it closes.
     OBSERVED(bool, isCovered, IsCovered, false)
-    /// The target is on show; one that has been hidden or clipped away, as on a page that the player has left, cannot
-    /// be pressed.
+    /// The target is on show, with its centre on the screen.
     OBSERVED(bool, isTargetShown, IsTargetShown, true)
+    /// The target is out of view and not on its way back: gone, or hidden or clipped away and at rest, as on a page
+    /// that has been left. It cannot be pressed, so a tap anywhere ends the step. One still gliding into view, with
+    /// the page or dialog that brings it, is waited for.
+    OBSERVED(bool, isTargetLost, IsTargetLost, false)
 
     bool isNeedClose = true;
+    /// When set, only a press on this part of the target counts; one elsewhere in the frame leaves the step waiting.
+    QPointer<const QQuickItem> pressPart;
 
-    /// Opens the frame, unless it is open, round `target` widened by `extra` canvas units.
-    static TutorialClickDialog* PointAt(const QQuickItem* target, QVector2D extra = {}, Callback<> callback = {});
+    /// Opens the frame, unless it is open, and puts it on `target` at once, as `fit` says. It closes on the press.
+    static TutorialClickDialog* PointAt(const QQuickItem* target, FrameFit fit = {}, Callback<> callback = {});
 
     Q_INVOKABLE void OnClickTutorial();
+    /// A press in the frame, at this point of the scene.
+    Q_INVOKABLE void OnPressTutorial(QPointF point);
 
 protected:
     void OnCompleteShow() override;
     void LateUpdate() override;
 
 private:
+    void FollowTarget();
+
+    /// How long a target out of view must have stood still to count as lost.
+    static constexpr float kRestSeconds = 0.3f;
+
     QPointer<const QQuickItem> target_;
-    QVector2D extra_;
+    FrameFit fit_;
+    QPointF lastCentre_;
+    float stillSeconds_ = 0;
 };
 
 /// A card that explains a control. Its button unlocks after a moment.

@@ -5,17 +5,27 @@
 #include "match/rooms/game_room_content.h"
 #include "match/tutorial/tutorial_datas.h"
 #include "match/tutorial/tutorial_dialogs.h"
-#include "platform/engine/screen.h"
 #include "player_data/cards/user_change_nickname.h"
 #include "services/analytics/analytics_names.h"
 #include "services/analytics/log_game_analytics.h"
 #include "shell/core/game_manager.h"
+#include "shop/cards/card_screens.h"
 #include "shop/cards/shop_card_datas.h"
+#include "shop/screens/shop_v2_dialog.h"
 
 namespace {
 
-/// Time for a screen that a step has opened to come to rest.
+/// Time for the box that the first step's tap opens to come up.
 constexpr float kScreenSeconds = 1;
+
+// Where each frame stands on its widget, in canvas units.
+const FrameFit kRoomFit{.grow = {-18, -10}, .offset = {0, 5}};
+const FrameFit kShopIconFit{.grow = QVector2D(0.3f, 0.2f) * Node::kWorldUnit,
+                            .offset = QVector2D(-0.1f, 0.1f) * Node::kWorldUnit};
+const FrameFit kCardTabFit{.size = QVector2D(120, 90)};
+const FrameFit kFreeCardFit{.size = QVector2D(290, 380)};
+/// The plain bubble that asks for the shop, from the centre of the screen.
+constexpr QVector2D kCardFreeWords(300, -100);
 
 /// The first active T on screen, with this name if one is given.
 template <class T = QQuickItem>
@@ -24,6 +34,13 @@ T* FindOnScreen(const QString& name = {}) {
         if (item->isVisible() && (name.isEmpty() || item->objectName() == name)) return item;
     }
     return nullptr;
+}
+
+/// The shop's card that holds `button`.
+const QQuickItem* CardOf(const QQuickItem* button) {
+    QQuickItem* card = button ? button->parentItem() : nullptr;
+    while (card && !qobject_cast<ShopCardV2Item*>(card)) card = card->parentItem();
+    return card;
 }
 
 }  // namespace
@@ -61,24 +78,21 @@ void TutorialStepManager::Start() {
     if (TutorialDatas::TUTORIAL_PHASE() == TutorialDatas::TUT_PHASE_ROOM) TutorialJoinRoom();
 }
 
-void TutorialStepManager::OnShowTutorialClickAndContent(const QString& key, const QQuickItem* target,
-                                                        Callback<> callback, const QString& bubble) {
+void TutorialStepManager::OnShowTutorialClickAndContent(const QString& key, const QQuickItem* target, FrameFit fit,
+                                                        Callback<> callback) {
     if (!target) return;
-    // The bubble keeps to the half of the screen that the target is not in.
-    const bool targetIsLeft =
-        target->mapToItem(World::Current().Canvas(), target->boundingRect().center()).x() < Screen::Width() / 2;
-    TutorialContentDialog::Say(key, {targetIsLeft ? 250.f : -250.f, 0}, bubble);
+    TutorialContentDialog::Say(key, {}, TutorialContentDialog::kGirlPath);
     const auto onPress = [callback] {
         callback();
         TutorialContentDialog::Dismiss();
     };
-    if (auto* frame = TutorialClickDialog::PointAt(target, {}, {this, onPress})) frame->SetIsModal(true);
+    PointOnAndWait(target, std::move(fit), {this, onPress}, true);
 }
 
 void TutorialStepManager::TutorialOpenBox() {
     const auto* boxes = FindOnScreen<BoxesUIPanel>();
     if (!boxes) return;
-    OnShowTutorialClickAndContent("TUTORIALV2_STEP_OPENBOX", boxes->GetIconBox(0),
+    OnShowTutorialClickAndContent("TUTORIALV2_STEP_OPENBOX", boxes->GetIconBox(0), {},
                                   {this, [this] {
                                        TutorialDatas::SetTutorialPhase(TutorialDatas::TUT_PHASE_ROOM);
                                        LogGameAnalytics::Instance().LogEvent(LogAnalyticsEvent::TUTORIAL_STEP_TUTBOX);
@@ -101,27 +115,50 @@ void TutorialStepManager::OnShowSetNickname() {
 void TutorialStepManager::TutorialJoinRoom() {
     const auto* rooms = FindOnScreen<GameRoomContent>();
     if (!rooms) return;
-    OnShowTutorialClickAndContent("TUTORIALV2_STEP_FINDMATCH", rooms->GetRoom(0));
+    OnShowTutorialClickAndContent("TUTORIALV2_STEP_FINDMATCH", rooms->GetRoom(0), kRoomFit);
     LogGameAnalytics::Instance().LogEvent(LogAnalyticsEvent::TUTORIAL_STEP_JOINFIRSTGAME);
     Pending().arg.clear();
 }
 
 void TutorialStepManager::TutorialGetFreeCard() {
-    OnShowTutorialClickAndContent("TUTORIALV2_STEP_CARDFREE", FindOnScreen("shop"),
-                                  {this, [this] { StartRoutine(PointAtCardTab()); }}, TutorialContentDialog::kPath);
+    const auto* shop = FindOnScreen<IconShopV2>();
+    if (!shop) return;
+    TutorialContentDialog::Dismiss();
+    PointOnAndWait(shop, kShopIconFit, {this, &TutorialStepManager::PointAtCardTab}, false);
+    TutorialContentDialog::Say("TUTORIALV2_STEP_CARDFREE", kCardFreeWords);
 }
 
-Routine TutorialStepManager::PointAtCardTab() {
-    co_await Seconds(kScreenSeconds);
-    OnShowTutorialClickAndContent("TUTORIALV2_STEP_CARDSTORE", FindOnScreen("cardsTab"),
-                                  {this, [this] { StartRoutine(PointAtFreeCard()); }});
+void TutorialStepManager::PointAtCardTab() {
+    ShopV2Dialog::Open();
+    TutorialContentDialog::Dismiss();
+    TutorialContentDialog::Say("TUTORIALV2_STEP_CARDSTORE", {}, TutorialContentDialog::kGirlPath);
+    PointOnAndWait(FindOnScreen("cardsTab"), kCardTabFit, {this, &TutorialStepManager::PointAtFreeCard}, false);
 }
 
-Routine TutorialStepManager::PointAtFreeCard() {
-    co_await Seconds(kScreenSeconds);
-    OnShowTutorialClickAndContent("TUTORIALV2_STEP_CARDREFRESH", FindOnScreen("freeCard"),
-                                  {this, [this] {
-                                       TutorialDatas::DoneTutorialFreeCard();
-                                       Pending() = {};
-                                   }});
+void TutorialStepManager::PointAtFreeCard() {
+    auto* shop = GameManager::Instance().FindDialog<ShopV2Dialog>();
+    if (!shop) return;
+    // At once, so that the free card is there for the frame to follow as its page glides in.
+    shop->tab->ChangeTab(int(ShopV2TabId::CARD));
+    TutorialContentDialog::Say("TUTORIALV2_STEP_CARDREFRESH", {}, TutorialContentDialog::kGirlPath);
+    const QQuickItem* take = FindOnScreen("freeCard");
+    // Only the card's own button takes it, so a press on the rest of the card does not end the steps without it.
+    if (auto* frame = PointOnAndWait(CardOf(take), kFreeCardFit, {this, &TutorialStepManager::TakeFreeCard}, true))
+        frame->pressPart = take;
+}
+
+void TutorialStepManager::TakeFreeCard() {
+    TutorialContentDialog::Dismiss();
+    TutorialDatas::DoneTutorialFreeCard();
+    Pending() = {};
+}
+
+TutorialClickDialog* TutorialStepManager::PointOnAndWait(const QQuickItem* target, FrameFit fit, Callback<> next,
+                                                         bool closes) {
+    if (!target) return nullptr;
+    auto* frame = TutorialClickDialog::PointAt(target, std::move(fit), std::move(next));
+    if (!frame) return nullptr;
+    frame->isNeedClose = closes;
+    frame->SetIsModal(true);
+    return frame;
 }

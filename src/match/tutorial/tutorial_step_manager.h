@@ -27,10 +27,13 @@ protected:
     void Start() override;
 
 private:
-    /// Shows the coach's text `key` beside a frame on `target`; a press there ends both, and runs `callback`. The text
-    /// comes in the coach's bubble, or in the plain one of the `bubble` path.
-    void OnShowTutorialClickAndContent(const QString& key, const QQuickItem* target, Callback<> callback = {},
-                                       const QString& bubble = TutorialContentDialog::kGirlPath);
+    /// Shows the coach's text `key` in the middle of the screen and a frame on `target`; a press there ends both, and
+    /// runs `callback`.
+    void OnShowTutorialClickAndContent(const QString& key, const QQuickItem* target, FrameFit fit = {},
+                                       Callback<> callback = {});
+    /// Opens the frame on `target`, or moves it there at once when it is open, to wait for a press that runs `next`;
+    /// the frame closes at that press only when it `closes`.
+    TutorialClickDialog* PointOnAndWait(const QQuickItem* target, FrameFit fit, Callback<> next, bool closes);
 
     void TutorialOpenBox();
     Routine IeShowChangeNickName();
@@ -38,8 +41,9 @@ private:
     void TutorialJoinRoom();
 
     void TutorialGetFreeCard();
-    Routine PointAtCardTab();
-    Routine PointAtFreeCard();
+    void PointAtCardTab();
+    void PointAtFreeCard();
+    void TakeFreeCard();
 
     /// The sequence asked for, which outlives the scene until one of its steps is reached.
     struct Request {

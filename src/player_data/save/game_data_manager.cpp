@@ -114,10 +114,9 @@ void GameDataManager::StartNewGame() {
     UserDatas& user = *datas_->userDatas;
     user.ParseDataFirstTime();
     user.NewUser();
-    if (converter)
-        converter->ParseData(user);
-    else
-        datas_->userBehavior->CreateUser();
+    // A converted player's metrics start here too: the old record kept no install day to count from.
+    datas_->userBehavior->CreateUser();
+    if (converter) converter->ParseData(user);
     SaveData();
 }
 

@@ -30,5 +30,11 @@ QByteArray GameDatas::ToText() const {
 }
 
 ReadResult GameDatas::ReadText(const QByteArray& text) {
-    return FromJson(text, *this);
+    userBehavior.reset();
+    const ReadResult read = FromJson(text, *this);
+    if (!userBehavior) {
+        userBehavior = std::make_unique<UserBehaviorDatas>();
+        userBehavior->CreateUser();
+    }
+    return read;
 }

@@ -34,5 +34,7 @@ struct GameDatas {
     static GameDatas& Instance();
 
     QByteArray ToText() const;
+    /// Reads over the constructor's records. Behaviour metrics that the text lacks are set up as on a first run, so
+    /// that their days count from this opening instead of from never.
     ReadResult ReadText(const QByteArray& text);
 };

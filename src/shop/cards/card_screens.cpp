@@ -3,6 +3,7 @@
 #include "cues/collection/cue_manager.h"
 #include "platform/engine/text.h"
 #include "player_data/language/language_manager.h"
+#include "shell/core/game_manager.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/utilities/game_utils.h"
 #include "shop/ads/ads_manager.h"
@@ -95,7 +96,8 @@ void IconFreeCard::OnClickIcon() {
 }
 
 void IconShopV2::OnClickIcon() {
-    ShopV2Dialog::Open();
+    // A lesson that opens the shop at the press lets the same tap through to this icon, beneath the shop by then.
+    if (!GameManager::Instance().IsDialog<ShopV2Dialog>()) ShopV2Dialog::Open();
     SoundManager::Instance().PlayButtonClick();
 }
 

@@ -89,7 +89,7 @@ void FireSlider::HandleDragEndOtherTutorial() {
 }
 
 void FireSlider::AskForMorePower(const QString& key) {
-    TutorialContentDialog::Say(key, WorldPosition() * kWorldUnit + QVector2D(360, -210));
+    TutorialContentDialog::Say(key, WorldPosition() * kWorldUnit + QVector2D(320, -210));
 }
 
 void FireSlider::AcceptTaughtStrike() {

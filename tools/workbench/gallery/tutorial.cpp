@@ -48,3 +48,30 @@ GALLERY(TutorialBox) {
 GALLERY(TutorialRoom) {
     GoHomeAtPhase(game, TutorialDatas::TUT_PHASE_ROOM);
 }
+
+namespace {
+
+/// Brings a player who finished the tutorial in an earlier run home, and taps on through `taps` of the free-card steps.
+void WalkFreeCardSteps(Harness& game, int taps) {
+    game.StartPlayer();
+    game.Restart();
+    game.LoadGame();
+    World::Current().LoadScene("HomeScene");
+    game.Wait(2);
+    for (int tap = 0; tap < taps; ++tap) {
+        game.Tap("highlight");
+        game.Wait(1.5f);
+    }
+}
+
+}  // namespace
+
+GALLERY(TutorialShopIcon) {
+    WalkFreeCardSteps(game, 0);
+}
+GALLERY(TutorialCardTab) {
+    WalkFreeCardSteps(game, 1);
+}
+GALLERY(TutorialFreeCard) {
+    WalkFreeCardSteps(game, 2);
+}

@@ -34,11 +34,14 @@ TutorialClickDialog {
         width: root.width - x
         height: spot.height
     }
-    // A target that has been hidden or scrolled off the screen cannot be pressed, so then a tap anywhere ends the step.
+    // Until the target comes into view, taps wait; once it cannot be pressed, a tap anywhere ends the step.
     Blocker {
         anchors.fill: parent
-        visible: root.isModal && !root.isCovered && (!root.isTargetShown || !root.contains(Qt.point(spot.x + spot.width / 2, spot.y + spot.height / 2)))
-        onTapped: root.OnClickTutorial()
+        visible: root.isModal && !root.isCovered && !root.isTargetShown
+        onTapped: {
+            if (root.isTargetLost)
+                root.OnClickTutorial();
+        }
     }
     Node {
         id: spot
@@ -70,7 +73,7 @@ TutorialClickDialog {
             anchors.fill: parent
             onPressed: mouse => {
                 mouse.accepted = false;
-                root.OnClickTutorial();
+                root.OnPressTutorial(mapToItem(null, mouse.x, mouse.y));
             }
         }
     }

@@ -1,14 +1,17 @@
 #include "cues/box_opening/open_box_v2_dialog.h"
+#include "match/tutorial/tutorial_dialogs.h"
 #include "platform/ui/label.h"
 #include "player_data/cards/user_change_nickname.h"
 #include "player_data/language/language_manager.h"
 #include "progression/missions/mission_datas.h"
 #include "shell/core/game_manager.h"
+#include "shell/dialogs/text_area.h"
 #include "shell/notices/notification.h"
 #include "shell/notices/notify_popup_manager.h"
 #include "shell/settings/setting_dialog.h"
 #include "shop/cards/card_screens.h"
 #include "support/game_test.h"
+#include "support/newcomer.h"
 
 namespace {
 
@@ -133,6 +136,31 @@ TEST_F(DialogPlacementTest, ANoticeWaitsWhileADialogLeavesItNoRoomAndStandsClear
     const QRectF dialog = OnScreen(Find<UserChangeNickname>()->panel);
     EXPECT_TRUE(noticeShown());
     EXPECT_FALSE(OnScreen(notice->panel).intersects(dialog));
+}
+
+TEST_F(DialogPlacementTest, ToastsOnShowGetOutOfTheWayOfACardThatOpensOverThem) {
+    // The guided match opens with the breaker's toast and a mission's notice, and its first card opens a moment later.
+    Newcomer player{*this};
+    ASSERT_TRUE(player.Launch() && player.ReadWelcome() && player.AimAtBlueBall() && player.PotBlueBall());
+    ASSERT_TRUE(WaitUntil([this] { return Find("messageOk") != nullptr; }));
+    Wait(2);
+    Tap("messageOk");
+    const BaseNotifyPopup* notice =
+        NotifyPopupManager::Instance().notifier[int(NotifyPopupManager::NotifyType::MISSION)];
+    const Node* toast = TextArea::Instance().panel;
+    ASSERT_TRUE(WaitUntil([this] { return Find<TutorialActionDialog>() != nullptr; }));
+    const QRectF covered = OnScreen(Find<TutorialActionDialog>()->panel);
+    bool toastShown = false;
+    for (float waited = 0; waited < 3; waited += 0.1f) {
+        Wait(0.1f);
+        EXPECT_FALSE(notice->IsActive() && OnScreen(notice->panel).intersects(covered)) << "the notice covers the card";
+        EXPECT_FALSE(toast->Alpha() > 0 && OnScreen(toast).intersects(covered)) << "the toast covers the card";
+        toastShown |= toast->Alpha() == 1;
+    }
+    EXPECT_TRUE(toastShown) << "the toast found no room beside the card";
+    Tap("gotIt");
+    EXPECT_TRUE(WaitUntil([&] { return notice->IsActive() && notice->panel->isVisible(); }, 5))
+        << "the notice never came after the card";
 }
 
 TEST_F(DialogPlacementTest, TheSettingsToastStandsBesideTheirDrawer) {

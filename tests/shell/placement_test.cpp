@@ -1,8 +1,10 @@
 #include "cues/box_opening/open_box_v2_dialog.h"
+#include "cues/widgets/cue_stats_panel.h"
 #include "match/tutorial/tutorial_dialogs.h"
 #include "platform/ui/label.h"
 #include "player_data/cards/user_change_nickname.h"
 #include "player_data/language/language_manager.h"
+#include "progression/challenges/challenge_dialogs.h"
 #include "progression/missions/mission_datas.h"
 #include "shell/core/game_manager.h"
 #include "shell/dialogs/text_area.h"
@@ -40,6 +42,28 @@ TEST_P(PlacementTest, TheHomeColumnsStandOnTheSidesOfTheReading) {
     const bool offersLeft = CentreOf(Find("videoBonus")).x() < Middle();
     EXPECT_EQ(missionsLeft, !RightToLeft());
     EXPECT_EQ(offersLeft, RightToLeft());
+}
+
+TEST_P(PlacementTest, TheBottomBarRunsTheReadingWay) {
+    // The shops lead from the side a reader starts from; the box shop and then the boxes follow at the other end.
+    const auto leftOf = [this](const char* first, const char* second) {
+        return CentreOf(Find(first)).x() < CentreOf(Find(second)).x();
+    };
+    EXPECT_EQ(CentreOf(Find("shop")).x() < Middle(), !RightToLeft());
+    EXPECT_EQ(CentreOf(Find("normalBox")).x() < Middle(), RightToLeft());
+    EXPECT_EQ(leftOf("news", "boxShop"), !RightToLeft());
+    EXPECT_EQ(leftOf("boxShop", "normalBox"), !RightToLeft());
+    EXPECT_EQ(leftOf("normalBox", "legendaryBox"), !RightToLeft());
+}
+
+TEST_P(PlacementTest, TheChallengesCueLiesClearOfItsStatistics) {
+    TapEach({"challenge"});
+    const auto* dialog = Find<ChallengeDialogs>();
+    ASSERT_TRUE(dialog);
+    const CueStatUI* cue = dialog->cueStats;
+    EXPECT_FALSE(OnScreen(cue->imgBgCue).intersects(OnScreen(cue->cueStats)));
+    EXPECT_EQ(CentreOf(cue->cueStats).x() < CentreOf(cue->imgCue).x(), RightToLeft())
+        << "the statistics follow the cue";
 }
 
 TEST_P(PlacementTest, TheSettingsSlideInFromTheSideTheyStandOn) {

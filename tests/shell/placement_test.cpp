@@ -1,6 +1,12 @@
+#include "competition/boards/leaderboard_result_dialog.h"
+#include "competition/tournament/find_tour_dialog.h"
+#include "cues/box_opening/open_box_stats_panel.h"
 #include "cues/box_opening/open_box_v2_dialog.h"
 #include "cues/widgets/cue_stats_panel.h"
+#include "match/chat/chat_dialog.h"
 #include "match/tutorial/tutorial_dialogs.h"
+#include "platform/engine/text.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "player_data/cards/user_change_nickname.h"
 #include "player_data/language/language_manager.h"
@@ -54,6 +60,64 @@ TEST_P(PlacementTest, TheBottomBarRunsTheReadingWay) {
     EXPECT_EQ(leftOf("news", "boxShop"), !RightToLeft());
     EXPECT_EQ(leftOf("boxShop", "normalBox"), !RightToLeft());
     EXPECT_EQ(leftOf("normalBox", "legendaryBox"), !RightToLeft());
+}
+
+TEST_P(PlacementTest, PartsAtFixedPlacesLeadFromTheSideAReaderStartsFrom) {
+    struct Screen {
+        QStringList taps;
+        const char* first;
+        const char* then;
+    };
+    const Screen screens[] = {
+        {{"shop", "boxesTab"}, "buyBox", "buyThreeBoxes"},
+        {{"offers"}, "packageName", "buyPackage"},
+        {{"vip"}, "currentTier", "nextTier"},
+        {{"miniGamesTab", "wheel"}, "freeSpinName", "freeSpinClock"},
+    };
+    for (const Screen& screen : screens) {
+        GameManager::Instance().CloseAllDialog();
+        Wait(1);
+        TapEach(screen.taps);
+        const QQuickItem* first = Find(screen.first);
+        const QQuickItem* then = Find(screen.then);
+        ASSERT_TRUE(first && then) << screen.first;
+        EXPECT_EQ(CentreOf(first).x() < CentreOf(then).x(), !RightToLeft())
+            << screen.first << " comes after " << screen.then;
+    }
+
+    // A box's counted goods: the picture, then the amount.
+    GameManager::Instance().CloseAllDialog();
+    const auto* box = GameManager::Instance().OnShowDialog<OpenBoxV2Dialog>(BoosterType::BOX_NOMAL);
+    for (int step = 0; step < 5 && !box->statPanel->goGroupBooster->IsActive(); ++step) {
+        Wait(3.5f);
+        if (!box->statPanel->goGroupBooster->IsActive()) Tap("boxStep");
+    }
+    ASSERT_TRUE(box->statPanel->goGroupBooster->IsActive());
+    EXPECT_EQ(CentreOf(box->statPanel->imgBoosterIcon).x() < CentreOf(box->statPanel->txtAmount).x(), !RightToLeft());
+
+    // The chat's tabs, then its mute button; a tournament search's lamps; the second place, then the third.
+    GameManager& dialogs = GameManager::Instance();
+    dialogs.CloseAllDialog();
+    dialogs.OnShowDialog<ChatDialog>();
+    Wait(1);
+    EXPECT_EQ(CentreOf(Find("emojisTab")).x() < CentreOf(Find("muteChat")).x(), !RightToLeft());
+    dialogs.CloseAllDialog();
+    const auto* search = dialogs.OnShowDialog<FindTourDialog>();
+    Wait(1);
+    EXPECT_EQ(CentreOf(search->lightProcess.front()).x() < CentreOf(search->lightProcess.back()).x(), !RightToLeft());
+    dialogs.CloseAllDialog();
+    const auto* podium = dialogs.OnShowDialog<LeaderboardResultDialog>();
+    Wait(1);
+    EXPECT_EQ(CentreOf(podium->top2).x() < CentreOf(podium->top3).x(), !RightToLeft());
+}
+
+TEST_P(PlacementTest, AButtonsCaptionOfTwoLinesStaysOnItsFace) {
+    auto* button = World::Instantiate<Button>("Kit/KitButton", World::Current().Overlay());
+    button->setSize({300, 92});
+    auto* caption = button->property("label").value<Label*>();
+    caption->SetText(Format(LanguageManager::GetString("CHAMPION_PLAY_MATCH", LanguageCategory::Feature), 5));
+    Step(2);
+    EXPECT_LE(caption->height(), button->height());
 }
 
 TEST_P(PlacementTest, TheChallengesCueLiesClearOfItsStatistics) {

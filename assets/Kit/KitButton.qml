@@ -41,6 +41,8 @@ Button {
                 id: caption
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, root.width - 24 - (symbol.sprite ? symbol.width + 8 : 0))
+                // A caption of two lines, in a script whose lines stand tall, shrinks to stay on the face.
+                height: Math.min(implicitHeight, root.height - 4)
                 fontSize: Theme.fontLarge
                 weight: Font.Black
             }

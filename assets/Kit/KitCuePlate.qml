@@ -17,11 +17,11 @@ CueStatUI {
     implicitWidth: 640
     implicitHeight: statsBeside ? 112 : 210
     LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     Picture {
         id: plate
         anchors.left: parent.left
-        LayoutMirroring.enabled: Reading.rightToLeft
         width: root.statsBeside ? root.width - stats.width - 16 : root.width
         height: root.statsBeside ? root.height : root.height - stats.height - 14
         fit: Picture.Stretch

@@ -17,9 +17,11 @@ Item {
         width: 230
         height: 230
     }
+    // The second stands on the side a reader starts from, the third on the other.
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
+        LayoutMirroring.enabled: Reading.rightToLeft
 
         PodiumPlace {
             id: second

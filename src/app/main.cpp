@@ -37,26 +37,35 @@ quint64 ParseSeed(const QString& text) {
     return seed;
 }
 
+/// The options of the game's options file, which `./play --help` lists too.
+QList<QCommandLineOption> ListedOptions() {
+    QList<QCommandLineOption> options;
+    const QString listed = QString::fromUtf8(Resources::Read("Settings/options.txt").value_or(QByteArray()));
+    for (const QString& line : listed.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        if (!line.startsWith('#') && fields.size() == 3)
+            options.append(QCommandLineOption(fields[0], fields[2], fields[1]));
+    }
+    return options;
+}
+
 /// Runs before there is a window system, so that `--help` and a bad option need no display.
 WorldOptions ReadOptions(int argc, char** argv) {
     const QCoreApplication console(argc, argv);
     Resources::Register();
 
-    const QCommandLineOption dataDir("data-dir", "Keep the saved game in <folder>.", "folder",
-                                     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    const QCommandLineOption settings("settings", "Read server addresses and keys from the JSON <file>.", "file");
-    const QCommandLineOption seed("seed", "Seed the game's chance with <number>.", "number");
     QCommandLineParser parser;
     parser.setApplicationDescription("Midnight Billiards: 8-ball and 9-ball on a real table.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({dataDir, settings, seed});
+    parser.addOptions(ListedOptions());
     parser.process(console);
     if (!parser.positionalArguments().isEmpty()) Refuse("unexpected argument " + parser.positionalArguments().first());
 
-    return {.dataDir = parser.value(dataDir),
-            .settings = parser.isSet(settings) ? ReadSettings(parser.value(settings)) : QByteArray(),
-            .seed = parser.isSet(seed) ? ParseSeed(parser.value(seed)) : QRandomGenerator::system()->generate64()};
+    return {.dataDir = parser.isSet("data-dir") ? parser.value("data-dir")
+                                                : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+            .settings = parser.isSet("settings") ? ReadSettings(parser.value("settings")) : QByteArray(),
+            .seed = parser.isSet("seed") ? ParseSeed(parser.value("seed")) : QRandomGenerator::system()->generate64()};
 }
 
 /// Two copies of the game on one folder would overwrite each other's saves.

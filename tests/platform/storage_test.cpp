@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <csignal>
 
@@ -137,6 +138,60 @@ TEST(OptionsTest, ABadOptionOrSettingsFileEndsTheProgramWithOneLine) {
         EXPECT_NE(game.exitCode(), 0);
         EXPECT_TRUE(said.contains(hint) && said.count('\n') == 1) << said.toStdString();
     }
+}
+
+TEST(OptionsTest, PlayListsTheGamesOwnOptionsWithoutBuildingIt) {
+    // Stand-ins for the tools that installing and building start with, which note that they were called.
+    const QTemporaryDir tools;
+    const QString called = tools.filePath("called");
+    for (const char* tool : {"cmake", "ninja", "apt-get", "dpkg-query"}) {
+        QFile file(tools.filePath(tool));
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray("#!/bin/sh\necho \"$0\" >>") + called.toUtf8() + "\nexit 1\n");
+        file.setPermissions(file.permissions() | QFile::ExeOwner);
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", tools.path() + ':' + environment.value("PATH"));
+    QProcess play;
+    play.setProcessEnvironment(environment);
+    play.start(BILLIARDS_SOURCE_DIR "/play", {"--help"});
+    ASSERT_TRUE(play.waitForFinished());
+    EXPECT_EQ(play.exitCode(), 0) << play.readAllStandardError().toStdString();
+    EXPECT_FALSE(QFile::exists(called)) << "it began to build";
+    const QString listed = play.readAllStandardOutput();
+
+    QProcess game;
+    game.start(QCoreApplication::applicationDirPath() + "/billiards", {"--help"});
+    ASSERT_TRUE(game.waitForFinished());
+    int options = 0;
+    for (const QString& line : QString(game.readAllStandardOutput()).split('\n')) {
+        const QStringList parts = line.trimmed().split(QRegularExpression("  +"));
+        if (parts.size() != 2 || !parts[0].startsWith("--") || parts[0].startsWith("--help")) continue;
+        ++options;
+        EXPECT_TRUE(listed.contains(
+            QRegularExpression(QRegularExpression::escape(parts[0]) + " +" + QRegularExpression::escape(parts[1]))))
+            << parts[0].toStdString() << " is not listed alike";
+    }
+    EXPECT_GE(options, 3) << "the game's own help lists no options of its own";
+}
+
+TEST(OptionsTest, QtsNoticeOfAMissingRuntimeFolderIsNoError) {
+    const QTemporaryDir folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("ALSOFT_DRIVERS", "null");
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QCoreApplication::applicationDirPath() + "/billiards", {"--data-dir", folder.path()});
+    ASSERT_TRUE(game.waitForStarted());
+    QThread::sleep(4);
+    game.terminate();
+    ASSERT_TRUE(game.waitForFinished());
+    EXPECT_EQ(game.exitCode(), 0);
+    const QString said = game.readAllStandardError();
+    EXPECT_FALSE(said.contains(QRegularExpression("^error: ", QRegularExpression::MultilineOption)))
+        << said.toStdString();
 }
 
 }  // namespace

@@ -1,14 +1,25 @@
+#include "competition/boards/leaderboard_result_dialog.h"
+#include "competition/tournament/find_tour_dialog.h"
+#include "cues/box_opening/open_box_stats_panel.h"
 #include "cues/box_opening/open_box_v2_dialog.h"
+#include "cues/widgets/cue_stats_panel.h"
+#include "match/chat/chat_dialog.h"
+#include "match/tutorial/tutorial_dialogs.h"
+#include "platform/engine/text.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "player_data/cards/user_change_nickname.h"
 #include "player_data/language/language_manager.h"
+#include "progression/challenges/challenge_dialogs.h"
 #include "progression/missions/mission_datas.h"
 #include "shell/core/game_manager.h"
+#include "shell/dialogs/text_area.h"
 #include "shell/notices/notification.h"
 #include "shell/notices/notify_popup_manager.h"
 #include "shell/settings/setting_dialog.h"
 #include "shop/cards/card_screens.h"
 #include "support/game_test.h"
+#include "support/newcomer.h"
 
 namespace {
 
@@ -37,6 +48,86 @@ TEST_P(PlacementTest, TheHomeColumnsStandOnTheSidesOfTheReading) {
     const bool offersLeft = CentreOf(Find("videoBonus")).x() < Middle();
     EXPECT_EQ(missionsLeft, !RightToLeft());
     EXPECT_EQ(offersLeft, RightToLeft());
+}
+
+TEST_P(PlacementTest, TheBottomBarRunsTheReadingWay) {
+    // The shops lead from the side a reader starts from; the box shop and then the boxes follow at the other end.
+    const auto leftOf = [this](const char* first, const char* second) {
+        return CentreOf(Find(first)).x() < CentreOf(Find(second)).x();
+    };
+    EXPECT_EQ(CentreOf(Find("shop")).x() < Middle(), !RightToLeft());
+    EXPECT_EQ(CentreOf(Find("normalBox")).x() < Middle(), RightToLeft());
+    EXPECT_EQ(leftOf("news", "boxShop"), !RightToLeft());
+    EXPECT_EQ(leftOf("boxShop", "normalBox"), !RightToLeft());
+    EXPECT_EQ(leftOf("normalBox", "legendaryBox"), !RightToLeft());
+}
+
+TEST_P(PlacementTest, PartsAtFixedPlacesLeadFromTheSideAReaderStartsFrom) {
+    struct Screen {
+        QStringList taps;
+        const char* first;
+        const char* then;
+    };
+    const Screen screens[] = {
+        {{"shop", "boxesTab"}, "buyBox", "buyThreeBoxes"},
+        {{"offers"}, "packageName", "buyPackage"},
+        {{"vip"}, "currentTier", "nextTier"},
+        {{"miniGamesTab", "wheel"}, "freeSpinName", "freeSpinClock"},
+    };
+    for (const Screen& screen : screens) {
+        GameManager::Instance().CloseAllDialog();
+        Wait(1);
+        TapEach(screen.taps);
+        const QQuickItem* first = Find(screen.first);
+        const QQuickItem* then = Find(screen.then);
+        ASSERT_TRUE(first && then) << screen.first;
+        EXPECT_EQ(CentreOf(first).x() < CentreOf(then).x(), !RightToLeft())
+            << screen.first << " comes after " << screen.then;
+    }
+
+    // A box's counted goods: the picture, then the amount.
+    GameManager::Instance().CloseAllDialog();
+    const auto* box = GameManager::Instance().OnShowDialog<OpenBoxV2Dialog>(BoosterType::BOX_NOMAL);
+    for (int step = 0; step < 5 && !box->statPanel->goGroupBooster->IsActive(); ++step) {
+        Wait(3.5f);
+        if (!box->statPanel->goGroupBooster->IsActive()) Tap("boxStep");
+    }
+    ASSERT_TRUE(box->statPanel->goGroupBooster->IsActive());
+    EXPECT_EQ(CentreOf(box->statPanel->imgBoosterIcon).x() < CentreOf(box->statPanel->txtAmount).x(), !RightToLeft());
+
+    // The chat's tabs, then its mute button; a tournament search's lamps; the second place, then the third.
+    GameManager& dialogs = GameManager::Instance();
+    dialogs.CloseAllDialog();
+    dialogs.OnShowDialog<ChatDialog>();
+    Wait(1);
+    EXPECT_EQ(CentreOf(Find("emojisTab")).x() < CentreOf(Find("muteChat")).x(), !RightToLeft());
+    dialogs.CloseAllDialog();
+    const auto* search = dialogs.OnShowDialog<FindTourDialog>();
+    Wait(1);
+    EXPECT_EQ(CentreOf(search->lightProcess.front()).x() < CentreOf(search->lightProcess.back()).x(), !RightToLeft());
+    dialogs.CloseAllDialog();
+    const auto* podium = dialogs.OnShowDialog<LeaderboardResultDialog>();
+    Wait(1);
+    EXPECT_EQ(CentreOf(podium->top2).x() < CentreOf(podium->top3).x(), !RightToLeft());
+}
+
+TEST_P(PlacementTest, AButtonsCaptionOfTwoLinesStaysOnItsFace) {
+    auto* button = World::Instantiate<Button>("Kit/KitButton", World::Current().Overlay());
+    button->setSize({300, 92});
+    auto* caption = button->property("label").value<Label*>();
+    caption->SetText(Format(LanguageManager::GetString("CHAMPION_PLAY_MATCH", LanguageCategory::Feature), 5));
+    Step(2);
+    EXPECT_LE(caption->height(), button->height());
+}
+
+TEST_P(PlacementTest, TheChallengesCueLiesClearOfItsStatistics) {
+    TapEach({"challenge"});
+    const auto* dialog = Find<ChallengeDialogs>();
+    ASSERT_TRUE(dialog);
+    const CueStatUI* cue = dialog->cueStats;
+    EXPECT_FALSE(OnScreen(cue->imgBgCue).intersects(OnScreen(cue->cueStats)));
+    EXPECT_EQ(CentreOf(cue->cueStats).x() < CentreOf(cue->imgCue).x(), RightToLeft())
+        << "the statistics follow the cue";
 }
 
 TEST_P(PlacementTest, TheSettingsSlideInFromTheSideTheyStandOn) {
@@ -133,6 +224,31 @@ TEST_F(DialogPlacementTest, ANoticeWaitsWhileADialogLeavesItNoRoomAndStandsClear
     const QRectF dialog = OnScreen(Find<UserChangeNickname>()->panel);
     EXPECT_TRUE(noticeShown());
     EXPECT_FALSE(OnScreen(notice->panel).intersects(dialog));
+}
+
+TEST_F(DialogPlacementTest, ToastsOnShowGetOutOfTheWayOfACardThatOpensOverThem) {
+    // The guided match opens with the breaker's toast and a mission's notice, and its first card opens a moment later.
+    Newcomer player{*this};
+    ASSERT_TRUE(player.Launch() && player.ReadWelcome() && player.AimAtBlueBall() && player.PotBlueBall());
+    ASSERT_TRUE(WaitUntil([this] { return Find("messageOk") != nullptr; }));
+    Wait(2);
+    Tap("messageOk");
+    const BaseNotifyPopup* notice =
+        NotifyPopupManager::Instance().notifier[int(NotifyPopupManager::NotifyType::MISSION)];
+    const Node* toast = TextArea::Instance().panel;
+    ASSERT_TRUE(WaitUntil([this] { return Find<TutorialActionDialog>() != nullptr; }));
+    const QRectF covered = OnScreen(Find<TutorialActionDialog>()->panel);
+    bool toastShown = false;
+    for (float waited = 0; waited < 3; waited += 0.1f) {
+        Wait(0.1f);
+        EXPECT_FALSE(notice->IsActive() && OnScreen(notice->panel).intersects(covered)) << "the notice covers the card";
+        EXPECT_FALSE(toast->Alpha() > 0 && OnScreen(toast).intersects(covered)) << "the toast covers the card";
+        toastShown |= toast->Alpha() == 1;
+    }
+    EXPECT_TRUE(toastShown) << "the toast found no room beside the card";
+    Tap("gotIt");
+    EXPECT_TRUE(WaitUntil([&] { return notice->IsActive() && notice->panel->isVisible(); }, 5))
+        << "the notice never came after the card";
 }
 
 TEST_F(DialogPlacementTest, TheSettingsToastStandsBesideTheirDrawer) {

@@ -7,6 +7,7 @@ BotMenuUI {
     height: Theme.footerHeight
     panelBox: boxes
     LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     Rectangle {
         anchors.fill: parent

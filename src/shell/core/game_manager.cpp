@@ -87,6 +87,7 @@ void GameManager::Show(BaseDialog* dialog, Callback<> callback) {
     dialog->SetActive(true);
     dialog->SetAsLastSibling();
     dialog->OnShow(std::move(callback));
+    OnShowingDialog();
 }
 
 namespace {
@@ -100,6 +101,10 @@ QRectF RestingRect(const Node* panel) {
 
 QRectF GameManager::InCanvas(const QQuickItem* item, const QRectF& rect) {
     return item ? World::Current().Canvas()->mapRectFromItem(item, rect) : QRectF();
+}
+
+bool GameManager::IsClearOfDialogs(const QRectF& rest, QVector2D place) const {
+    return ClearOfDialogs(rest.translated(place.x(), -place.y())) == QVector2D();
 }
 
 std::optional<QVector2D> GameManager::ClearOfDialogs(const QRectF& rest) const {

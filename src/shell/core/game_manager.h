@@ -72,6 +72,8 @@ public:
     /// an open dialog nor the message box: nowhere when its own place is clear, else into the nearest band beside them
     /// that holds it. Nothing when no band does: the toast waits.
     std::optional<QVector2D> ClearOfDialogs(const QRectF& rest) const;
+    /// Whether a toast resting at `rest`, moved `place` (y-up) from there, still covers no dialog.
+    bool IsClearOfDialogs(const QRectF& rest, QVector2D place) const;
     /// `rect`, in the units of `item`, in canvas units.
     static QRectF InCanvas(const QQuickItem* item, const QRectF& rect);
 
@@ -80,6 +82,8 @@ public:
 
     /// Raised behind the fade, shortly before the next scene loads.
     Event<> OnChangingScene;
+    /// Raised as a dialog opens, so that a toast already on show can get out of its way.
+    Event<> OnShowingDialog;
 
 protected:
     void Init() override;

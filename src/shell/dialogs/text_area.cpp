@@ -11,6 +11,11 @@ constexpr float kRetrySeconds = 0.25f;
 
 }  // namespace
 
+void TextArea::Init() {
+    MonoSingleton::Init();
+    GameManager::Instance().OnShowingDialog.Add(this, &TextArea::StandAside);
+}
+
 void TextArea::ShowMessage(const QString& text) {
     if (isComplete_)
         Show(text);
@@ -27,8 +32,7 @@ void TextArea::Show(const QString& text) {
     m_Text->SetText(text);
     panel->setWidth(std::min(m_Text->PreferredWidth() + kMargins, float(width()) - kMargins));
     SetLocalPosition({});
-    const std::optional<QVector2D> place =
-        GameManager::Instance().ClearOfDialogs(GameManager::InCanvas(this, {panel->position(), panel->size()}));
+    const std::optional<QVector2D> place = GameManager::Instance().ClearOfDialogs(PanelRect());
     if (!place) {
         Invoker::Invoke({this, [this, text] { Show(text); }}, kRetrySeconds);
         return;
@@ -39,6 +43,19 @@ void TextArea::Show(const QString& text) {
         .AppendInterval(kReadingSeconds)
         .Append(Tween::Fade(panel, 0, kFadeSeconds).Ease(QEasingCurve::Linear))
         .OnComplete(this, &TextArea::ShowNext);
+}
+
+/// A dialog that opens over the text on show puts it out, and it comes again when there is room for it.
+void TextArea::StandAside() {
+    if (isComplete_ || !Tween::IsTweening(this) || GameManager::Instance().ClearOfDialogs(PanelRect()) == QVector2D())
+        return;
+    Tween::Kill(this);
+    panel->SetAlpha(0);
+    Show(m_Text->Text());
+}
+
+QRectF TextArea::PanelRect() const {
+    return GameManager::InCanvas(this, {panel->position(), panel->size()});
 }
 
 void TextArea::ShowNext() {

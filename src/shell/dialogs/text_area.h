@@ -17,8 +17,12 @@ public:
     void ShowMessage(const QString& text);
 
 private:
+    void Init() override;
     void Show(const QString& text);
     void ShowNext();
+    void StandAside();
+    /// Where the panel stands, in canvas units.
+    QRectF PanelRect() const;
 
     QStringList messages_;
     bool isComplete_ = true;

@@ -14,4 +14,13 @@ public:
     WIRED(Label, txtMessage)
 
     void ShowNotification(const QString& message);
+
+private:
+    void Init() override;
+    void StandAside();
+    /// Where the panel comes to rest in its own place, in canvas units.
+    QRectF RestingRect() const;
+
+    /// Where the line on show rests, from its own place (y-up).
+    QVector2D place_;
 };

@@ -42,13 +42,33 @@ void NotifyPopupManager::Show(NotifyType type, std::any data) {
     if (isComplete_) ShowNext();
 }
 
+void NotifyPopupManager::Init() {
+    MonoSingleton::Init();
+    GameManager::Instance().OnShowingDialog.Add(this, &NotifyPopupManager::StandAside);
+}
+
 void NotifyPopupManager::ShowNext() {
+    showing_.reset();
     isComplete_ = showie_.empty();
     if (isComplete_) return;
     BaseNotifyPopup* popup = notifier[int(showie_.back().type)];
     const std::optional<QVector2D> place = GameManager::Instance().ClearOfDialogs(popup->RestingRect());
     if (!place) return Invoker::Invoke({this, &NotifyPopupManager::ShowNext}, kRetrySeconds);
     popup->ParseData(showie_.back().data);
+    showing_ = std::move(showie_.back());
     showie_.pop_back();
-    popup->Show(*place).OnComplete(this, &NotifyPopupManager::ShowNext);
+    place_ = *place;
+    popup->Show(place_).OnComplete(this, &NotifyPopupManager::ShowNext);
+}
+
+/// A dialog that opens over the notice on show sends it back to the front of the queue, to come again when there is
+/// room for it.
+void NotifyPopupManager::StandAside() {
+    if (!showing_) return;
+    BaseNotifyPopup* popup = notifier[int(showing_->type)];
+    if (GameManager::Instance().IsClearOfDialogs(popup->RestingRect(), place_)) return;
+    Tween::Kill(popup);
+    popup->SetActive(false);
+    showie_.push_back(*std::move(showing_));
+    ShowNext();
 }

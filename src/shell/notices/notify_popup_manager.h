@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <optional>
 
 #include "platform/engine/tween.h"
 #include "shell/core/mono_singleton.h"
@@ -49,8 +50,13 @@ private:
         std::any data;
     };
 
+    void Init() override;
     void ShowNext();
+    void StandAside();
 
     std::vector<NotifyData> showie_;
     bool isComplete_ = true;
+    /// The notice on show, and where it rests.
+    std::optional<NotifyData> showing_;
+    QVector2D place_;
 };

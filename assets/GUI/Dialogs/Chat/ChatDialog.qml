@@ -14,12 +14,14 @@ ChatDialog {
         width: 846
         height: 580
         titleTerm: "Games/CHAT_TITLE"
+        followsReading: true
         onCloseClicked: root.ClickCloseDialog()
         TabBase {
             anchors.fill: parent
             tabs: [linesTab, emojisTab]
             contents: [linesPage, emojisPage]
             KitRow {
+                anchors.left: parent.left
                 KitTab {
                     id: linesTab
                     term: "Games/CHAT_LINES"

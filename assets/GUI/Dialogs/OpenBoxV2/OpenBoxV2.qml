@@ -51,6 +51,9 @@ OpenBoxV2Dialog {
                 y: 199
                 width: 400
                 height: 322
+                // Its parts stand at fixed places from the side a reader starts from.
+                LayoutMirroring.enabled: Reading.rightToLeft
+                LayoutMirroring.childrenInherit: true
                 goGroupCue: cuePart
                 txtRarity: rarity
                 txtCueName: cueName
@@ -76,7 +79,8 @@ OpenBoxV2Dialog {
 
                     KitHeading {
                         id: cueName
-                        x: 20
+                        anchors.left: parent.left
+                        anchors.leftMargin: 20
                         y: 12
                         width: 360
                         height: 44
@@ -84,26 +88,30 @@ OpenBoxV2Dialog {
                     }
                     KitLabel {
                         id: rarity
-                        x: 20
+                        anchors.left: parent.left
+                        anchors.leftMargin: 20
                         y: 58
                         color: Theme.textSoft
                     }
                     KitLabel {
                         id: level
-                        x: 380 - width
+                        anchors.right: parent.right
+                        anchors.rightMargin: 20
                         y: 58
                         color: Theme.textSoft
                     }
                     KitBar {
                         id: cards
-                        x: 60
+                        anchors.left: parent.left
+                        anchors.leftMargin: 60
                         y: 104
                         width: 320
                         height: 38
                         barColor: color
                     }
                     Node {
-                        x: 12
+                        anchors.left: parent.left
+                        anchors.leftMargin: 12
                         y: 95
                         width: 56
                         height: 56
@@ -140,7 +148,8 @@ OpenBoxV2Dialog {
                     }
                     KitCueStats {
                         id: stats
-                        x: 20
+                        anchors.left: parent.left
+                        anchors.leftMargin: 20
                         y: 168
                         width: 360
                         height: 138
@@ -155,20 +164,23 @@ OpenBoxV2Dialog {
 
                     Picture {
                         id: counterIcon
-                        x: 18
+                        anchors.left: parent.left
+                        anchors.leftMargin: 18
                         y: 20
                         width: 90
                         height: 90
                     }
                     KitLabel {
                         id: counterName
-                        x: 124
+                        anchors.left: parent.left
+                        anchors.leftMargin: 124
                         y: 20
                         color: Theme.textSoft
                     }
                     KitHeading {
                         id: count
-                        x: 124
+                        anchors.left: parent.left
+                        anchors.leftMargin: 124
                         y: 52
                         width: 260
                         height: 58

@@ -20,6 +20,9 @@ PackageBonusContent {
     txtBox: boxName
     txtBoxValue: boxes.label
     txtVIPValue: points.label
+    // Its parts stand at fixed places from the side a reader starts from.
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
     component Goods: KitWell {
         readonly property alias picture: picture
         readonly property alias label: amount
@@ -56,7 +59,9 @@ PackageBonusContent {
     }
     KitHeading {
         id: name
-        x: 44
+        objectName: "packageName"
+        anchors.left: parent.left
+        anchors.leftMargin: 44
         y: 18
         width: 560
         height: 44
@@ -64,7 +69,8 @@ PackageBonusContent {
     }
     KitLabel {
         id: timer
-        x: 44
+        anchors.left: parent.left
+        anchors.leftMargin: 44
         y: 60
         width: 560
         height: 28
@@ -72,7 +78,8 @@ PackageBonusContent {
     }
     Picture {
         id: saving
-        x: 648
+        anchors.right: parent.right
+        anchors.rightMargin: 16
         y: 6
         width: 96
         height: 96
@@ -88,13 +95,15 @@ PackageBonusContent {
     }
     KitCuePlate {
         id: cue
-        x: 28
+        anchors.left: parent.left
+        anchors.leftMargin: 28
         y: 102
         width: 704
         statsBeside: true
     }
     Row {
-        x: 28
+        anchors.left: parent.left
+        anchors.leftMargin: 28
         y: 226
         spacing: Theme.gap
         Goods {
@@ -126,7 +135,8 @@ PackageBonusContent {
     KitButton {
         id: buy
         objectName: "buyPackage"
-        x: 512
+        anchors.right: parent.right
+        anchors.rightMargin: 28
         y: 296
         width: 220
         height: 78

@@ -17,6 +17,7 @@ ShopBoxV2Item {
     txtNum: held.label
     tranOpen: open
     LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
     PackFace {
         id: face
         richness: root.richness

@@ -49,9 +49,11 @@ FindTourDialog {
             fontSize: Theme.fontLarge
             term: "Games/TOUR_SEARCHING"
         }
+        // The lamps light up from the side a reader starts from.
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 256
+            LayoutMirroring.enabled: Reading.rightToLeft
 
             Lamp {
                 id: first

@@ -22,13 +22,15 @@ VIPBoardItem {
     }
     Picture {
         id: badge
-        x: 30
+        anchors.left: parent.left
+        anchors.leftMargin: 30
         y: 1
         width: 48
         height: 48
     }
     Row {
-        x: 104
+        anchors.left: parent.left
+        anchors.leftMargin: 104
         Cell {
             id: points
             color: Theme.gold

@@ -18,43 +18,52 @@ VIPBoardDialog {
         width: 1048
         height: 660
         titleTerm: "Feature/VIP_TITLE"
+        followsReading: true
         onCloseClicked: root.ClickCloseDialog()
         Picture {
             id: current
-            x: 40
+            objectName: "currentTier"
+            anchors.left: parent.left
+            anchors.leftMargin: 40
             width: 90
             height: 90
         }
         Picture {
             id: next
-            x: 870
+            objectName: "nextTier"
+            anchors.right: parent.right
+            anchors.rightMargin: 40
             width: 90
             height: 90
         }
         KitHeading {
             id: currentName
-            x: 144
+            anchors.left: parent.left
+            anchors.leftMargin: 144
             y: 6
             height: 34
             fontSize: Theme.fontLarge
         }
         KitHeading {
             id: nextName
-            x: 856 - width
+            anchors.right: parent.right
+            anchors.rightMargin: 144
             y: 6
             height: 34
             fontSize: Theme.fontLarge
         }
         KitBar {
             id: bar
-            x: 144
+            anchors.left: parent.left
+            anchors.leftMargin: 144
             y: 46
             width: 712
             height: 34
             barColor: Theme.orange
         }
         Row {
-            x: 104
+            anchors.left: parent.left
+            anchors.leftMargin: 104
             y: 106
             Repeater {
                 model: ["POINTS", "SHOP", "WINS", "DAILY", "VIDEOS", "WHEEL"]

@@ -90,19 +90,29 @@ WheelDialog {
                 icon: root.costsVideo ? "Art/Icons/video" : ""
                 onClicked: root.ClickSpin()
             }
-            KitLabel {
+            // The free spin's name, then its clock, from the side a reader starts from.
+            Item {
                 x: 690
                 y: 526
-                width: 110
+                width: 310
                 height: 44
-                term: "Feature/LUCKYSPIN_FREE_SPIN"
-            }
-            KitChip {
-                id: timer
-                x: 810
-                y: 526
-                width: 190
-                icon: "Art/Icons/clock"
+                LayoutMirroring.enabled: Reading.rightToLeft
+                LayoutMirroring.childrenInherit: true
+
+                KitLabel {
+                    objectName: "freeSpinName"
+                    anchors.left: parent.left
+                    width: 110
+                    height: parent.height
+                    term: "Feature/LUCKYSPIN_FREE_SPIN"
+                }
+                KitChip {
+                    id: timer
+                    objectName: "freeSpinClock"
+                    anchors.right: parent.right
+                    width: 190
+                    icon: "Art/Icons/clock"
+                }
             }
 
             WheelCollect {

@@ -80,6 +80,35 @@ TEST_F(CrossPromotionTest, GamesFoundInstalledArePaidForOnceAndNoLongerPromoted)
     EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), coins + 3 * 1200) << "only the new one is paid";
 }
 
+TEST_F(CrossPromotionTest, AfterACongratulationReturnsLookForNewInstallsOnlyFromTheNextScene) {
+    Fetch(R"({"datas": [
+        {"id": 1, "package": "chess", "enable": true},
+        {"id": 2, "package": "darts", "enable": true},
+        {"id": 3, "package": "golf", "enable": true}]})",
+          {"chess"});
+    ASSERT_TRUE(WaitForNetwork([this] { return Find<CongratsInstallGameDialog>() != nullptr; }));
+    Wait(1);
+    TapEach({"redeem"});
+    const qint64 coins = UserDatas::Instance().Balance(BoosterType::COIN);
+    const auto returnToTheGame = [this] {
+        World::Current().onFocusChanged(false);
+        World::Current().onFocusChanged(true);
+        Wait(1);
+    };
+
+    Device::Instance().overrides.installedPackages = {"chess", "darts"};
+    returnToTheGame();
+    EXPECT_FALSE(Find<CongratsInstallGameDialog>());
+    EXPECT_EQ(Preferences::Instance().GetString("INSTALLED_KEY"), "chess");
+
+    GoHome();
+    returnToTheGame();
+    ASSERT_TRUE(Find<CongratsInstallGameDialog>());
+    TapEach({"redeem"});
+    EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), coins + 1200);
+    EXPECT_EQ(Preferences::Instance().GetString("INSTALLED_KEY"), "chess;darts");
+}
+
 TEST_F(CrossPromotionTest, AGarbledListLightsNoDotAndTheNewsSayThereIsNone) {
     Fetch(R"({"datas": [{"id": "one"}, [[)");
     ASSERT_TRUE(WaitForLog("cannot be read"));

@@ -1,6 +1,7 @@
 #include "shop/cross_promotion/brelin_cross_ad_manager.h"
 
 #include "match/tutorial/tutorial_datas.h"
+#include "platform/engine/text.h"
 #include "platform/net/http.h"
 #include "platform/net/picture_cache.h"
 #include "platform/storage/preferences.h"
@@ -49,8 +50,9 @@ void BrelinCrossAdManager::FetchCrossAd() {
         StartRoutine(FetchImages());
     };
     Http::Instance().Get(address, {this, onReply});
+    // Once a congratulation has been shown, a return looks again only from the next scene on.
     const auto onFocus = [this](bool focused) {
-        if (focused && !GameManager::Instance().IsDialog<CongratsInstallGameDialog>()) CheckGameInstalled();
+        if (focused && !congrats_) CheckGameInstalled();
     };
     World::Current().onFocusChanged.Add(this, onFocus);
 }
@@ -79,9 +81,14 @@ void BrelinCrossAdManager::CheckGameInstalled() {
             procceededDatas_.push_back(game);
         }
     }
-    if (justInstalled > 0) GameManager::Instance().OnShowDialog<CongratsInstallGameDialog>(justInstalled);
+    if (justInstalled > 0) CongratsPlayerInInstalledNewGames(justInstalled);
     store.SetString(INSTALLED_KEY, counted.join(';'));
     store.Flush();
+}
+
+void BrelinCrossAdManager::CongratsPlayerInInstalledNewGames(int count) {
+    Log::Info(Format("BrelinCrossAdManager - {0} promoted games newly installed", count));
+    congrats_ = GameManager::Instance().OnShowDialog<CongratsInstallGameDialog>(count);
 }
 
 Routine BrelinCrossAdManager::FetchImages() {

@@ -26,7 +26,6 @@ TEST_F(CrossPromotionTest, PromotesTheGamesAllowedAndTakesNoAddressFromTheList) 
     Fetch(R"({"datas": [
         {"id": 1, "package": "low", "enable": true},
         {"id": 2, "package": "a&b", "enable": true, "priority": 5, "title": "<b>Darts</b>", "_url": "file:///etc", "featured_url": "file:///etc"},
-        {"id": 2, "package": "again", "enable": true},
         {"id": 3, "package": "off"},
         {"id": 4, "package": "excluded", "enable": true},
         {"id": 5, "package": "billiards", "enable": true, "excludes": [4]}]})");
@@ -116,6 +115,19 @@ TEST_F(CrossPromotionTest, AGarbledListLightsNoDotAndTheNewsSayThereIsNone) {
     EXPECT_FALSE(Find<MailButton>()->goNoti->IsActive());
     TapEach({"news"});
     EXPECT_TRUE(Shows("No news today."));
+}
+
+TEST_F(CrossPromotionTest, AListThatNamesAGameTwicePromotesNothingAndPaysForNothing) {
+    Fetch(R"({"datas": [
+        {"id": 1, "package": "chess", "enable": true},
+        {"id": 2, "package": "darts", "enable": true},
+        {"id": 1, "package": "golf", "enable": true}]})",
+          {"chess"});
+    ASSERT_TRUE(WaitForLog("names the game 1 twice"));
+    Wait(2.5f);
+    EXPECT_TRUE(BrelinCrossAdManager::Instance().ProcceededDatas().empty());
+    EXPECT_FALSE(Find<CongratsInstallGameDialog>());
+    EXPECT_FALSE(Find<MailButton>()->goNoti->IsActive());
 }
 
 }  // namespace

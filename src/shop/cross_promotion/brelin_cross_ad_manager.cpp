@@ -16,7 +16,7 @@ namespace {
 constexpr auto INSTALLED_KEY = "INSTALLED_KEY";
 constexpr float kRetrySeconds = 60;
 
-/// The enabled games that this game's own entry allows, by priority. A repeated id counts once.
+/// The enabled games that this game's own entry allows, by priority. A list that names a game twice is not used.
 std::vector<BrelinCrossAdItem> Promotable(const BrelinCrossAdPack& pack) {
     std::vector<BrelinCrossAdItem> games;
     std::vector<int> excluded;
@@ -25,7 +25,10 @@ std::vector<BrelinCrossAdItem> Promotable(const BrelinCrossAdPack& pack) {
         if (game.package == Settings::Text("packageId")) {
             if (game.exclude_all) return {};
             excluded = game.excludes;
-        } else if (std::ranges::count(games, game.id, &BrelinCrossAdItem::id) == 0) {
+        } else if (std::ranges::count(games, game.id, &BrelinCrossAdItem::id) > 0) {
+            Log::Warning(Format("The list of promoted games names the game {0} twice", game.id));
+            return {};
+        } else {
             games.push_back(game);
         }
     }

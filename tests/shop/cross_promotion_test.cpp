@@ -62,7 +62,8 @@ TEST_F(CrossPromotionTest, GamesFoundInstalledArePaidForOnceAndNoLongerPromoted)
           {"chess", "darts"});
     ASSERT_TRUE(WaitForNetwork([this] { return Find<CongratsInstallGameDialog>() != nullptr; }));
     Wait(1);
-    const qint64 coins = UserDatas::Instance().Balance(BoosterType::COIN);
+    const qint64 coins = TestPlayer().coins;
+    EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), coins + 2 * 1200);
     TapEach({"redeem"});
     EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), coins + 2 * 1200);
     EXPECT_FALSE(Find<CongratsInstallGameDialog>()) << "claiming closes it";
@@ -77,6 +78,15 @@ TEST_F(CrossPromotionTest, GamesFoundInstalledArePaidForOnceAndNoLongerPromoted)
     EXPECT_TRUE(BrelinCrossAdManager::Instance().ProcceededDatas().empty()) << "every game is installed";
     TapEach({"redeem"});
     EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), coins + 3 * 1200) << "only the new one is paid";
+}
+
+TEST_F(CrossPromotionTest, AKillBeforeTheClaimLosesNeitherThePrizeNorTheInstallsItCounts) {
+    Fetch(R"({"datas": [{"id": 1, "package": "chess", "enable": true}]})", {"chess"});
+    ASSERT_TRUE(WaitForNetwork([this] { return Find<CongratsInstallGameDialog>() != nullptr; }));
+    Kill();
+    LoadGame();
+    EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), TestPlayer().coins + 1200);
+    EXPECT_EQ(Preferences::Instance().GetString("INSTALLED_KEY"), "chess");
 }
 
 TEST_F(CrossPromotionTest, AfterACongratulationReturnsLookForNewInstallsOnlyFromTheNextScene) {

@@ -26,7 +26,6 @@ TEST_F(CrossPromotionTest, PromotesTheGamesAllowedAndTakesNoAddressFromTheList) 
     Fetch(R"({"datas": [
         {"id": 1, "package": "low", "enable": true},
         {"id": 2, "package": "a&b", "enable": true, "priority": 5, "title": "<b>Darts</b>", "_url": "file:///etc", "featured_url": "file:///etc"},
-        {"id": 2, "package": "again", "enable": true},
         {"id": 3, "package": "off"},
         {"id": 4, "package": "excluded", "enable": true},
         {"id": 5, "package": "billiards", "enable": true, "excludes": [4]}]})");
@@ -63,7 +62,8 @@ TEST_F(CrossPromotionTest, GamesFoundInstalledArePaidForOnceAndNoLongerPromoted)
           {"chess", "darts"});
     ASSERT_TRUE(WaitForNetwork([this] { return Find<CongratsInstallGameDialog>() != nullptr; }));
     Wait(1);
-    const qint64 coins = UserDatas::Instance().Balance(BoosterType::COIN);
+    const qint64 coins = TestPlayer().coins;
+    EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), coins + 2 * 1200);
     TapEach({"redeem"});
     EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), coins + 2 * 1200);
     EXPECT_FALSE(Find<CongratsInstallGameDialog>()) << "claiming closes it";
@@ -80,6 +80,44 @@ TEST_F(CrossPromotionTest, GamesFoundInstalledArePaidForOnceAndNoLongerPromoted)
     EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), coins + 3 * 1200) << "only the new one is paid";
 }
 
+TEST_F(CrossPromotionTest, AKillBeforeTheClaimLosesNeitherThePrizeNorTheInstallsItCounts) {
+    Fetch(R"({"datas": [{"id": 1, "package": "chess", "enable": true}]})", {"chess"});
+    ASSERT_TRUE(WaitForNetwork([this] { return Find<CongratsInstallGameDialog>() != nullptr; }));
+    Kill();
+    LoadGame();
+    EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), TestPlayer().coins + 1200);
+    EXPECT_EQ(Preferences::Instance().GetString("INSTALLED_KEY"), "chess");
+}
+
+TEST_F(CrossPromotionTest, AfterACongratulationReturnsLookForNewInstallsOnlyFromTheNextScene) {
+    Fetch(R"({"datas": [
+        {"id": 1, "package": "chess", "enable": true},
+        {"id": 2, "package": "darts", "enable": true},
+        {"id": 3, "package": "golf", "enable": true}]})",
+          {"chess"});
+    ASSERT_TRUE(WaitForNetwork([this] { return Find<CongratsInstallGameDialog>() != nullptr; }));
+    Wait(1);
+    TapEach({"redeem"});
+    const qint64 coins = UserDatas::Instance().Balance(BoosterType::COIN);
+    const auto returnToTheGame = [this] {
+        World::Current().onFocusChanged(false);
+        World::Current().onFocusChanged(true);
+        Wait(1);
+    };
+
+    Device::Instance().overrides.installedPackages = {"chess", "darts"};
+    returnToTheGame();
+    EXPECT_FALSE(Find<CongratsInstallGameDialog>());
+    EXPECT_EQ(Preferences::Instance().GetString("INSTALLED_KEY"), "chess");
+
+    GoHome();
+    returnToTheGame();
+    ASSERT_TRUE(Find<CongratsInstallGameDialog>());
+    TapEach({"redeem"});
+    EXPECT_EQ(UserDatas::Instance().Balance(BoosterType::COIN), coins + 1200);
+    EXPECT_EQ(Preferences::Instance().GetString("INSTALLED_KEY"), "chess;darts");
+}
+
 TEST_F(CrossPromotionTest, AGarbledListLightsNoDotAndTheNewsSayThereIsNone) {
     Fetch(R"({"datas": [{"id": "one"}, [[)");
     ASSERT_TRUE(WaitForLog("cannot be read"));
@@ -87,6 +125,19 @@ TEST_F(CrossPromotionTest, AGarbledListLightsNoDotAndTheNewsSayThereIsNone) {
     EXPECT_FALSE(Find<MailButton>()->goNoti->IsActive());
     TapEach({"news"});
     EXPECT_TRUE(Shows("No news today."));
+}
+
+TEST_F(CrossPromotionTest, AListThatNamesAGameTwicePromotesNothingAndPaysForNothing) {
+    Fetch(R"({"datas": [
+        {"id": 1, "package": "chess", "enable": true},
+        {"id": 2, "package": "darts", "enable": true},
+        {"id": 1, "package": "golf", "enable": true}]})",
+          {"chess"});
+    ASSERT_TRUE(WaitForLog("names the game 1 twice"));
+    Wait(2.5f);
+    EXPECT_TRUE(BrelinCrossAdManager::Instance().ProcceededDatas().empty());
+    EXPECT_FALSE(Find<CongratsInstallGameDialog>());
+    EXPECT_FALSE(Find<MailButton>()->goNoti->IsActive());
 }
 
 }  // namespace

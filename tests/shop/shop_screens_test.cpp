@@ -2,6 +2,7 @@
 #include "match/entry/join_game_helper.h"
 #include "match/tutorial/tutorial_datas.h"
 #include "platform/engine/terms.h"
+#include "platform/engine/text.h"
 #include "player_data/record/user_datas.h"
 #include "player_data/record/user_info.h"
 #include "player_data/record/user_settings.h"
@@ -120,6 +121,30 @@ TEST_F(ShopScreensTest, TheHomeDealSellsItsCoinsAndAPurchaseSkipsWhatClosingOffe
     GameManager::Instance().CloseDialog<DealShopDialogs>();
     Wait(2);
     EXPECT_FALSE(Find<VideoBonusDialogV2>());
+}
+
+TEST_F(ShopScreensTest, TheDealsCardsStepDownInHeightAndShowOnlyTheirCoinsPointsAndPrices) {
+    Open({.coins = 0, .cash = 100'000}, {"deals"});
+    const auto* dialog = Find<DealShopDialogs>();
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<DealShopItem*> cards = dialog->panelShop->Children<DealShopItem>();
+    const std::vector<ShopCoinConfig> packs = ShopConfigs::Instance().GetCoinConfigs();
+    ASSERT_EQ(cards.size(), 3u);
+    for (size_t index = 0; index < cards.size(); ++index) {
+        SCOPED_TRACE(index);
+        DealShopItem& card = *cards[index];
+        const ShopCoinConfig& pack = packs[index];
+        EXPECT_EQ(card.height(), cards.front()->height() - 20 * qreal(index));
+        QStringList texts;
+        for (const Label* label : FindAll<Label>(&card)) {
+            if (label->isVisible() && !label->Text().isEmpty()) texts << label->Text();
+        }
+        const qint64 coins =
+            GameUtils::RoundUpValue(qint64(float(pack.booster.value) * UserVIPData::Instance().Multiple_BuyCoin()), 2);
+        EXPECT_EQ(texts, QStringList({GameUtils::FormatMoneyDot(coins), GameUtils::FormatMoneyDot(pack.VP.value),
+                                      Format("${0}", 2 * pack.cash), Format("${0}", pack.cash)}));
+        for (const Picture* icon : card.imgIcons) EXPECT_EQ(icon->GetSprite(), pack.icon);
+    }
 }
 
 TEST_F(ShopScreensTest, AnOfferBringsItsGoodsAndAVipTier) {

@@ -2,6 +2,7 @@
 
 #include "cues/box_opening/open_box_v2_dialog.h"
 #include "player_data/record/user_datas.h"
+#include "player_data/save/game_data_manager.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/video_bonus/video_bonus_data.h"
 #include "shop/video_bonus/video_front_ends.h"
@@ -75,25 +76,28 @@ TEST_F(VideoLadderDialog, ABoxStepIsCollectedWhenItsScreenClosesAndTheStripMoves
     EXPECT_FALSE(BoxOpened());
 }
 
-TEST_F(VideoLadderDialog, CoinsArriveAsTheCardSwellsAndAreNotLostToAQuit) {
+TEST_F(VideoLadderDialog, AStepIsPaidAsItIsCollectedSoThatNoKillCanLoseItsGoods) {
     Open(0);
     const qint64 coins = Ladder().GetCurrentReward().front().value;
     WatchStep();
-    Wait(0.5f);
-    EXPECT_EQ(Held(BoosterType::COIN), 0);
-    EXPECT_FALSE(Item(0).Collected());
-    Wait(0.3f);
     EXPECT_EQ(Held(BoosterType::COIN), coins);
+    EXPECT_EQ(Ladder().currentIndex, 1);
+    Wait(0.5f);
+    EXPECT_FALSE(Item(0).Collected()) << "the card swells before the coins fly";
+    Wait(0.3f);
     EXPECT_TRUE(Item(0).Collected());
 
+    // The flush that a save five seconds earlier set going lands while the card still swells.
     SkipTime(3600);
     Wait(1);
     const qint64 next = Ladder().GetCurrentReward().front().value;
     WatchStep();
-    Restart();
+    Wait(0.3f);
+    GameDataManager::Instance().ForceSave();
+    Kill();
     LoadGame();
-    EXPECT_EQ(Held(BoosterType::COIN), coins + next);
     EXPECT_EQ(Ladder().currentIndex, 2);
+    EXPECT_EQ(Held(BoosterType::COIN), coins + next);
 }
 
 TEST_F(VideoLadderDialog, AVideoThatNeverAnswersLeavesTheButtonToTryAgain) {

@@ -1,6 +1,7 @@
 #include "shop/cross_promotion/brelin_cross_ad_manager.h"
 
 #include "match/tutorial/tutorial_datas.h"
+#include "platform/engine/text.h"
 #include "platform/net/http.h"
 #include "platform/net/picture_cache.h"
 #include "platform/storage/preferences.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr auto INSTALLED_KEY = "INSTALLED_KEY";
 constexpr float kRetrySeconds = 60;
 
-/// The enabled games that this game's own entry allows, by priority. A repeated id counts once.
+/// The enabled games that this game's own entry allows, by priority. A list that names a game twice is not used.
 std::vector<BrelinCrossAdItem> Promotable(const BrelinCrossAdPack& pack) {
     std::vector<BrelinCrossAdItem> games;
     std::vector<int> excluded;
@@ -24,7 +25,10 @@ std::vector<BrelinCrossAdItem> Promotable(const BrelinCrossAdPack& pack) {
         if (game.package == Settings::Text("packageId")) {
             if (game.exclude_all) return {};
             excluded = game.excludes;
-        } else if (std::ranges::count(games, game.id, &BrelinCrossAdItem::id) == 0) {
+        } else if (std::ranges::count(games, game.id, &BrelinCrossAdItem::id) > 0) {
+            Log::Warning(Format("The list of promoted games names the game {0} twice", game.id));
+            return {};
+        } else {
             games.push_back(game);
         }
     }
@@ -49,8 +53,9 @@ void BrelinCrossAdManager::FetchCrossAd() {
         StartRoutine(FetchImages());
     };
     Http::Instance().Get(address, {this, onReply});
+    // Once a congratulation has been shown, a return looks again only from the next scene on.
     const auto onFocus = [this](bool focused) {
-        if (focused && !GameManager::Instance().IsDialog<CongratsInstallGameDialog>()) CheckGameInstalled();
+        if (focused && !congrats_) CheckGameInstalled();
     };
     World::Current().onFocusChanged.Add(this, onFocus);
 }
@@ -79,9 +84,14 @@ void BrelinCrossAdManager::CheckGameInstalled() {
             procceededDatas_.push_back(game);
         }
     }
-    if (justInstalled > 0) GameManager::Instance().OnShowDialog<CongratsInstallGameDialog>(justInstalled);
+    if (justInstalled > 0) CongratsPlayerInInstalledNewGames(justInstalled);
     store.SetString(INSTALLED_KEY, counted.join(';'));
     store.Flush();
+}
+
+void BrelinCrossAdManager::CongratsPlayerInInstalledNewGames(int count) {
+    Log::Info(Format("BrelinCrossAdManager - {0} promoted games newly installed", count));
+    congrats_ = GameManager::Instance().OnShowDialog<CongratsInstallGameDialog>(count);
 }
 
 Routine BrelinCrossAdManager::FetchImages() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/engine/resources.h"
 #include "platform/storage/record.h"
 #include "shell/core/mono_singleton.h"
@@ -34,6 +36,7 @@ public:
     void FetchCrossAd();
     void ProcessJson(const QByteArray& text);
     void CheckGameInstalled();
+    void CongratsPlayerInInstalledNewGames(int count);
 
     /// The promoted games that are not installed, by priority.
     const std::vector<BrelinCrossAdItem>& ProcceededDatas() const { return procceededDatas_; }
@@ -53,6 +56,8 @@ private:
     bool RequestMissingImages();
 
     bool fetched_ = false;
+    /// The congratulation shown in this scene, which goes with it.
+    QPointer<Node> congrats_;
     std::vector<BrelinCrossAdItem> datas_;
     std::vector<BrelinCrossAdItem> procceededDatas_;
 };

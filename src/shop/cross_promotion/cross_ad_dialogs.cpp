@@ -90,12 +90,14 @@ void CongratsInstallGameDialog::OnShow(Callback<> callback) {
         Format(LanguageManager::GetString(data == 1 ? "CROSSADS_DES_CONGRAT" : "CROSSADS_DES_CONGRATMANY",
                                           LanguageCategory::Feature),
                data));
-    prize_ = qint64(data) * prizeEachInstall;
-    txtPrize->SetText(GameUtils::FormatMoneyDot(prize_));
+    const qint64 prize = qint64(data) * prizeEachInstall;
+    txtPrize->SetText(GameUtils::FormatMoneyDot(prize));
+    // Paid as it is shown, so that it reaches the disk with the installs it counts, and a kill before the claim
+    // cannot lose it.
+    UserProfile::Instance().AddBooster(LogSource::Redeem, BoosterType::COIN, prize);
 }
 
 void CongratsInstallGameDialog::RedeemPrize() {
-    UserProfile::Instance().AddBooster(LogSource::Redeem, BoosterType::COIN, std::exchange(prize_, 0));
     OnCloseDialog();
 }
 

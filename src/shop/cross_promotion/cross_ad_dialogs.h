@@ -36,7 +36,7 @@ private:
     int selectedIndex_ = 0;
 };
 
-/// Pays the prize for installing promoted games.
+/// Congratulates the player on installing promoted games, with the prize they are paid for it.
 class CongratsInstallGameDialog : public BaseDialog {
     Q_OBJECT
     QML_ELEMENT
@@ -51,11 +51,9 @@ public:
     /// How many were installed.
     int data = 0;
 
+    /// Pays the prize for `data` installs.
     void OnShow(Callback<> callback) override;
     Q_INVOKABLE void RedeemPrize();
-
-private:
-    qint64 prize_ = 0;
 };
 
 /// The home screen's page of the maker's other games. It slides up when shown and down when hidden.

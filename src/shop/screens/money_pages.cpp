@@ -106,19 +106,35 @@ void PurchaseSuccessDialog::OnCompleteHide() {
     VIPTierUPDialog::ShowIfDue();
 }
 
+void DealShopItem::ParseData(const ShopCoinConfig& config, Callback<const ShopCoinConfig&> callback) {
+    config_ = config;
+    callback_ = std::move(callback);
+    for (Picture* icon : imgIcons) icon->SetSprite(config.icon);
+    txtValue->ParseData({config.booster.type, UserVIPData::Instance().BoughtCoins(config.booster.value)});
+    txtMoney->SetPlainText(Format("${0}", config.cash));
+    txtOldMoney->SetPlainText(Format("${0}", 2 * config.cash));
+    txtVPValue->SetText(GameUtils::FormatMoneyDot(config.VP.value));
+}
+
+void DealShopItem::ClickBuy() {
+    callback_(config_);
+    SoundManager::Instance().PlayButtonClick();
+}
+
 void DealShopDialogs::OnShow(Callback<> callback) {
     BaseDialog::OnShow(std::move(callback));
     isBuyIap = false;
+    std::erase_if(readyItems, [](const QPointer<DealShopItem>& card) { return card.isNull(); });
+    for (int made = 0; std::ssize(readyItems) < kCards; ++made) {
+        auto* card = World::Instantiate<DealShopItem>(kItemPath, panelShop);
+        if (!card) return;
+        card->setHeight(card->height() - kShorterBy * made);
+        readyItems.emplace_back(card);
+    }
     const std::vector<ShopCoinConfig> packs = ShopConfigs::Instance().GetCoinConfigs();
-    for (int index = 0; index < std::min<int>(readyItems.size(), packs.size()); ++index) {
-        const ShopCoinConfig& pack = packs[index];
-        readyItems[index]->ParsePack(pack, UserVIPData::Instance().BoughtCoins(pack.booster.value),
-                                     Format("${0}", pack.cash));
-        // A deal is always half price.
-        readyItems[index]->salePanel->SetActive(true);
-        readyItems[index]->salePanel->txtOldMoney->SetText(Format("${0}", 2 * pack.cash));
-        readyItems[index]->salePanel->txtDiscardMoney->SetText(Format("- ${0}", pack.cash));
-        readyItems[index]->callbackBuy = {this, [this, pack, index] { ClickBuy(pack, readyItems[index]); }};
+    for (size_t index = 0; index < std::min(readyItems.size(), packs.size()); ++index) {
+        DealShopItem* card = readyItems[index];
+        card->ParseData(packs[index], {this, [this, card](const ShopCoinConfig& pack) { ClickBuy(pack, card); }});
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/ui/particles.h"
 #include "shell/widgets/text_currency.h"
 #include "shop/catalogue/shop_configs.h"
@@ -57,14 +59,38 @@ protected:
 /// after the please-wait dialog. `card` is where the coins fly from.
 void BuyCoinPack(Node& owner, const ShopCoinConfig& pack, const Node* card, Callback<> notEnough, Callback<> bought);
 
+/// A pack of coins of the deal dialog, sold at half of the price shown crossed out beside it.
+class DealShopItem : public Node {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    WIRED(TextCurrency, txtValue)
+    WIRED(Label, txtMoney)
+    WIRED(Label, txtOldMoney)
+    /// Each shows the pack's picture.
+    WIRED_LIST(Picture, imgIcons)
+    WIRED(Label, txtVPValue)
+
+    void ParseData(const ShopCoinConfig& config, Callback<const ShopCoinConfig&> callback);
+    Q_INVOKABLE void ClickBuy();
+
+private:
+    ShopCoinConfig config_;
+    Callback<const ShopCoinConfig&> callback_;
+};
+
 /// Shows three coin packs as a deal. Closing it without a purchase leads to an ad or to the video ladder.
 class DealShopDialogs : public BaseDialog {
     Q_OBJECT
     QML_ELEMENT
 public:
     static constexpr auto kPath = "GUI/Dialogs/Shops/DealShopDialogs";
+    static constexpr auto kItemPath = "GUI/Dialogs/Shops/DealShopItem";
+    static constexpr int kCards = 3;
+    /// Canvas units by which each card is shorter than the one before it.
+    static constexpr qreal kShorterBy = 20;
 
-    WIRED_LIST(ShopV2Item, readyItems)
+    WIRED(Node, panelShop)
 
     void OnShow(Callback<> callback) override;
 
@@ -74,6 +100,7 @@ protected:
 private:
     void ClickBuy(const ShopCoinConfig& pack, const Node* card);
 
+    std::vector<QPointer<DealShopItem>> readyItems;
     bool isBuyIap = false;
 };
 

@@ -60,20 +60,27 @@ float StripX(int reached) {
     return Reading::Forward(VideoBonusDialogV2::posTranRewards[reached]);
 }
 
+/// Adds what a step pays to the player's goods, all in the frame that collects it, so that no save can hold the step
+/// as collected without them. Its boxes are paid by their screens.
+void AddGoods(const std::vector<BoosterCommodity>& rewards) {
+    for (const BoosterCommodity& reward : rewards) {
+        if (!OpensBoxScreen(reward.type)) UserProfile::Instance().AddBooster(LogSource::VideoBonus, reward);
+    }
+}
+
 }  // namespace
 
 void PayVideoStep(const Node* from) {
     VideoBonusData& ladder = VideoBonusData::Instance();
     const std::vector<BoosterCommodity> rewards = ladder.GetCurrentReward();
     if (rewards.empty()) return;
+    AddGoods(rewards);
     ladder.CollectReward();
     for (const BoosterCommodity& reward : rewards) {
-        if (OpensBoxScreen(reward.type)) {
+        if (OpensBoxScreen(reward.type))
             GameManager::Instance().OnShowDialog<OpenBoxV2Dialog>(reward.type);
-        } else {
-            UserProfile::Instance().AddBooster(LogSource::VideoBonus, reward);
+        else
             FxHelper::Instance().ShowBoosterEffectV2(reward, from, 0.1f);
-        }
     }
 }
 
@@ -118,11 +125,12 @@ void VideoBonusItem::OnAnimShow() {
 }
 
 void VideoBonusItem::OnCollect(Callback<> callback) {
-    pay_.Hold({this, [this, callback = std::move(callback)] { OnCollectReward(callback); }});
+    AddGoods(rewards_);
+    show_.Hold({this, [this, callback = std::move(callback)] { OnCollectReward(callback); }});
     Sequence(canReward)
         .Append(PunchScale(canReward, kCollect.swell, kCollect.swellSeconds, kCollect.swellVibrato))
         .AppendInterval(kCollect.beforePay)
-        .AppendCallback([this] { pay_.Settle(); })
+        .AppendCallback([this] { show_.Settle(); })
         .AppendInterval(kCollect.afterPay)
         .Append(Tween::Fade(canReward, kCollect.dimmedAlpha, kCollect.dimSeconds));
 }
@@ -137,7 +145,6 @@ void VideoBonusItem::OnCollectReward(const Callback<>& callback) {
         } else {
             if (i == 0) ShowCollected(callback);
             FxHelper::Instance().ShowBoosterEffectV2(reward, this, 0.1f);
-            UserProfile::Instance().AddBooster(LogSource::VideoBonus, reward);
         }
     }
 }

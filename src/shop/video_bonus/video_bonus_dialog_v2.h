@@ -34,21 +34,22 @@ public:
     void OnCollected(bool isCollected);
     void OnCurrent(bool isCurrent) { SetCurrent(isCurrent); }
     void OnAnimShow();
-    /// Pays the step after a swell of its card. `callback` runs once the step shows as collected: with goods as they
-    /// are paid, with a box when its screen has closed.
+    /// Pays the step's goods at once, and shows them flying after a swell of its card, when its box screen opens.
+    /// `callback` runs once the step shows as collected: with goods as they fly, with a box when its screen has closed.
     void OnCollect(Callback<> callback);
 
 protected:
     void OnEnable() override;
-    /// A step being paid as its dialog closes or the game quits is paid at once.
-    void OnDisable() override { pay_.Settle(); }
+    /// A step being collected as its dialog closes or the game quits turns collected and opens its box at once.
+    void OnDisable() override { show_.Settle(); }
 
 private:
     void OnCollectReward(const Callback<>& callback);
     void ShowCollected(const Callback<>& callback);
 
     std::vector<BoosterCommodity> rewards_;
-    PendingPrize pay_;
+    /// The flight of the goods already paid, and the screen of a box.
+    PendingPrize show_;
 };
 
 /// The box at the end of the ladder: locked, with a glimpse of one gift after another, until the last step is reached.

@@ -1,11 +1,10 @@
 import QtQuick
 import Billiards
-import "../ShopV2"
 
 DealShopDialogs {
     id: root
     panel: frame
-    readyItems: [small, medium, large]
+    panelShop: cards
     Scrim {
     }
     DialogFrame {
@@ -15,16 +14,8 @@ DealShopDialogs {
         titleTerm: "Feature/SHOP_DEALS"
         onCloseClicked: root.ClickCloseDialog()
         KitRow {
+            id: cards
             anchors.centerIn: parent
-            CoinCard {
-                id: small
-            }
-            CoinCard {
-                id: medium
-            }
-            CoinCard {
-                id: large
-            }
         }
     }
 }

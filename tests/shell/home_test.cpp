@@ -252,4 +252,16 @@ TEST_F(HomeTest, AHomePageShownAgainAsItLeavesRisesFromWhereItStands) {
     EXPECT_EQ(special->LocalPosition().y(), 0);
 }
 
+TEST_F(HomeTest, TheHomeScreenOpensItsNewsAndItsPlayButtonClosesThem) {
+    StartPlayer();
+    GoHome();
+    GameManager::Instance().CloseAllDialog();
+    Wait(1);
+    Tap("whatsNew");
+    Wait(0.5f);
+    ASSERT_TRUE(IsOpen<NewsDialogs>());
+    Tap("accept");
+    EXPECT_FALSE(IsOpen<NewsDialogs>());
+}
+
 }  // namespace

@@ -180,6 +180,12 @@ HomeScene {
                 onClicked: challenge.OnClickIcon()
             }
         }
+        HomeIcon {
+            objectName: "whatsNew"
+            icon: "Art/Icons/bulletin"
+            term: "Feature/HOME_WHATS_NEW"
+            onClicked: home.ClickNews()
+        }
     }
     KitColumn {
         anchors.right: parent.right

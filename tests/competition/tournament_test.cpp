@@ -1,6 +1,7 @@
 #include "competition/tournament/find_tour_dialog.h"
 #include "competition/tournament/tournament_bracket_dialog_v2.h"
 #include "competition/tournament/tournament_manager_v2.h"
+#include "competition/tournament/win_match_dialog.h"
 #include "competition/tournament_v1/tournament_bracket_dialog.h"
 #include "competition/tournament_v1/tournament_manager.h"
 #include "match/entry/join_game_helper.h"
@@ -239,6 +240,29 @@ TEST_F(TournamentV1Test, ALostFinalLeadsHome) {
     Run(false);
     EXPECT_EQ(Held(), kPurse - kFee);
     EXPECT_NE(Find("tourHome"), nullptr);
+}
+
+TEST_F(TournamentTest, AResultShownAgainInTheSameSceneStandsAsLaidOutAfterAWonFinal) {
+    LoadEmptyScene();
+    const std::vector<PlayerModel> players{GameUtils::GetMainPlayer(), GameUtils::GetRandomUser()};
+    GameManager& manager = GameManager::Instance();
+    auto* result = manager.OnShowDialog<WinMatchDialog>();
+    const QVector2D trophy = result->winningTrophy->LocalPosition();
+    const QVector2D pot = result->betPot->LocalPosition();
+    result->ParseData(TourPairFraction::NONE, players, players[0].id, 1000, 10, {});
+    Wait(6);
+    ASSERT_EQ(result->vsImage->Alpha(), 0) << "the won final makes room for its buttons";
+    ASSERT_NE(result->betPot->LocalPosition(), pot);
+
+    manager.CloseDialog<WinMatchDialog>();
+    Wait(1);
+    ASSERT_EQ(manager.OnShowDialog<WinMatchDialog>(), result);
+    result->ParseData(TourPairFraction::SEMI_FINAL, players, players[0].id, 1000, 10, {});
+    Wait(1);
+    EXPECT_EQ(result->vsImage->Alpha(), 1);
+    EXPECT_EQ(result->winningTrophy->LocalPosition(), trophy);
+    EXPECT_EQ(result->betPot->LocalPosition(), pot);
+    EXPECT_FALSE(result->betPot->IsActive());
 }
 
 }  // namespace

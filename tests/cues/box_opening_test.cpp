@@ -4,6 +4,7 @@
 #include "cues/collection/cue_datas.h"
 #include "cues/collection/cue_manager.h"
 #include "cues/widgets/open_cue_dialog.h"
+#include "player_data/record/user_datas.h"
 #include "shell/core/game_manager.h"
 #include "support/game_test.h"
 #include "support/stand_in_play.h"
@@ -276,5 +277,28 @@ TEST_P(BoxStockTest, ACueReachingItsNextStepTurnsItsBarAndMarkGreenOverHalfASeco
 
 INSTANTIATE_TEST_SUITE_P(Cues, BoxStockTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "owned" : "locked"; });
+
+TEST_F(BoxOpeningScreenTest, ABoxOpenedOverACardInFlightGrantsThatCardAndShowsEveryCardOfTheNext) {
+    OpenBoxV2Dialog& dialog = Open(BoosterType::BOX_LEGENDARY);
+    GiftItemV2* flying = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (flying = CardOnShow()); }));
+    const GiftItemData first = flying->Data();
+    const qint64 held = UserDatas::Instance().Balance(first.booster);
+
+    constexpr BoosterType kNext = BoosterType::BOX_NOMAL;
+    GiftContentManager& contents = GiftContentManager::Instance();
+    GameManager::Instance().OnShowDialog<OpenBoxV2Dialog>(kNext);
+    ASSERT_TRUE(WaitUntil([&] { return contents.GetCachedBoxContent(kNext).has_value(); }));
+    const int cards = int(contents.GetCachedBoxContent(kNext)->datas.size());
+    if (first.booster != BoosterType::CUE_CARD && first.booster != BoosterType::CUE) {
+        EXPECT_EQ(UserDatas::Instance().Balance(first.booster), held + first.amount);
+    }
+    Wait(0.5f);
+    EXPECT_EQ(dialog.txtTapContinue->Alpha(), 0) << "no card of the new box has landed yet";
+
+    int shown = 0;
+    ForEachCard([&](const GiftItemV2&) { ++shown; });
+    EXPECT_EQ(shown, cards);
+}
 
 }  // namespace

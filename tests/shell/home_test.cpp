@@ -297,4 +297,40 @@ TEST_F(HomeTest, AStripOpensItsFirstPageWithoutAClickAndATabPressClicksOnce) {
     EXPECT_EQ(TimesPlayed("button_click"), clicks + 1);
 }
 
+TEST_F(HomeTest, AHomePageShownAgainAsItLeavesRisesFromWhereItStands) {
+    StartPlayer();
+    GoHome();
+    GameManager::Instance().CloseAllDialog();
+    Wait(1);
+    Tap("specialTab");
+    TabContent* special = TabHome::Instance()->Current();
+    Wait(0.5f);
+    EXPECT_EQ(special->LocalPosition().y(), 0) << "a page first shown stands where it is laid out";
+
+    Tap("roomsTab");
+    Wait(0.1f);
+    const float leaving = special->LocalPosition().y();
+    ASSERT_LT(leaving, -100);
+    Tap("specialTab");
+    float lowest = leaving;
+    for (int frame = 0; frame < 20; ++frame) {
+        lowest = std::min(lowest, special->LocalPosition().y());
+        Step();
+    }
+    EXPECT_GT(lowest, leaving - 50) << "no jump back below the strip";
+    EXPECT_EQ(special->LocalPosition().y(), 0);
+}
+
+TEST_F(HomeTest, TheHomeScreenOpensItsNewsAndItsPlayButtonClosesThem) {
+    StartPlayer();
+    GoHome();
+    GameManager::Instance().CloseAllDialog();
+    Wait(1);
+    Tap("whatsNew");
+    Wait(0.5f);
+    ASSERT_TRUE(IsOpen<NewsDialogs>());
+    Tap("accept");
+    EXPECT_FALSE(IsOpen<NewsDialogs>());
+}
+
 }  // namespace

@@ -200,6 +200,13 @@ def news(p):
                    stroke("M47-19L57-26M49 0H60M47 19L57 26", GOLD, 6), turn=-14)]
 
 
+def bulletin(p):
+    page = box(14, 22, 88, 94, 10)
+    return (solid(p, page, IVORY), rect(28, 36, 40, 24, BLUE, radius=4), stroke("M76 40H88M76 54H88", SILVER, 6),
+            stroke("M28 74H88M28 88H88M28 102H70", SILVER, 6), solid(p, star(98, 30, 26, 12), GOLD, 5),
+            sparkle(118, 58, 7))
+
+
 def aim(p):
     return badge(p, GREEN, circle(64, 63, 27, "none", stroke=WHITE, stroke_width=7), circle(64, 63, 7, WHITE),
                  stroke("M64 23V44M64 82V103M24 63H45M83 63H104", WHITE, 7))
@@ -244,7 +251,7 @@ def piggy_bank(p):
 ICONS = {
     **{draw.__name__: draw for draw in (spinner, cue_card, video, vip_points, lock, lock_shackle, lock_body, settings, home, shop, mission,
                                         achievement, calendar, wheel, slot, trophy, crown, gift, chat, key, heart,
-                                        leaderboard, news, aim, spin, friends, target, flame,
+                                        leaderboard, news, bulletin, aim, spin, friends, target, flame,
                                         piggy_bank)},
     "star": gold_star,
     "coin": lambda p: [coin(p, 64, 63, 58)],

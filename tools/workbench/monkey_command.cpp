@@ -41,7 +41,6 @@ const std::map<QString, QString> kUnreachable{
     {"TermServiceDialog", "nothing opens the terms of service in this build"},
     {"CongratsInstallDialog", "it needs a promoted game installed, and the promotion is off by default"},
     {"FreeCoinDialog", "nothing offers the free coins"},
-    {"NewsDialogs", "no button opens it; the news buttons open the promoted games"},
     {"RankDialogs", "it follows the Play Games sign-in, which nothing starts"},
     {"TournamentBracketDialog", "nothing joins the first tournament, which the second replaces"},
     {"VideoBonusDialog", "nothing opens the first video ladder, which the second replaces"},

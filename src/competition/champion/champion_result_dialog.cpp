@@ -4,7 +4,7 @@
 
 void ChampionResultDialog::ClickAllResult() {
     if (auto* all = GameManager::Instance().OnShowDialog<ChampionFullResultsDialog>()) all->ParseData(dt, leaderboards);
-    ClickCloseDialog();
+    OnCloseDialog();
 }
 
 void ChampionFullResultsDialog::ParseData(const UserEventData& record, const LeaderboardResponse& page) {

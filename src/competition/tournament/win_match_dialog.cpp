@@ -31,6 +31,11 @@ void WinMatchDialog::ParseData(TourPairFraction nxtFrac, const std::vector<Playe
 
 void WinMatchDialog::Clear() {
     WinGameDialog::Clear();
+    // The dialog is reused within a scene: what the last won final moved and faded goes back.
+    if (!laidOut_) laidOut_ = {winningTrophy->LocalPosition(), betPot->LocalPosition()};
+    winningTrophy->SetLocalPosition(laidOut_->first);
+    betPot->SetLocalPosition(laidOut_->second);
+    vsImage->SetAlpha(1);
     winningTrophy->SetLocalScale(1);
     winningTitle->SetColor(Qt::white);
     winningTitle->SetText({});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "competition/tournament/tour_pair_types.h"
 #include "match/result/win_game_dialog.h"
 
@@ -32,4 +34,6 @@ private:
     void ShowWinningTitle(bool isWin);
 
     TourPairFraction nxtFrac_ = TourPairFraction::NONE;
+    /// Where the template lays the trophy and the pot out, before a won final moves them aside for the buttons.
+    std::optional<std::pair<QVector2D, QVector2D>> laidOut_;
 };

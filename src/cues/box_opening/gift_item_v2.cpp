@@ -172,6 +172,13 @@ void GiftItemV2::DoublePrize() {
     face->ShowDouble(data_);
 }
 
+void GiftItemV2::PutAway() {
+    if (flight_.IsPlaying() && !onRequireWatchVideo_) GiftManager::TakeGiftItemData(data_);
+    Tween::Kill(this);
+    state_ = State::None;
+    SetActive(false);
+}
+
 void GiftItemV2::ShowFace(bool shown) {
     if (shown)
         face->SetActive(true);

@@ -62,6 +62,9 @@ public:
     void WatchedVideo(bool isSuccess);
     /// Grants the item once more.
     void DoublePrize();
+    /// Puts the card away in the middle of whatever it is doing, as its dialog starts afresh. A card still in the air
+    /// is granted, as it would have been on landing.
+    void PutAway();
 
 private:
     void ShowFace(bool shown);

@@ -124,7 +124,7 @@ void OpenBoxV2Dialog::Clear() {
     itemsCoin_.clear();
     isWatchedVideo_ = boxWasSpent_ = false;
     for (Node* part : {goGroupAnimation, goGroupResult, goBtnsVideo, goBtnClaim, goBtnCoinX2}) part->SetActive(false);
-    for (GiftItemV2* card : items_) card->SetActive(false);
+    for (GiftItemV2* card : items_) card->PutAway();
     txtTapContinue->SetAlpha(0);
     statPanel->Hide();
 }

@@ -25,7 +25,6 @@ TabHome* TabHome::Instance() {
 void HomeTabContent::AnimationShow() {
     Tween::Kill(Panel());
     Tween::LocalMoveY(Panel(), 0, kPageSlideSeconds)
-        .From(kBelowTheStrip)
         .Ease(QEasingCurve::Linear)
         .OnComplete(this, &HomeTabContent::OnCompleteShow);
 }

@@ -92,7 +92,10 @@ TEST_F(ChampionLadderTest, AnEndedLadderOffersNoMatchShowsItsResultOnceAndGivesW
     LoadEmptyScene();
     Step();
     World::Current().LoadScene(SceneName::SCENE_HOME);
-    TapEach({"allResults"});
+    Wait(1);
+    const int clicks = TimesPlayed("button_click");
+    Tap("allResults");
+    EXPECT_EQ(TimesPlayed("button_click"), clicks) << "the podium gives way to the full list quietly";
     Wait(1);
     const auto* results = Find<ChampionFullResultsDialog>();
     ASSERT_TRUE(results);

@@ -9,8 +9,8 @@ NewsDialogs {
     }
     NoticeFrame {
         id: frame
-        titleTerm: "Feature/HOME_NEWS"
-        sprite: "Art/Icons/news"
+        titleTerm: "Feature/HOME_WHATS_NEW"
+        sprite: "Art/Icons/bulletin"
         textTerm: "Feature/NEWS_TEXT"
         buttonTerm: "Commons/TITLE_PLAY"
         onAccepted: root.ClickPlay()

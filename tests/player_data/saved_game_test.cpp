@@ -15,6 +15,7 @@
 #include "player_data/record/user_datas.h"
 #include "player_data/save/game_data_manager.h"
 #include "player_data/statistics/user_behavior_datas.h"
+#include "progression/daily_reward/user_daily_reward_data.h"
 #include "services/analytics/c_firebase_manager.h"
 #include "shell/core/game_define.h"
 #include "shell/dialogs/message_box.h"
@@ -123,6 +124,27 @@ TEST_F(SavedGameTest, OpeningRepairsTheCashRowAndMissingRecords) {
 
     StartFromSave(R"({"userDatas":{"boosters":[{"type":1,"value":-5}]}})");
     EXPECT_EQ(UserDatas::Instance().GetBoosterCommodity(BoosterType::CASH)->value, 0);
+}
+
+// A save without the login calendar starts one today, as a first run does, instead of counting every day since a
+// first login of 0 as missed; one without the owned avatars owns the avatar on show.
+TEST_F(SavedGameTest, OpeningSetsUpTheCalendarAndAvatarsASaveLacks) {
+    StartFromSave(R"({"userDatas":{"dailyReward":null,"avatarData":null,"info":{"avatar":"7"}}})");
+    const UserDailyRewardData& calendar = UserDailyRewardData::Instance();
+    EXPECT_EQ(calendar.today, 0);
+    EXPECT_EQ(calendar.countDayMissing, 0);
+    EXPECT_FALSE(calendar.onShowMissing);
+    EXPECT_EQ(calendar.dailyRewardDatas.size(), UserDailyRewardData::kDays);
+    EXPECT_FALSE(calendar.IsNewDay());
+    EXPECT_TRUE(UserAvatarData::Instance().CheckIsOwn(CommonAvatar::Instance().GetAvatarItemById("7")));
+    EXPECT_EQ(UserAvatarData::Instance().boughtAvatar.size(), 1u);
+
+    SkipTime(2 * 24 * 3600);
+    Restart();
+    LoadGame();
+    EXPECT_EQ(UserDailyRewardData::Instance().today, 2);
+    EXPECT_EQ(UserDailyRewardData::Instance().countDayMissing, 2);
+    EXPECT_EQ(UserAvatarData::Instance().boughtAvatar.size(), 1u);
 }
 
 TEST_F(SavedGameTest, AnEmptyRecordGetsBackTheRowsThatBalancesNeed) {

@@ -664,7 +664,9 @@ TEST_F(ShopScreensTest, AnUnlockedCueOnTheCardTabShowsWhetherItCanLevelUp) {
     EXPECT_EQ(row->imgArrow->GetSprite(), row->sprArrow[1]) << "enough cards for the next level";
 }
 
-TEST_F(ShopScreensTest, ALaterRunLeadsToTheFreeCard) {
+// The last frame stands on the whole card, and a press anywhere in it ends the steps; only the card's own button
+// takes the card, then or later.
+TEST_F(ShopScreensTest, ALaterRunLeadsToTheFreeCardAndEndsAtAPressOnIt) {
     StartPlayer({});
     Restart();
     LoadGame();
@@ -674,13 +676,12 @@ TEST_F(ShopScreensTest, ALaterRunLeadsToTheFreeCard) {
         Tap("highlight");
     }
     Wait(2);
-    EXPECT_TRUE(TutorialDatas::CheckNeedShowTutorialFreeCard()) << "a tap on the card's picture takes nothing";
-    ASSERT_TRUE(Find("highlight"));
+    EXPECT_FALSE(TutorialDatas::CheckNeedShowTutorialFreeCard());
+    EXPECT_FALSE(Find("highlight"));
+    EXPECT_EQ(ShopCardDatas::Instance().typeCard, ShopCardType::FREE) << "the card's picture takes nothing";
     Tap("freeCard");
     Wait(2);
     EXPECT_NE(ShopCardDatas::Instance().typeCard, ShopCardType::FREE);
-    EXPECT_FALSE(TutorialDatas::CheckNeedShowTutorialFreeCard());
-    EXPECT_FALSE(Find("highlight"));
 }
 
 }  // namespace

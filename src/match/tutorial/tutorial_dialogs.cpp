@@ -118,7 +118,6 @@ TutorialClickDialog* TutorialClickDialog::PointAt(const QQuickItem* target, Fram
     frame->fit_ = std::move(fit);
     frame->callbackTut = std::move(callback);
     frame->isNeedClose = true;
-    frame->pressPart = nullptr;
     frame->stillSeconds_ = 0;
     frame->FollowTarget();
     return frame;
@@ -152,11 +151,6 @@ void TutorialClickDialog::OnCompleteShow() {
     Tween::Kill(rectBorder);
     Tween::Scale(rectBorder, 0.7f, 1).From(1).Ease(QEasingCurve::Linear).Loops(Tween::kForever);
     Tween::Fade(rectBorder, 0, 1).From(0.6f).Ease(QEasingCurve::Linear).Loops(Tween::kForever);
-}
-
-void TutorialClickDialog::OnPressTutorial(QPointF point) {
-    if (pressPart && !pressPart->contains(pressPart->mapFromScene(point))) return;
-    OnClickTutorial();
 }
 
 void TutorialClickDialog::OnClickTutorial() {

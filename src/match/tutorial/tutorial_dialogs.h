@@ -91,15 +91,11 @@ public:
     OBSERVED(bool, isTargetLost, IsTargetLost, false)
 
     bool isNeedClose = true;
-    /// When set, only a press on this part of the target counts; one elsewhere in the frame leaves the step waiting.
-    QPointer<const QQuickItem> pressPart;
 
     /// Opens the frame, unless it is open, and puts it on `target` at once, as `fit` says. It closes on the press.
     static TutorialClickDialog* PointAt(const QQuickItem* target, FrameFit fit = {}, Callback<> callback = {});
 
     Q_INVOKABLE void OnClickTutorial();
-    /// A press in the frame, at this point of the scene.
-    Q_INVOKABLE void OnPressTutorial(QPointF point);
 
 protected:
     void OnCompleteShow() override;

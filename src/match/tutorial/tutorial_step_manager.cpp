@@ -141,10 +141,7 @@ void TutorialStepManager::PointAtFreeCard() {
     // At once, so that the free card is there for the frame to follow as its page glides in.
     shop->tab->ChangeTab(int(ShopV2TabId::CARD));
     TutorialContentDialog::Say("TUTORIALV2_STEP_CARDREFRESH", {}, TutorialContentDialog::kGirlPath);
-    const QQuickItem* take = FindOnScreen("freeCard");
-    // Only the card's own button takes it, so a press on the rest of the card does not end the steps without it.
-    if (auto* frame = PointOnAndWait(CardOf(take), kFreeCardFit, {this, &TutorialStepManager::TakeFreeCard}, true))
-        frame->pressPart = take;
+    PointOnAndWait(CardOf(FindOnScreen("freeCard")), kFreeCardFit, {this, &TutorialStepManager::TakeFreeCard}, true);
 }
 
 void TutorialStepManager::TakeFreeCard() {

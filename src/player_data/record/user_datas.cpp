@@ -49,7 +49,7 @@ void UserDatas::NewUser() {
     for (const BoosterType type : {BOX_NOMAL, BOX_RARE, BOX_LEGENDARY, VIDEO, VIP_POINTS}) AddBooster(type, 0);
     dailyReward->NewUser();
     CueManager::Instance().NewUser();
-    avatarData->AddNewAvatar(CommonAvatar::Instance().GetAvatarItemById(info.avatar));
+    OwnWornAvatar();
     borderData->AddBorder(info.idBorder);
     tableDatas->CreateNewData();
     videoBonusData->CreateNewData();
@@ -71,7 +71,13 @@ void UserDatas::OpenGame() {
     wheelLucky->ValidateRewardWhenUpdate();
     borderData->OpenGame();
     tableDatas->OpenGame();
+    // A save without its owned avatars would leave the player wearing one they do not own.
+    if (avatarData->boughtAvatar.empty()) OwnWornAvatar();
     RepairRows();
+}
+
+void UserDatas::OwnWornAvatar() {
+    avatarData->AddNewAvatar(CommonAvatar::Instance().GetAvatarItemById(info.avatar));
 }
 
 void UserDatas::StartNewDay() {

@@ -88,4 +88,6 @@ struct UserDatas {
 private:
     void StartNewDay();
     void RepairRows();
+    /// Enters the avatar on show as owned, as the first run does with the one it picks.
+    void OwnWornAvatar();
 };

@@ -35,7 +35,10 @@ UserDailyRewardData& UserDailyRewardData::Instance() {
 }
 
 void UserDailyRewardData::OpenGame() {
-    if (oldDay != 0) CreateNewRewardDatas(UserLevelData::Instance().currentLevel >= kLaterMonthLevel ? kLastMonth : 1);
+    // A save without a calendar has never been started, and counting from a first login of 0 would miss every day
+    // since 1601: it is rebuilt like a calendar of an older layout.
+    if (oldDay != 0 || timeUtcFirtLogin == 0)
+        CreateNewRewardDatas(UserLevelData::Instance().currentLevel >= kLaterMonthLevel ? kLastMonth : 1);
     if (dailyRewardDatas.empty()) InitMonthRewar(1);
     ParseLoginDay(Clock::Now().date());
 }

@@ -73,7 +73,7 @@ TutorialClickDialog {
             anchors.fill: parent
             onPressed: mouse => {
                 mouse.accepted = false;
-                root.OnPressTutorial(mapToItem(null, mouse.x, mouse.y));
+                root.OnClickTutorial();
             }
         }
     }

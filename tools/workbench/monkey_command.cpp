@@ -57,6 +57,7 @@ const std::map<QString, QString> kMayChangeNothing{
     {"previousPage", "on a pager's first page it glides back to the page on show"},
     {"nextPage", "on a pager's last page it glides back to the page on show"},
     {"day*", "a day of the calendar that is already selected tells again what it told"},
+    {"restore", "with its code field empty, the restore of coins asks for nothing"},
 };
 
 /// Error lines that the game logs by design as it is played, with the reason; any other line is a fault.

@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTextLayout>
 
@@ -183,6 +184,28 @@ TEST(StageTest, TheWindowShrinksInItsOwnShapeToFitASmallerScreen) {
         {{0, 0}, {1280, 720}},        // no screen known
     };
     for (const auto& c : cases) EXPECT_EQ(FitWithin({1280, 720}, c.room), c.expected) << c.room.width();
+}
+
+TEST_F(EngineTest, AQmlAnimationPausesForTheWorldsTimeNotTheMachines) {
+    QQmlComponent component(World::Current().Qml());
+    component.setData(R"(import QtQuick
+        Item {
+            SequentialAnimation on rotation {
+                loops: Animation.Infinite
+                NumberAnimation { to: 10; duration: 100 }
+                NumberAnimation { to: 0; duration: 100 }
+                PauseAnimation { duration: 300 }
+            }
+        })",
+                      {});
+    std::unique_ptr<QQuickItem> wobbler(qobject_cast<QQuickItem*>(component.create()));
+    wobbler->setParentItem(World::Current().Overlay());
+
+    // Stepped frames flash by on the machine, yet the pause ends after its 300 ms of the world's time: 550 ms after
+    // the first frame, which starts the animation, the next swing is halfway up.
+    Step();
+    Wait(0.55f);
+    EXPECT_NEAR(wobbler->rotation(), 5, 1);
 }
 
 TEST_F(EngineTest, ASeedReplaysItsDrawsAndAnEmptyRangeDoesNotFail) {

@@ -183,15 +183,17 @@ private:
         if (!game_->WaitForNetwork([] { return LeaderboardManager::Instance().TopCoinLeaderboard().has_value(); }))
             return lab_.Fail("the boards do not arrive");
         game_->Tap("ranks");
-        auto* dialog = game_->Find<LeaderBoardDialog>();
-        if (!dialog || !game_->WaitForNetwork([dialog] { return !dialog->gLoadingPanel->IsActive(); }))
-            return lab_.Fail("the board does not open");
+        // The board is held across frames, in which it may close.
+        const QPointer dialog = game_->Find<LeaderBoardDialog>();
+        game_->WaitForNetwork([&dialog] { return !dialog || !dialog->gLoadingPanel->IsActive(); });
+        if (!dialog || dialog->gLoadingPanel->IsActive()) return lab_.Fail("the board does not open");
 
         const auto fetched = [&server] { return server.requests.filter("GET avatars/").size(); };
-        ScrollView& list = *dialog->tabBase->recyclerView->scrollRect;
         double worst = 0;
         for (auto [deadline, framesAfterLast] = std::pair(QDeadlineTimer(30'000), 0);
              framesAfterLast < 60 && !deadline.hasExpired(); framesAfterLast += fetched() >= kHostileAvatars) {
+            if (!dialog) return lab_.Fail("the board closes by itself");
+            ScrollView& list = *dialog->tabBase->recyclerView->scrollRect;
             QElapsedTimer frame;
             frame.start();
             list.SetNormalizedPosition(std::max(0.0f, list.NormalizedPosition() - 0.01f));

@@ -8,6 +8,7 @@
 #include <QQuickGraphicsDevice>
 #include <QQuickRenderTarget>
 #include <QScreen>
+#include <QVariantAnimation>
 #include <algorithm>
 
 #include "platform/engine/screen.h"
@@ -77,6 +78,7 @@ Stage::Stage(QSize size, bool unseen)
       renderControl_(unseen ? std::make_unique<QQuickRenderControl>() : nullptr),
       window_(unseen ? std::make_unique<QQuickWindow>(renderControl_.get()) : std::make_unique<QQuickWindow>()) {
     driver_->install();
+    if (unseen) KeepAnimationClockRunning();
     window_->setColor(Qt::black);
     window_->setMinimumSize({640, 360});
     if (const QScreen* screen = window_->screen(); screen && !unseen) {
@@ -105,6 +107,13 @@ Stage::Stage(QSize size, bool unseen)
 Stage::~Stage() {
     if (target_) target_->MakeCurrent();
     renderControl_.reset();
+}
+
+void Stage::KeepAnimationClockRunning() {
+    clockKeeper_ = std::make_unique<QVariantAnimation>();
+    clockKeeper_->setDuration(1000);
+    clockKeeper_->setLoopCount(-1);
+    clockKeeper_->start();
 }
 
 void Stage::FinishFrame(float deltaTime) {

@@ -6,6 +6,8 @@
 
 #include "platform/engine/node.h"
 
+class QVariantAnimation;
+
 /// The largest size of the same shape as `wanted` that fits inside `room`, never larger than `wanted`; a window opened
 /// at it stays whole on a screen smaller than the game's own size.
 QSize FitWithin(QSize wanted, QSize room);
@@ -33,8 +35,13 @@ private:
     class UnseenTarget;
 
     void FitCanvas();
+    /// Qt stops the frame driver whenever every running animation is a pause, or none runs, and then times the
+    /// pauses by the machine's clock, so that a world stepped by hand would end a pause after a number of frames that
+    /// depends on the machine's speed. One endless animation keeps the driver, and so every pause, on the frames.
+    void KeepAnimationClockRunning();
 
     std::unique_ptr<FrameDriver> driver_;
+    std::unique_ptr<QVariantAnimation> clockKeeper_;
     std::unique_ptr<UnseenTarget> target_;
     std::unique_ptr<QQuickRenderControl> renderControl_;
     std::unique_ptr<QQuickWindow> window_;

@@ -10,9 +10,11 @@ namespace {
 /// Opens a box and taps through it until `reached` holds.
 void OpenBoxUntil(Harness& game, BoosterType type, const std::function<bool(const OpenBoxV2Dialog&)>& reached) {
     game.StartPlayer({.level = 12});
-    const OpenBoxV2Dialog* dialog = GameManager::Instance().OnShowDialog<OpenBoxV2Dialog>(type);
+    // The box closes by itself once it has been opened to its end, so it is held as it may go.
+    const QPointer<const OpenBoxV2Dialog> dialog = GameManager::Instance().OnShowDialog<OpenBoxV2Dialog>(type);
     for (int card = 0; card < 30; ++card) {
         game.Wait(3.5f);
+        if (!dialog) return Log::Error("The box has closed before the page to be shown");
         if (reached(*dialog)) return;
         GameManager::Instance().CloseDialog<OpenCueDialog>();
         game.Tap(game.Find("refuseCard") ? "refuseCard" : "boxStep");

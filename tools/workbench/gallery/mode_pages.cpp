@@ -50,7 +50,7 @@ void LuckyShotEndingAt(Harness& game, float distance) {
 }
 
 /// The scripted lesson, which nothing in the game enters: it takes over a tutorial match.
-PoolRulesTutorial& OpenLesson(Harness& game) {
+void OpenLesson(Harness& game) {
     game.StartPlayer();
     JoinGameHelper::Instance().JoinTutorial();
     MatchDriver(game).WaitForMatch();
@@ -59,7 +59,6 @@ PoolRulesTutorial& OpenLesson(Harness& game) {
     lesson.JoinGame();
     lesson.AddPlayer(PoolGame::Instance().GetTopMenu()->GetPlayerByPosition(0));
     game.Wait(1);
-    return lesson;
 }
 
 }  // namespace
@@ -136,12 +135,15 @@ GALLERY(ModeLesson) {
 }
 
 GALLERY(ModeLessonAim) {
-    PoolRulesTutorial& lesson = OpenLesson(game);
+    OpenLesson(game);
     game.Tap(MessageBox::Instance().txtOk);
     game.Wait(1);
-    lesson.RotateCue(0);
+    // Looked up after those frames, in which the match could have ended the lesson.
+    auto* lesson = PoolGame::Instance().GameRule<PoolRulesTutorial>();
+    if (!lesson) return Log::Error("The lesson has ended before it is aimed");
+    lesson->RotateCue(0);
     PoolCue::Instance().SetLocalCueAngle(74.2f);
-    lesson.RotateCue(0);
+    lesson->RotateCue(0);
     game.Wait(1);
 }
 

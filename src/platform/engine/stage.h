@@ -22,6 +22,9 @@ public:
     /// Advances the QML animations and, with no window to do it, lays the items out.
     void FinishFrame(float deltaTime);
     QImage Grab();
+    /// Whether anything has changed since the last picture, so that a window would draw again; a real window is not
+    /// watched, and always has.
+    bool HasChanged() const { return changed_ || !renderControl_; }
     /// Deletes every node.
     void Clear();
 
@@ -32,6 +35,7 @@ private:
     class FrameDriver;
     class UnseenTarget;
 
+    QImage Draw();
     void FitCanvas();
 
     std::unique_ptr<FrameDriver> driver_;
@@ -39,4 +43,5 @@ private:
     std::unique_ptr<QQuickRenderControl> renderControl_;
     std::unique_ptr<QQuickWindow> window_;
     Node* canvas_ = nullptr;
+    bool changed_ = true;
 };

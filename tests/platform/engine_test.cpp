@@ -162,6 +162,31 @@ TEST_F(EngineTest, LoopsAndCountsEndExactly) {
     EXPECT_EQ(laps, 3);
 }
 
+TEST_F(EngineTest, AnEndlessTweenHoldsStillOutOfSightWhileOneThatEndsRunsToItsEndAndPays) {
+    Node* screen = Add();
+    Node* bob = Node::Create<Node>(screen);
+    Node* card = Node::Create<Node>(screen);
+    Tween::Scale(bob, 2, 1).Ease(QEasingCurve::Linear).Loops(Tween::kForever, Tween::Loop::Yoyo);
+    int glimpses = 0;
+    Tween::Value(Owner(), 0, 1, 0.1f, [&](float) { ++glimpses; }).Loops(Tween::kForever).Id(bob);
+    int paid = 0;
+    Sequence(card).AppendInterval(1).AppendCallback([&] { ++paid; }).Append(Tween::Fade(card, 0, 1));
+    Wait(0.5f);
+    screen->SetActive(false);
+    const int glimpsesInSight = glimpses;
+    Wait(3);
+    EXPECT_NEAR(bob->LocalScale().x(), 1.5f, 0.01f);
+    EXPECT_EQ(glimpses, glimpsesInSight);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(card->Alpha(), 0);
+
+    screen->SetActive(true);
+    Wait(0.75f);
+    EXPECT_NEAR(bob->LocalScale().x(), 1.75f, 0.01f);
+    EXPECT_GT(glimpses, glimpsesInSight);
+    EXPECT_TRUE(Tween::IsTweening(bob));
+}
+
 TEST_F(EngineTest, APlacedNodeKeepsItsCentreAsItAndTheWindowChangeSize) {
     Node* node = Add();
     node->SetLocalPosition({72, 144});

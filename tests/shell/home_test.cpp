@@ -22,9 +22,51 @@
 #include "shop/cards/shop_card_datas.h"
 #include "shop/screens/money_pages.h"
 #include "shop/screens/shop_v2_dialog.h"
+#include "shop/video_bonus/video_bonus_dialog_v2.h"
 #include "support/game_test.h"
+#include "support/home_tour.h"
 
 namespace {
+
+/// How every item looks: where it is, its size, scale, turn and opacity, and the tint or fill of a picture.
+std::map<const QQuickItem*, QVariantList> LooksOfEveryItem() {
+    std::map<const QQuickItem*, QVariantList> looks;
+    for (const QQuickItem* item : FindAll<QQuickItem>(World::Current().Canvas())) {
+        QVariantList& look = looks[item];
+        look << item->position() << item->size() << item->scale() << item->rotation() << item->opacity();
+        for (const char* name : {"color", "fillAmount"}) look << item->property(name);
+    }
+    return looks;
+}
+
+/// What out of sight still changes over some frames, and what is set to move there: QML animations and particles.
+QStringList MovingOutOfSight(Harness& game) {
+    QStringList moving;
+    const auto describe = [](const QObject* object) {
+        QStringList path;
+        for (const QObject* at = object; at && path.size() < 4; at = at->parent())
+            path << QString(at->metaObject()->className()).section("_QML", 0, 0);
+        return path.join(" in ");
+    };
+    std::map<const QQuickItem*, QVariantList> looks = LooksOfEveryItem();
+    for (int frame = 0; frame < 30; ++frame) {
+        game.Step();
+        const auto now = LooksOfEveryItem();
+        for (const auto& [item, look] : now) {
+            if (!item->isVisible() && looks.contains(item) && looks[item] != look) moving << describe(item);
+        }
+        looks = now;
+    }
+    for (const QObject* object : World::Current().Canvas()->findChildren<QObject*>()) {
+        const bool animates = object->inherits("QQuickAbstractAnimation") || object->inherits("QQuickParticleSystem");
+        const auto* owner = qobject_cast<const QQuickItem*>(object->parent());
+        if (animates && owner && !owner->isVisible() && object->property("running").toBool() &&
+            !object->property("paused").toBool())
+            moving << describe(object);
+    }
+    moving.removeDuplicates();
+    return moving;
+}
 
 class HomeTest : public GameTest {
 protected:
@@ -331,6 +373,21 @@ TEST_F(HomeTest, TheHomeScreenOpensItsNewsAndItsPlayButtonClosesThem) {
     ASSERT_TRUE(IsOpen<NewsDialogs>());
     Tap("accept");
     EXPECT_FALSE(IsOpen<NewsDialogs>());
+}
+
+TEST_F(HomeTest, EveryHomeDialogOnceClosedLeavesNothingMovingAndTheLadderBobsAgainWhenReopened) {
+    StartPlayer({.coins = 50'000'000, .cash = 5000, .level = 60});
+    GoHome();
+    EXPECT_EQ(OpenAndCloseEveryHomeDialog(*this), QStringList());
+    EXPECT_EQ(MovingOutOfSight(*this), QStringList());
+
+    Tap("videoBonus");
+    Wait(1);
+    const auto* step = Find<VideoBonusItem>();
+    ASSERT_TRUE(step && !step->Collected());
+    const float scale = step->anim->LocalScale().x();
+    Wait(0.2f);
+    EXPECT_NE(step->anim->LocalScale().x(), scale);
 }
 
 }  // namespace

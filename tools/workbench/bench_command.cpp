@@ -8,12 +8,15 @@
 
 #include "competition/boards/leader_board_dialog.h"
 #include "competition/leaderboard/leaderboard_manager.h"
+#include "match/tutorial/tutorial_datas.h"
 #include "platform/engine/text.h"
 #include "player_data/save/game_data_manager.h"
 #include "shell/core/game_manager.h"
+#include "support/home_tour.h"
 #include "support/huge_pictures.h"
 #include "support/match_driver.h"
 #include "support/newcomer.h"
+#include "support/stand_in_play.h"
 #include "support/test_http_server.h"
 #include "table/bot/ai_decider.h"
 #include "workbench/lab.h"
@@ -32,8 +35,11 @@ constexpr int kPacedFrameMs = 16;
 
 const QStringList kHomeDialogButtons{"profile", "settings", "missions", "achievements", "challenge", "shop",
                                      "cues",    "daily",    "ranks",    "boxShop",      "vip",       "cardShop"};
+/// Frames of the home screen at rest over which its processor time is taken, at 60 a second.
+constexpr int kRestFrames = 300;
 
-/// Gives the veteran what a year of play leaves in a record: every cue owned and upgraded, and a shelf of cosmetics.
+/// Gives the veteran what a year of play leaves in a record: every cue owned and upgraded, a shelf of cosmetics, and
+/// the home screen's lessons behind them.
 void GrowOld(Harness& game) {
     using Json = nlohmann::json;
     Json save = Json::parse(Harness::SavedText().toStdString());
@@ -50,6 +56,7 @@ void GrowOld(Harness& game) {
         user["tableDatas"]["stikerDatas"]["stickers"].push_back(id);
     }
     game.StartFromSave(QByteArray::fromStdString(save.dump()));
+    TutorialDatas::DoneTutorialFreeCard();
 }
 
 double Milliseconds(const std::function<void()>& work) {
@@ -57,6 +64,22 @@ double Milliseconds(const std::function<void()>& work) {
     timer.start();
     work();
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+/// The processor time that the whole program has had, on all its threads.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Runs `frame` and then waits out the rest of a frame at 60 Hz, as a window would.
+void Paced(const std::function<void()>& frame) {
+    QElapsedTimer timer;
+    timer.start();
+    frame();
+    QThread::msleep(std::max<qint64>(0, kPacedFrameMs - timer.elapsed()));
 }
 
 /// The time that `percent` of `count` runs of `work` stay within.
@@ -76,7 +99,9 @@ public:
         FirstFrame();
         StartToHome();
         FrameRate("home_frames_per_second");
+        const double restBefore = RestCpuSeconds();
         Dialogs();
+        RestAfterDialogs(restBefore);
         AtMost("save_ms", Percentile(50, kRepeats, SaveGame), 2);
         Break();
         PeakMemory("peak_memory_mb");
@@ -86,7 +111,7 @@ public:
     }
 
 private:
-    void AtMost(const QString& name, double value, int most) {
+    void AtMost(const QString& name, double value, double most) {
         lab_.Report(name, value, Format("{0} or less in a release build", most),
                     value <= most || !Lab::IsReleaseBuild());
     }
@@ -138,6 +163,31 @@ private:
         AtMost("dialog_later_opening_ms", slowestLater, 16);
     }
 
+    /// The processor time of a stretch of the home screen at rest, whose frames are drawn only when something has
+    /// changed, as a window draws them.
+    double RestCpuSeconds() {
+        game_->Wait(1);
+        const double start = CpuSeconds();
+        for (int frame = 0; frame < kRestFrames; ++frame) {
+            Paced([this] {
+                game_->Step();
+                if (World::Current().HasChangedSinceGrab()) World::Current().Grab();
+            });
+        }
+        return CpuSeconds() - start;
+    }
+
+    /// A closed dialog has nothing that moves or draws, so the home screen at rest costs no more once every one of its
+    /// dialogs has been opened and closed.
+    void RestAfterDialogs(double before) {
+        if (const QStringList idle = OpenAndCloseEveryHomeDialog(*game_); !idle.isEmpty())
+            lab_.Fail(idle.join(", ") + " open no dialog");
+        const double after = RestCpuSeconds();
+        Lab::Print(Format("  the home screen at rest: {0} s of processor time over {1} frames, then {2} s", before,
+                          kRestFrames, after));
+        AtMost("rest_cpu_after_dialogs_ratio", after / std::max(before, 1e-3), 1.2);
+    }
+
     double OpenDialog(const QString& button) {
         const double time = Milliseconds([&] { game_->Tap(button); });
         game_->Wait(0.5f);
@@ -146,9 +196,11 @@ private:
         return time;
     }
 
+    /// Closes every open dialog, and the ad that their closing may bring.
     void CloseDialogs() {
         GameManager::Instance().CloseAllDialog();
         game_->Wait(0.5f);
+        if (game_->Find("closeAd")) CloseAd(*game_);
     }
 
     void Break() {
@@ -194,13 +246,13 @@ private:
              framesAfterLast < 60 && !deadline.hasExpired(); framesAfterLast += fetched() >= kHostileAvatars) {
             if (!dialog) return lab_.Fail("the board closes by itself");
             ScrollView& list = *dialog->tabBase->recyclerView->scrollRect;
-            QElapsedTimer frame;
-            frame.start();
-            list.SetNormalizedPosition(std::max(0.0f, list.NormalizedPosition() - 0.01f));
-            game_->Step();
-            worst = std::max(worst, double(frame.nsecsElapsed()) / 1e6);
-            World::Current().Grab();
-            QThread::msleep(std::max<qint64>(0, kPacedFrameMs - frame.elapsed()));
+            Paced([&] {
+                worst = std::max(worst, Milliseconds([&] {
+                                     list.SetNormalizedPosition(std::max(0.0f, list.NormalizedPosition() - 0.01f));
+                                     game_->Step();
+                                 }));
+                World::Current().Grab();
+            });
         }
         if (fetched() < kHostileAvatars) lab_.Fail(Format("only {0} avatars are fetched", fetched()));
         AtMost("hostile_avatars_worst_frame_ms", worst, 16);

@@ -99,6 +99,9 @@ Stage::Stage(QSize size, bool unseen)
     FitCanvas();
 
     if (unseen) {
+        const auto changed = [this] { changed_ = true; };
+        connect(renderControl_.get(), &QQuickRenderControl::sceneChanged, this, changed);
+        connect(renderControl_.get(), &QQuickRenderControl::renderRequested, this, changed);
         QFocusEvent focusIn(QEvent::FocusIn);
         QCoreApplication::sendEvent(window_.get(), &focusIn);
     }
@@ -122,6 +125,12 @@ void Stage::FinishFrame(float deltaTime) {
 }
 
 QImage Stage::Grab() {
+    QImage picture = Draw();
+    changed_ = false;
+    return picture;
+}
+
+QImage Stage::Draw() {
     if (!renderControl_) return window_->grabWindow();
     if (!target_) {
         auto target = std::make_unique<UnseenTarget>();

@@ -24,6 +24,9 @@ public:
     /// Advances the QML animations and, with no window to do it, lays the items out.
     void FinishFrame(float deltaTime);
     QImage Grab();
+    /// Whether anything has changed since the last picture, so that a window would draw again; a real window is not
+    /// watched, and always has.
+    bool HasChanged() const { return changed_ || !renderControl_; }
     /// Deletes every node.
     void Clear();
 
@@ -34,6 +37,7 @@ private:
     class FrameDriver;
     class UnseenTarget;
 
+    QImage Draw();
     void FitCanvas();
     /// Qt stops the frame driver whenever every running animation is a pause, or none runs, and then times the
     /// pauses by the machine's clock, so that a world stepped by hand would end a pause after a number of frames that
@@ -46,4 +50,5 @@ private:
     std::unique_ptr<QQuickRenderControl> renderControl_;
     std::unique_ptr<QQuickWindow> window_;
     Node* canvas_ = nullptr;
+    bool changed_ = true;
 };

@@ -1,5 +1,6 @@
 #include "platform/engine/tween.h"
 
+#include <QQuickItem>
 #include <QVector4D>
 #include <cmath>
 
@@ -47,6 +48,10 @@ struct TweenState {
     bool nested = false;
 
     bool IsAlive() const { return !stopped && target && (!id || *id); }
+    /// A tween that never ends holds still while its item is out of sight, so that a closed screen costs nothing, and
+    /// goes on from there when the item is shown again. One that ends runs to its end out of sight too: its callbacks
+    /// may pay a reward or close a screen.
+    bool IsHeld() const { return loops == Tween::kForever && (IsOutOfSight(target) || (id && IsOutOfSight(*id))); }
     bool BelongsTo(const QObject* owner) const {
         return IsAlive() && !nested && (target == owner || (id && *id == owner));
     }
@@ -74,6 +79,11 @@ struct TweenState {
     }
 
 private:
+    static bool IsOutOfSight(const QObject* owner) {
+        const auto* item = qobject_cast<const QQuickItem*>(owner);
+        return item && !item->isVisible();
+    }
+
     bool IsReversed() const { return loopKind == Tween::Loop::Yoyo && cycle % 2 == 1; }
 
     void Rewind() {
@@ -182,6 +192,7 @@ constexpr auto kSetScale = qOverload<QVector2D>(&Node::SetLocalScale);
 void TweenRunner::Advance(float deltaTime) {
     std::erase_if(tweens, [](const auto& tween) { return tween->nested || !tween->IsAlive(); });
     for (const auto& tween : std::vector(tweens)) {
+        if (tween->IsHeld()) continue;
         if (!tween->Seek(tween->elapsed += deltaTime, {*tween}) || !tween->IsAlive()) continue;
         tween->stopped = true;
         tween->onComplete();

@@ -14,6 +14,7 @@ class Picture;
 struct TweenState;
 
 /// A handle to a value that moves over time. It starts by itself, eases out-quad unless told, and ends with its target.
+/// One that loops forever holds still while its target or id is an item out of sight.
 ///
 ///     Tween::Scale(panel, 1, 0.2f).From(0).Ease(QEasingCurve::OutBack).OnComplete(this, &Dialog::OnOpened);
 class Tween {

@@ -191,6 +191,9 @@ QQmlEngine* World::Qml() const {
 QImage World::Grab() {
     return state_->stage->Grab();
 }
+bool World::HasChangedSinceGrab() const {
+    return state_->stage->HasChanged();
+}
 
 void* World::FindLocal(std::type_index type) const {
     const std::scoped_lock lock(state_->localsMutex);

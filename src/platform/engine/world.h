@@ -85,6 +85,8 @@ public:
     QQmlEngine* Qml() const;
     /// Draws the present frame. Needs a display; for tools.
     QImage Grab();
+    /// Whether a window would draw again: something on the stage has changed since the last picture.
+    bool HasChangedSinceGrab() const;
 
     /// Raised in every fixed step, after the nodes' `FixedUpdate`; the physics steps here.
     Event<> onFixedStep;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "support/harness.h"
+
+/// The buttons of the home screen that open a dialog, after the tab that shows them.
+struct HomeTab {
+    QString tab;
+    QStringList dialogButtons;
+};
+
+extern const std::vector<HomeTab> kHomeDialogs;
+
+/// Opens every dialog of the home screen in turn and closes it, by Escape where it takes one, along with any ad that
+/// its closing brings. Returns the buttons that opened no dialog.
+QStringList OpenAndCloseEveryHomeDialog(Harness& game);

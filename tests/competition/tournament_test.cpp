@@ -8,6 +8,7 @@
 #include "match/players/player_profiles.h"
 #include "match/players/pool_player.h"
 #include "platform/engine/text.h"
+#include "player_data/language/language_manager.h"
 #include "player_data/profile/user_profile.h"
 #include "player_data/record/user_datas.h"
 #include "shell/core/game_manager.h"
@@ -198,6 +199,14 @@ TEST_F(TournamentTest, TheSearchIsCancelledInSilenceAndTheBracketIsTitledForTheT
     };
     EXPECT_TRUE(bracketShows("Round Quater Final"));
     EXPECT_FALSE(bracketShows(Room().DisplayName()));
+}
+
+TEST_F(TournamentTest, TheBracketsHeadlineIsWrittenAsItIsInEveryLanguage) {
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Germany);
+    TapCard();
+    ASSERT_TRUE(WaitUntil([this] { return Find<TournamentBracketDialogV2>(); }, 6));
+    Wait(0.5f);
+    EXPECT_EQ(Find<TournamentBracketDialogV2>()->txtConclusion->Text(), "Round Quater Final");
 }
 
 TEST_F(TournamentByPointerTest, TheLiteRunCostsAndPaysNothing) {

@@ -340,6 +340,30 @@ TEST_F(CueShopTest, AnEventCueUpgradesOnAStandardCardAndItsButtonTurnsFromUseToU
     EXPECT_FALSE(dialog->btnUse->Interactable());
 }
 
+TEST_F(CueShopTest, TheCueDialogsSayUseAndUsingInEveryLanguageWhereTheShopsRowsTranslate) {
+    StartPlayer({});
+    CueManager::Instance().WinCue("maple_leaf");
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Germany);
+    GoHome();
+    auto* dialog =
+        GameManager::Instance().OnShowDialog<OpenCueDialog>(CueManager::Instance().GetDataById("maple_leaf"));
+    ASSERT_TRUE(dialog);
+    Wait(1);
+    EXPECT_EQ(dialog->txtUse->Text(), "Use");
+    dialog->ClickUsing();
+    EXPECT_EQ(dialog->txtUse->Text(), "Using");
+    GameManager::Instance().CloseDialog<OpenCueDialog>();
+    Wait(1);
+
+    TapEach({"cues", "cueTab4"});
+    const auto rows = FindAll<ShopCueItem>(Find<ShopCueDialog>());
+    const auto row = std::ranges::find_if(
+        rows, [](const ShopCueItem* shown) { return shown->IsActive() && shown->Data()->id == "maple_leaf"; });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ((*row)->txtBtnBuy->Text(), LanguageManager::GetString("TITLE_USING", LanguageCategory::Commons));
+    EXPECT_NE((*row)->txtBtnBuy->Text(), "Using");
+}
+
 TEST_F(CueShopTest, TheProfilesCueRibbonIsAsLongAsTheNameHasLetters) {
     StartPlayer({});
     CueManager::Instance().WinCue("maple_leaf");

@@ -1,5 +1,6 @@
 #include "cues/collection/cue_manager.h"
 #include "cues/widgets/open_cue_dialog.h"
+#include "player_data/language/language_manager.h"
 #include "player_data/statistics/user_behavior_datas.h"
 #include "progression/achievements/achievement_dialog.h"
 #include "progression/challenges/challenge_dialogs.h"
@@ -252,6 +253,20 @@ TEST_F(RewardScreensTest, AfterItsPrizeTheWheelShowsTheNextSpinsSlotsAllAtOnceAn
     Wait(2.5f);
     EXPECT_EQ(TimesPlayed("find"), finds + int(prizes.size() + multipliers.size()));
     for (const WheelItem* slot : prizes) EXPECT_FLOAT_EQ(slot->booster->LocalScale().y(), 1);
+}
+
+TEST_F(RewardScreensTest, TheWheelsPriceBoxesAndMissAreWrittenAsTheyAreInEveryLanguage) {
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Germany);
+    UserWheelLucky::Instance().curSpinType = WheelSpinType::IAP;
+    Open({"miniGamesTab", "wheel"});
+    const auto* dialog = Find<WheelDialog>();
+    EXPECT_EQ(dialog->txtSpin->Text(), "0.99$");
+
+    const std::vector<WheelItem*> prizes = FindAll<WheelItem>(dialog->circle);
+    EXPECT_TRUE(std::ranges::any_of(
+        prizes, [](const WheelItem* prize) { return prize->booster->txtValue->Text().contains(" BOX\nX"); }));
+    prizes[0]->ParseData({});
+    EXPECT_EQ(prizes[0]->booster->txtValue->Text(), "M\nI\nS\nS");
 }
 
 TEST_F(RewardScreensTest, QuittingInMidSpinPaysAndCountsIt) {

@@ -113,24 +113,28 @@ TEST_F(SettingsTest, SwitchesAndTheLanguageAreKeptAcrossARestart) {
 }
 
 TEST_F(SettingsTest, OpeningTheSettingsClicksForTheTapAndForEachSwitchThatTurnsToItsSetting) {
-    // A new dialog's switches stand off: each that turns on to show its setting applies it again, with a click.
-    Tap("musicSwitch");
-    const int settingsOn = int(SoundManager::Instance().IsSound()) + int(SoundManager::Instance().IsMusic()) +
-                           int(Vibration::IsVibrate()) + int(UserSettingData::Instance().isTapToBall);
-    ASSERT_GT(settingsOn, 0);
-    Restart();
-    LoadGame();
-    GoHome();
-    int clicks = TimesPlayed("button_click");
-    Tap("settings");
-    Wait(0.5f);
-    EXPECT_EQ(TimesPlayed("button_click") - clicks, 1 + settingsOn);
+    // A new dialog's switches stand at a new player's settings: each that has to turn to show the player's own applies
+    // it again, with a click.
+    const auto clicksOfANewDialog = [this] {
+        Restart();
+        LoadGame();
+        GoHome();
+        const int clicks = TimesPlayed("button_click");
+        Tap("settings");
+        Wait(0.5f);
+        return TimesPlayed("button_click") - clicks;
+    };
+    EXPECT_EQ(clicksOfANewDialog(), 1);
+
+    TapEach({"musicSwitch", "tapToAimSwitch"});
+    EXPECT_EQ(clicksOfANewDialog(), 3);
     EXPECT_FALSE(SoundManager::Instance().IsMusic());
+    EXPECT_TRUE(UserSettingData::Instance().isTapToBall);
 
     // Opened again, the switches already show their settings.
     Find<SettingDialog>()->ClickCloseDialog();
     Wait(0.5f);
-    clicks = TimesPlayed("button_click");
+    const int clicks = TimesPlayed("button_click");
     Tap("settings");
     Wait(0.5f);
     EXPECT_EQ(TimesPlayed("button_click") - clicks, 1);

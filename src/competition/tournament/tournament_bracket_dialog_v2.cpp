@@ -2,13 +2,13 @@
 
 #include "match/entry/game_room_configs.h"
 #include "platform/engine/tween.h"
-#include "player_data/language/language_manager.h"
 #include "shell/core/game_manager.h"
 #include "shell/sound/sound_manager.h"
 
 namespace {
 
-constexpr std::array kRoundHeadlines{"TOUR_ROUND_QUARTER", "TOUR_ROUND_SEMI", "TOUR_ROUND_FINAL"};
+// The bracket's headlines are its own words, the same in every language.
+constexpr std::array kRoundHeadlines{"Round Quater Final", "Round Semi Final", "Round Grand Final"};
 constexpr float kHomeButtonFade = 0.25f;
 
 }  // namespace
@@ -23,7 +23,7 @@ void TournamentBracketDialogV2::ParseData(TournamentBracket& bracket, const Tour
     for (auto round = TourPairFraction::QUATER_FINAL; round != TourPairFraction::NONE; round = RoundAfter(round)) {
         for (TournamentMatchModelV2& match : bracket.Round(round)) Cells(round)[match.index]->ParseData(match, config);
     }
-    txtConclusion->SetText(LanguageManager::GetString(kRoundHeadlines[int(playerFraction)], LanguageCategory::Games));
+    txtConclusion->SetText(kRoundHeadlines[int(playerFraction)]);
     txtPrizePool->SetText(GameUtils::FormatMoney(config.GetTotalPrize()));
 
     if (playerFraction == TourPairFraction::QUATER_FINAL)
@@ -33,7 +33,7 @@ void TournamentBracketDialogV2::ParseData(TournamentBracket& bracket, const Tour
 }
 
 void TournamentBracketDialogV2::LostTour(TourPairFraction round) {
-    txtConclusion->SetText(LanguageManager::GetString("TOUR_BRACKET_LOST", LanguageCategory::Games));
+    txtConclusion->SetText("You lost the tournament");
     imgBtnLost->SetActive(true);
     Tween::Fade(imgBtnLost, 1, kHomeButtonFade).From(0);
     FinishRound(round);

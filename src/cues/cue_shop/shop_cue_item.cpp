@@ -58,7 +58,7 @@ void ShopCueItem::ParseData(const CueData& cue, bool needFade) {
     btnBuy->SetActive(owned || IsForSale(cue.config->unlockType));
     txtPlayIn->SetActive(!btnBuy->IsActiveSelf() && cue.config->unlockType != CueUnlockType::None);
     if (owned)
-        ShowUseState(cue, btnBuy, txtBtnBuy, "Commons/TITLE_USING");
+        ShowUseState(cue, btnBuy, txtBtnBuy, UseWords::Terms);
     else
         ShowOffer();
 }

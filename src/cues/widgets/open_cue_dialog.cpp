@@ -10,11 +10,14 @@
 #include "shop/vip/vip_dialogs.h"
 #include "table/scene/pool_game.h"
 
-void ShowUseState(const CueData& cue, Button* button, Label* caption, const QString& inUseTerm) {
+void ShowUseState(const CueData& cue, Button* button, Label* caption, UseWords words) {
     const bool inUse = cue.id == CueManager::Instance().CurrentCueId();
     button->SetInteractable(!inUse);
     button->SetColorTone(Button::Tone::Blue);
-    caption->SetTerm(inUse ? inUseTerm : "Commons/TITLE_USE");
+    if (words == UseWords::Terms)
+        caption->SetTerm(inUse ? "Commons/TITLE_USING" : "Commons/TITLE_USE");
+    else
+        caption->SetText(inUse ? "Using" : "Use");
 }
 
 void OpenCueDialog::OnShow(Callback<> callback) {

@@ -4,8 +4,10 @@
 #include "platform/ui/button.h"
 #include "shell/dialogs/base_dialog.h"
 
-/// Makes `button` offer to use `cue`, or say with `inUseTerm` that it is in use.
-void ShowUseState(const CueData& cue, Button* button, Label* caption, const QString& inUseTerm = "Feature/CUE_USING");
+/// The words of a use button: the dialogs' own, or the translated ones of the shop's rows.
+enum class UseWords { Plain, Terms };
+/// Makes `button` offer to use `cue`, or say that it is in use.
+void ShowUseState(const CueData& cue, Button* button, Label* caption, UseWords words = UseWords::Plain);
 
 /// Presents a cue that the player has just got, and offers to play with it. Its data is the collection's record.
 class OpenCueDialog : public BaseDialog {

@@ -1,6 +1,6 @@
 #include "progression/wheel/wheel_circle.h"
 
-#include "progression/common/feature_text.h"
+#include "platform/engine/text.h"
 #include "progression/common/reward_widgets.h"
 #include "shell/core/game_asset_configs.h"
 #include "shell/sound/sound_manager.h"
@@ -14,8 +14,14 @@ float SmootherStep(float t) {
     return t * t * t * (10 + t * (6 * t - 15));
 }
 
+// The wheel's own words for its slots, the same in every language.
+constexpr auto kMiss = "M\nI\nS\nS";
+
 QString BoxCaption(const BoosterCommodity& box) {
-    return Format("<size=24>{0}\nX{1}</size>", FeatureText("LUCKYSPIN_" + NameOf(box.type)), box.value);
+    const char* name = box.type == BoosterType::BOX_RARE        ? "RARE BOX"
+                       : box.type == BoosterType::BOX_LEGENDARY ? "LEGEND BOX"
+                                                                : "NORMAL BOX";
+    return Format("<size=24>{0}\nX{1}</size>", name, box.value);
 }
 
 }  // namespace
@@ -29,7 +35,7 @@ void WheelItem::ParseData(const WheelItemData& slot) {
         booster->txtValue->SetText("x");
     } else if (slot.type == WheelType::NONE || slot.booster.type == BoosterType::NONE) {
         booster->imgIcon->SetSprite({});
-        booster->txtValue->SetText(FeatureText("LUCKYSPIN_MISS"));
+        booster->txtValue->SetText(kMiss);
     } else {
         ShowPrize(slot.Prize());
     }

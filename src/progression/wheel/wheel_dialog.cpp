@@ -125,7 +125,8 @@ void WheelDialog::UpdateTime() {
     SetCostsVideo(typeSpin_ == WheelSpinType::ADS);
     txtTimer->SetText(FreeSpinCountdown());
     txtSpinNow->SetText(FeatureText(InvitationKey(typeSpin_)));
-    txtSpin->SetText(FeatureText(typeSpin_ == WheelSpinType::IAP ? "LUCKYSPIN_BTN_PRICE" : "LUCKYSPIN_BTN_SPIN"));
+    // The paid spin names one price, as written, whatever the store asks in the player's currency.
+    txtSpin->SetText(typeSpin_ == WheelSpinType::IAP ? QString("0.99$") : FeatureText("LUCKYSPIN_BTN_SPIN"));
 }
 
 void WheelDialog::SetInteractive(bool interactive) {

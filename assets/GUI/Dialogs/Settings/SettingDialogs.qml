@@ -119,9 +119,12 @@ SettingDialog {
             titleTerm: "Feature/SETTING_TITLE"
             onCloseClicked: root.ClickCloseDialog()
 
+            // The switches stand at a new player's settings, so that a new dialog turns, with a click, only those that
+            // the player has changed.
             SwitchRow {
                 id: sound
                 objectName: "sound"
+                toggle.isOn: true
                 term: "Feature/SETTING_SOUND"
                 icon: "Art/Icons/sound"
                 toggle.onValueChanged: on => root.OnClickSound(on)
@@ -129,6 +132,7 @@ SettingDialog {
             SwitchRow {
                 id: music
                 objectName: "music"
+                toggle.isOn: true
                 term: "Feature/SETTING_MUSIC"
                 icon: "Art/Icons/music"
                 toggle.onValueChanged: on => root.OnClickMusic(on)
@@ -136,6 +140,7 @@ SettingDialog {
             SwitchRow {
                 id: vibration
                 objectName: "vibration"
+                toggle.isOn: true
                 term: "Feature/SETTING_VIBRATION"
                 icon: "Art/Icons/vibration"
                 toggle.onValueChanged: on => root.OnClickVibrate(on)

@@ -62,6 +62,7 @@ TEST_F(VideoLadderDialog, ABoxStepIsCollectedWhenItsScreenClosesAndTheStripMoves
     Wait(1);
     ASSERT_NE(Find<OpenBoxV2Dialog>(), nullptr);
     EXPECT_EQ(Ladder().currentIndex, 4);
+    EXPECT_EQ(Held(BoosterType::BOX_WATCH_1), 0) << "held from the collect until its screen spends it";
     EXPECT_FALSE(Item(3).Collected()) << "not while its box is being opened";
     EXPECT_FLOAT_EQ(StripX(), VideoBonusDialogV2::posTranRewards[3]);
 
@@ -98,6 +99,28 @@ TEST_F(VideoLadderDialog, AStepIsPaidAsItIsCollectedSoThatNoKillCanLoseItsGoods)
     LoadGame();
     EXPECT_EQ(Ladder().currentIndex, 2);
     EXPECT_EQ(Held(BoosterType::COIN), coins + next);
+}
+
+TEST_F(VideoLadderDialog, ABoxStepKilledBeforeItsScreenOpensKeepsTheBoxForTheLaddersNextShow) {
+    Open(3);
+    const BoosterType type = Ladder().GetCurrentReward().front().type;
+    WatchStep();
+    Wait(0.3f);
+    ASSERT_FALSE(Find<OpenBoxV2Dialog>()) << "the card still swells";
+    GameDataManager::Instance().ForceSave();
+    Kill();
+    LoadGame();
+    EXPECT_EQ(Ladder().currentIndex, 4);
+    EXPECT_EQ(Held(type), 1);
+
+    GoHome();
+    TapEach({"videoBonus"});
+    Wait(2);
+    ASSERT_NE(Find<OpenBoxV2Dialog>(), nullptr);
+    EXPECT_EQ(Held(type), 0) << "spent as its screen opens";
+    HurryThroughBoxScreen(*this);
+    EXPECT_FALSE(Find<OpenBoxV2Dialog>());
+    EXPECT_EQ(Held(type), 0);
 }
 
 TEST_F(VideoLadderDialog, AVideoThatNeverAnswersLeavesTheButtonToTryAgain) {

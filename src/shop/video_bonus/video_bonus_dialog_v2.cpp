@@ -5,6 +5,7 @@
 #include "platform/engine/text.h"
 #include "platform/ui/reading.h"
 #include "player_data/profile/user_profile.h"
+#include "player_data/record/user_datas.h"
 #include "services/analytics/log_game_analytics.h"
 #include "services/logging/log_behavior.h"
 #include "services/logging/log_categories.h"
@@ -61,10 +62,18 @@ float StripX(int reached) {
 }
 
 /// Adds what a step pays to the player's goods, all in the frame that collects it, so that no save can hold the step
-/// as collected without them. Its boxes are paid by their screens.
+/// as collected without them. A box is held among them until its screen spends it to open it.
 void AddGoods(const std::vector<BoosterCommodity>& rewards) {
     for (const BoosterCommodity& reward : rewards) {
-        if (!OpensBoxScreen(reward.type)) UserProfile::Instance().AddBooster(LogSource::VideoBonus, reward);
+        if (OpensBoxScreen(reward.type)) UserDatas::Instance().AddBooster(reward.type, 0);
+        UserProfile::Instance().AddBooster(LogSource::VideoBonus, reward);
+    }
+}
+
+/// Opens a box that a step paid but that the game closed before its screen could open it.
+void OpenHeldBox() {
+    for (const BoosterType type : {BoosterType::BOX_WATCH_1, BoosterType::BOX_WATCH_2}) {
+        if (UserDatas::Instance().Balance(type) > 0 && OpenBoxV2Dialog::SpendAndOpen(type)) return;
     }
 }
 
@@ -78,7 +87,7 @@ void PayVideoStep(const Node* from) {
     ladder.CollectReward();
     for (const BoosterCommodity& reward : rewards) {
         if (OpensBoxScreen(reward.type))
-            GameManager::Instance().OnShowDialog<OpenBoxV2Dialog>(reward.type);
+            OpenBoxV2Dialog::SpendAndOpen(reward.type);
         else
             FxHelper::Instance().ShowBoosterEffectV2(reward, from, 0.1f);
     }
@@ -139,7 +148,7 @@ void VideoBonusItem::OnCollectReward(const Callback<>& callback) {
     for (size_t i = 0; i < rewards_.size(); ++i) {
         const BoosterCommodity& reward = rewards_[i];
         if (OpensBoxScreen(reward.type)) {
-            auto* box = GameManager::Instance().OnShowDialog<OpenBoxV2Dialog>(reward.type);
+            auto* box = OpenBoxV2Dialog::SpendAndOpen(reward.type);
             if (!box) return ShowCollected(callback);
             box->OnClosed.Add(this, [this, callback] { ShowCollected(callback); });
         } else {
@@ -186,6 +195,7 @@ void VideoBonusDialogV2::OnEnable() {
 void VideoBonusDialogV2::OnShow(Callback<> callback) {
     BaseDialog::OnShow(std::move(callback));
     ParseData();
+    OpenHeldBox();
 }
 
 void VideoBonusDialogV2::OnCloseDialog() {

@@ -10,7 +10,8 @@
 #include "progression/common/reward_widgets.h"
 #include "shell/dialogs/base_dialog.h"
 
-/// Pays the ladder's current step and moves on to the next. A box opens at once; anything else flies from `from`.
+/// Pays the ladder's current step and moves on to the next. A box opens at once; anything else flies from `from`. A box
+/// the game closed on before its screen opened waits among the player's goods and opens with the ladder's next show.
 void PayVideoStep(const Node* from);
 
 /// One step of the ladder: what it pays, whether it is collected, and the show of collecting it.

@@ -35,6 +35,13 @@ TEST_F(QuickFireTest, AFullStripRaisesTheMultiplierAndOnlyADryShotLowersIt) {
     EXPECT_FLOAT_EQ(Seat().Data().HitRate(), 0.4f);
 }
 
+TEST_F(QuickFireTest, TheSeatsAvatarOpensNothingAndSoTakesNoPress) {
+    // A lone player has no profile card in this mode; an avatar that sank under a tap would promise one.
+    auto* avatar = Find<Button>("seatAvatar");
+    ASSERT_TRUE(avatar);
+    EXPECT_FALSE(avatar->Interactable());
+}
+
 TEST_F(QuickFireTest, PottingTheLastTwoBallsTogetherRacksAgain) {
     Pot(Balls(1, 13));
     EXPECT_EQ(Seat().Data().MaxRank, 1);

@@ -7,6 +7,8 @@ Node {
     id: root
 
     property bool mirrored: false
+    // A seat whose player has no profile to show keeps its avatar still under a tap.
+    property bool opensProfile: true
     property alias ballCount: balls.count
     readonly property alias nameLabel: nickname
     readonly property alias levelLabel: level
@@ -59,6 +61,7 @@ Node {
     Button {
         id: portrait
         objectName: "seatAvatar"
+        interactable: root.opensProfile
         x: root.mirrored ? 0 : parent.width - width
         width: 100
         height: 100

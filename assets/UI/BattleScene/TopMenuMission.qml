@@ -20,6 +20,7 @@ TopMenuMission {
         HudRow {
             SoloPanel {
                 id: look
+                opensProfile: false
             }
             FigurePlaque {
                 id: level

@@ -20,6 +20,7 @@ TopMenuQuickFire {
         HudRow {
             SoloPanel {
                 id: look
+                opensProfile: false
                 BallRow {
                     id: strip
                     count: 5

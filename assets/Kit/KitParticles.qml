@@ -17,6 +17,7 @@ Particles {
 
     color: Theme.goldLight
     onStarted: {
+        system.sparked = false;
         system.restart();
         if (!looping)
             emitter.burst(count);
@@ -27,6 +28,14 @@ Particles {
         anchors.fill: parent
         running: false
         paused: !root.visible
+        // A burst is over once the sparks it sent have gone, and then costs nothing until it plays again.
+        property bool sparked: false
+        onEmptyChanged: {
+            if (!empty)
+                sparked = !root.looping;
+            else if (sparked)
+                stop();
+        }
 
         Fx.ImageParticle {
             source: "image://sprite/" + root.sprite

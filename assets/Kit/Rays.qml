@@ -12,6 +12,6 @@ Picture {
         to: 360
         duration: 24000
         loops: Animation.Infinite
-        running: root.visible
+        running: root.visible && root.opacity > 0
     }
 }

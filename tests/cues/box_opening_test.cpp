@@ -7,6 +7,7 @@
 #include "player_data/record/user_datas.h"
 #include "shell/core/game_manager.h"
 #include "support/game_test.h"
+#include "support/home_tour.h"
 #include "support/stand_in_play.h"
 
 namespace {
@@ -299,6 +300,29 @@ TEST_F(BoxOpeningScreenTest, ABoxOpenedOverACardInFlightGrantsThatCardAndShowsEv
     int shown = 0;
     ForEachCard([&](const GiftItemV2&) { ++shown; });
     EXPECT_EQ(shown, cards);
+}
+
+// The rays behind the box fade away with it once every card is out, and hold still from then, to turn again when a
+// box opens once more.
+TEST_F(BoxOpeningScreenTest, TheRaysHoldStillOnceTheBoxHasFadedAndTurnWhenItOpensAgain) {
+    constexpr BoosterType kBox = BoosterType::BOX_LEGENDARY;
+    Open(kBox);
+    ForEachCard([](const GiftItemV2&) {});
+    Wait(3);
+    EXPECT_EQ(MovingOutOfSight(*this), QStringList());
+
+    GameManager::Instance().CloseDialog<OpenBoxV2Dialog>();
+    Wait(1);
+    GameManager::Instance().OnShowDialog<OpenBoxV2Dialog>(kBox);
+    Wait(2);
+    const QQuickItem* rays = nullptr;
+    for (const QQuickItem* item : FindAll<QQuickItem>(dialog_)) {
+        if (QString(item->metaObject()->className()).startsWith("Rays")) rays = item;
+    }
+    ASSERT_TRUE(rays && rays->opacity() > 0);
+    const qreal turn = rays->rotation();
+    Wait(0.5f);
+    EXPECT_NE(rays->rotation(), turn);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cues/collection/cue_manager.h"
 #include "cues/widgets/open_cue_dialog.h"
 #include "match/chat/chat_bubble.h"
+#include "match/chat/chat_dialog.h"
 #include "match/entry/find_player_dialogs.h"
 #include "match/entry/join_game_helper.h"
 #include "match/players/standard_player.h"
@@ -16,6 +17,7 @@
 #include "shell/utilities/game_utils.h"
 #include "shop/vip/user_vip_data.h"
 #include "support/game_test.h"
+#include "support/home_tour.h"
 #include "support/match_driver.h"
 #include "support/stand_in_play.h"
 #include "table/controls/swipe_tutorial.h"
@@ -265,6 +267,32 @@ TEST_F(RoomMatchTest, TheProfileChangesTheNickname) {
     Type("   ");
     TapEach({"saveNickname"});
     EXPECT_EQ(UserInfo::Instance().nickname, " Ada ") << "blanks are no name";
+}
+
+// The match's own dialogs, each opened and closed, leave nothing moving out of sight, and nor does the result that
+// ends it.
+TEST_F(RoomMatchTest, EveryMatchDialogOnceClosedLeavesNothingMoving) {
+    Enter("room0");
+    QStringList openedNothing;
+    for (const QStringList& taps : {QStringList{"menu"}, {"menu", "menuSettings"}, {"menu", "menuCues"}, {"cues"}}) {
+        const bool opened = OpenAndClose(*this, [&] {
+            for (const QString& button : taps) {
+                Tap(button);
+                Wait(1);
+            }
+        });
+        if (!opened) openedNothing << taps.join(" > ");
+    }
+    if (!OpenAndClose(*this, [&] { Tap(Find<ChatButton>()); })) openedNothing << "chat";
+    for (const StandardPlayer* player : FindAll<StandardPlayer>(World::Current().Canvas())) {
+        if (!OpenAndClose(*this, [&] { Tap(player->imgAvatar); })) openedNothing << "card";
+    }
+    EXPECT_EQ(openedNothing, QStringList());
+    EXPECT_EQ(MovingOutOfSight(*this), QStringList());
+
+    ASSERT_TRUE(match.SinkBlack(true));
+    Wait(5);
+    EXPECT_EQ(MovingOutOfSight(*this), QStringList()) << "the result is up";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/particles.h"
 #include "support/game_test.h"
 
 namespace {
@@ -65,6 +66,27 @@ TEST_F(KitGridTest, AShortLastRowIsCentredUnderTheFullOnes) {
     cells[1]->setVisible(false);  // what stays fills the rows again, with the last one now full
     grid->Arrange();
     EXPECT_EQ(cells[4]->position(), QPointF(110, 50));
+}
+
+using KitParticlesTest = GameTest;
+
+// A burst stops its system once its sparks are gone, and the next play bursts again.
+TEST_F(KitParticlesTest, ABurstStopsOnceItsSparksAreGoneAndBurstsAgainAtTheNextPlay) {
+    auto* sparks = World::Instantiate<Particles>("Kit/KitParticles", World::Current().Overlay());
+    Wait(0.1f);
+    QObject* system = nullptr;
+    for (QObject* child : sparks->children()) {
+        if (child->inherits("QQuickParticleSystem")) system = child;
+    }
+    ASSERT_TRUE(system);
+    for (int play = 0; play < 2; ++play) {
+        sparks->Play();
+        Wait(0.2f);
+        EXPECT_TRUE(system->property("running").toBool()) << play;
+        EXPECT_FALSE(system->property("empty").toBool()) << play;
+        Wait(2);
+        EXPECT_FALSE(system->property("running").toBool()) << play;
+    }
 }
 
 }  // namespace

@@ -28,46 +28,6 @@
 
 namespace {
 
-/// How every item looks: where it is, its size, scale, turn and opacity, and the tint or fill of a picture.
-std::map<const QQuickItem*, QVariantList> LooksOfEveryItem() {
-    std::map<const QQuickItem*, QVariantList> looks;
-    for (const QQuickItem* item : FindAll<QQuickItem>(World::Current().Canvas())) {
-        QVariantList& look = looks[item];
-        look << item->position() << item->size() << item->scale() << item->rotation() << item->opacity();
-        for (const char* name : {"color", "fillAmount"}) look << item->property(name);
-    }
-    return looks;
-}
-
-/// What out of sight still changes over some frames, and what is set to move there: QML animations and particles.
-QStringList MovingOutOfSight(Harness& game) {
-    QStringList moving;
-    const auto describe = [](const QObject* object) {
-        QStringList path;
-        for (const QObject* at = object; at && path.size() < 4; at = at->parent())
-            path << QString(at->metaObject()->className()).section("_QML", 0, 0);
-        return path.join(" in ");
-    };
-    std::map<const QQuickItem*, QVariantList> looks = LooksOfEveryItem();
-    for (int frame = 0; frame < 30; ++frame) {
-        game.Step();
-        const auto now = LooksOfEveryItem();
-        for (const auto& [item, look] : now) {
-            if (!item->isVisible() && looks.contains(item) && looks[item] != look) moving << describe(item);
-        }
-        looks = now;
-    }
-    for (const QObject* object : World::Current().Canvas()->findChildren<QObject*>()) {
-        const bool animates = object->inherits("QQuickAbstractAnimation") || object->inherits("QQuickParticleSystem");
-        const auto* owner = qobject_cast<const QQuickItem*>(object->parent());
-        if (animates && owner && !owner->isVisible() && object->property("running").toBool() &&
-            !object->property("paused").toBool())
-            moving << describe(object);
-    }
-    moving.removeDuplicates();
-    return moving;
-}
-
 class HomeTest : public GameTest {
 protected:
     /// Enters the home screen as a match's end does, leaving its greeting open.

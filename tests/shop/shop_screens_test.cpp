@@ -14,6 +14,7 @@
 #include "shop/cards/card_screens.h"
 #include "shop/cards/shop_card_datas.h"
 #include "shop/cosmetics/cosmetic_pages.h"
+#include "shop/cosmetics/preview_bubble.h"
 #include "shop/cosmetics/sticker_configs.h"
 #include "shop/cosmetics/table_configs.h"
 #include "shop/cosmetics/table_datas.h"
@@ -580,6 +581,34 @@ TEST_F(ShopScreensTest, APlayerShortOfCoinsForLooksIsSentToTheirSource) {
     Wait(2);
     TapFirst("messageYes");
     EXPECT_EQ(Find<ShopV2Dialog>()->tab->CurrentIndex(), int(ShopV2TabId::COIN)) << "the shop offers its coins";
+}
+
+TEST_F(ShopScreensTest, ABubbleLeftOpenByItsUseTellsThatItsTableIsNowInUse) {
+    StartPlayer({});
+    const TableConfig& table = *std::ranges::find_if(TableConfigs::Instance().tables, [](const TableConfig& entry) {
+        return entry.id != TableDatas::Instance().currentTableId && !entry.sprtable.isEmpty();
+    });
+    TableDatas::Instance().BuyTable(table.id);
+    GoHome();
+    TapEach({"profile", "changeAvatar", "tablesTab"});
+    Wait(5);
+    const auto rows = FindAll<ChangeTableItem>(World::Current().Canvas());
+    const auto row = std::ranges::find_if(rows, [&](const ChangeTableItem* item) {
+        return item->isVisible() && item->config && item->config->id == table.id;
+    });
+    ASSERT_NE(row, rows.end());
+    (*row)->OnShowBubble();
+    Wait(1);
+    auto* bubble = Find<PreviewTableBubble>();
+    ASSERT_TRUE(bubble && bubble->IsActive());
+    ASSERT_TRUE(bubble->tranUse->isVisible());
+    Tap(bubble->tranUse);
+    Wait(1);
+    EXPECT_EQ(TableDatas::Instance().currentTableId, table.id);
+    EXPECT_TRUE(bubble->IsActive()) << "the social shop leaves its bubble open";
+    EXPECT_FALSE(bubble->tranUse->isVisible()) << "no use for what is in use";
+    EXPECT_TRUE(bubble->tranUsing->isVisible());
+    EXPECT_TRUE((*row)->tranUsing->isVisible());
 }
 
 TEST_F(ShopScreensTest, TheWheelAndAFingerScrollThePagesAndAFingerTheirShelves) {

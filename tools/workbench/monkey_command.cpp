@@ -57,6 +57,9 @@ const std::map<QString, QString> kMayChangeNothing{
     {"nextPage", "on a pager's last page it glides back to the page on show"},
     {"day*", "a day of the calendar that is already selected tells again what it told"},
     {"restore", "with its code field empty, the restore of coins asks for nothing"},
+    {"previewCosmetic", "an avatar or a border already on preview is shown again as it stands"},
+    {"useCosmetic", "the avatar already worn reads in use on its grey button, and a tap on it changes nothing"},
+    {"prize", "an achievement's prize shows its steps while it is held, and a tap lets go before they show"},
 };
 
 /// Error lines that the game logs by design as it is played, with the reason; any other line is a fault.

@@ -220,6 +220,7 @@ public:
         if (!row || !row->config || !previewBubble) return;
         if (this->family.scroll) this->family.scroll->StopMovement();
         ShowOn(*previewBubble, *row);
+        idOnPreview_ = id;
         previewBubble->SetEvents({&this->page, [this, id] { OnBuy(id); }}, {&this->page, [this, id] { OnUse(id); }});
         previewBubble->OnShowBubble();
     }
@@ -244,8 +245,12 @@ public:
         SetCurrent(id);
         this->Bind(*row, row->config, false);
         if (Row* before = this->RowOf(idUsing); before && before != row) Reload(*before);
-        if (this->family.foldsBubbleOnUse && previewBubble) previewBubble->OnHideBubble();
         idUsing = id;
+        if (!previewBubble) return;
+        if (this->family.foldsBubbleOnUse) return previewBubble->OnHideBubble();
+        // A bubble left open tells what its entry is now.
+        if (const Row* shown = this->RowOf(idOnPreview_); shown && shown->config && previewBubble->IsActive())
+            previewBubble->LoadStatus(Owned(idOnPreview_), idOnPreview_ == id, shown->config->coin);
     }
 
 protected:
@@ -270,6 +275,8 @@ private:
         if (Row* row = this->RowOf(id)) this->Bind(*row, row->config, false);
         if (previewBubble) previewBubble->OnHideBubble();
     }
+
+    int idOnPreview_ = 0;
 };
 
 class StickerShelf : public BubbleShelf<StickerConfig, ChangeStickerItem, PreviewStickerBubble> {

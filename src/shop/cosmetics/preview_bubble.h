@@ -44,6 +44,8 @@ public:
     void ParseStickerBuble(const StickerConfig* sticker, QVector2D position);
     /// The same buy and use as the row's.
     void SetEvents(Callback<> buy, Callback<> use);
+    /// Shows whether the entry on preview can be bought, used or is in use.
+    void LoadStatus(bool owned, bool inUse, qint64 price);
 
     Q_INVOKABLE void OnClickBuy();
     Q_INVOKABLE void OnClickUse();
@@ -52,7 +54,6 @@ private:
     void LoadTableImage(const TableConfig* table);
     void LoadStickerImage(const StickerConfig* sticker);
     void Unfold(QVector2D position, const QString& nameKey);
-    void LoadStatus(bool owned, bool inUse, qint64 price);
 
     Callback<> callbackBuy_;
     Callback<> callbackUse_;

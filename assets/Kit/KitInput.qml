@@ -8,7 +8,6 @@ InputField {
 
     implicitWidth: 380
     implicitHeight: Theme.buttonHeight
-    onFocusRequested: line.forceActiveFocus()
     onVisibleChanged: line.focus = false
 
     Rectangle {

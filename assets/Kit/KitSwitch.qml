@@ -15,7 +15,8 @@ Toggle {
     }
     ButtonFace {
         objectName: root.objectName + "Knob"
-        x: root.isOn ? root.width - width : 0
+        // The knob slides to 25 units either side of the switch's middle.
+        x: (root.width - width) / 2 + (root.isOn ? 25 : -25)
         anchors.verticalCenter: parent.verticalCenter
         width: 50
         height: 52

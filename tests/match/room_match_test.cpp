@@ -8,6 +8,7 @@
 #include "match/rooms/pool_rule_ai.h"
 #include "match/tutorial/tutorial_datas.h"
 #include "match/tutorial/tutorial_dialogs.h"
+#include "player_data/cards/user_change_nickname.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/record/user_datas.h"
 #include "player_data/statistics/user_statistics.h"
@@ -257,7 +258,24 @@ TEST_P(NewcomerRoomTest, TheBreakAsksForAFullPullUntilThisMatchMakesTheTenthAndT
 }
 
 TEST_F(RoomMatchTest, TheProfileChangesTheNickname) {
-    TapEach({"profile", "changeNickname", "nicknameField"});
+    // The field waits for a tap, showing its hint, and comes back empty after a name typed and left unsaved.
+    const auto hintShown = [this] {
+        const QString hint = LanguageManager::GetString("PROFILE_NICKNAME_HINT", LanguageCategory::Feature);
+        return std::ranges::any_of(FindAll<Label>(Find<UserChangeNickname>()),
+                                   [&](const Label* label) { return label->IsActive() && label->Text() == hint; });
+    };
+    TapEach({"profile", "changeNickname"});
+    EXPECT_TRUE(hintShown());
+    TapEach({"nicknameField"});
+    EXPECT_FALSE(hintShown()) << "the caret stands in the field";
+    Type("Bea");
+    PressKey(Qt::Key_Escape);
+    Wait(0.5f);
+    TapEach({"changeNickname"});
+    EXPECT_EQ(Find<InputField>("nicknameField")->Text(), "");
+    EXPECT_TRUE(hintShown());
+
+    TapEach({"nicknameField"});
     Type(" Ada ");
     TapEach({"saveNickname"});
     EXPECT_EQ(UserInfo::Instance().nickname, " Ada ") << "the name is kept as typed";

@@ -1,3 +1,4 @@
+#include "platform/device/device.h"
 #include "platform/standins/local_game_api.h"
 #include "platform/ui/input_field.h"
 #include "player_data/language/language_manager.h"
@@ -140,18 +141,37 @@ TEST_F(SettingsTest, OpeningTheSettingsClicksForTheTapAndForEachSwitchThatTurnsT
     EXPECT_EQ(TimesPlayed("button_click") - clicks, 1);
 }
 
-TEST_F(SettingsTest, ASwitchKnobSlidesOverAFifthOfASecond) {
-    QQuickItem* knob = Find<QQuickItem>("musicSwitchKnob");
+TEST_F(SettingsTest, ASwitchKnobSlidesToEitherSideOfItsMiddleOverAFifthOfASecond) {
+    const QQuickItem* knob = Find<QQuickItem>("musicSwitchKnob");
     ASSERT_TRUE(knob);
-    const qreal from = knob->x();
+    const auto offset = [&] { return CentreOf(knob).x() - CentreOf(Find("musicSwitch")).x(); };
+    EXPECT_FLOAT_EQ(offset(), 25) << "music is on";
     Tap("musicSwitch");
     Wait(0.1f);
-    const qreal halfway = knob->x();
+    const float halfway = offset();
+    EXPECT_LT(halfway, 0) << "it eases out";
+    EXPECT_GT(halfway, -25) << "it is still on its way";
     Wait(0.2f);
-    const qreal to = knob->x();
-    EXPECT_NE(from, to);
-    EXPECT_GT(std::abs(halfway - from), 0.5 * std::abs(to - from)) << "it eases out";
-    EXPECT_LT(std::abs(halfway - from), 0.95 * std::abs(to - from)) << "it is still on its way";
+    EXPECT_FLOAT_EQ(offset(), -25);
+}
+
+TEST_F(SettingsTest, TheTermsAndThePrivacyPolicyEachOpenThePolicyPageAndCloseTheSettings) {
+    const QString page = "https://example.org/policy";
+    RestartWith({{"gameApi", server.Url()}, {"privacyPolicy", page}});
+    StartPlayer();
+    GoHome();
+    QStringList opened;
+    Device::Instance().onOpenUrl.Add(Into(opened));
+    for (const char* button : {"terms", "policy"}) {
+        SCOPED_TRACE(button);
+        TapEach({"settings"});
+        EXPECT_TRUE(Shows("Terms of service"));
+        EXPECT_TRUE(Shows("Privacy policy"));
+        TapEach({button});
+        Wait(0.5f);
+        EXPECT_FALSE(Find<SettingDialog>()) << "the settings are closed";
+    }
+    EXPECT_EQ(opened, QStringList({page, page}));
 }
 
 }  // namespace

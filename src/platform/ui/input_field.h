@@ -12,13 +12,9 @@ public:
     OBSERVED(QString, text, Text, {})
     OBSERVED(int, characterLimit, CharacterLimit, 64)
 
-    /// Puts the caret into the field.
-    void Focus() { emit focusRequested(); }
-
     Event<QString> onValueChanged;
 
 signals:
-    void focusRequested();
     /// Enter was pressed.
     void submitted();
 };

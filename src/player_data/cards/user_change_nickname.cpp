@@ -5,8 +5,8 @@
 
 namespace {
 
-// It comes to rest above the middle of the screen, clear of a keyboard that comes up for its field, and waits above
-// it out of sight.
+// It comes to rest above the middle of the screen, clear of a keyboard that comes up once its field is tapped, and
+// waits above it out of sight.
 constexpr float kShownY = 180;
 constexpr float kHiddenY = 500;
 
@@ -15,7 +15,6 @@ constexpr float kHiddenY = 500;
 void UserChangeNickname::OnShow(Callback<> callback) {
     BaseDialog::OnShow(std::move(callback));
     inputNickname->SetText({});
-    inputNickname->Focus();
 }
 
 void UserChangeNickname::ClickChangenNickname() {

@@ -60,7 +60,7 @@ void SettingDialog::Awake() {
     for (Node* drawer : {panel, panelLanguage, panelID}) drawer->SetLocalPosition({DrawnAway(), 0});
     btnLike->SetActive(!Settings::Text(kFanPageSetting).isEmpty());
     btnRate->SetActive(!Settings::Text(GameDefine::LINK_GAME).isEmpty());
-    btnPolicy->SetActive(!Settings::Text(kPolicySetting).isEmpty());
+    for (Node* button : {btnTermsService, btnPolicy}) button->SetActive(!Settings::Text(kPolicySetting).isEmpty());
 }
 
 void SettingDialog::OnShow(Callback<> callback) {
@@ -141,6 +141,9 @@ void SettingDialog::ClickLoginFacebook() {
 
 void SettingDialog::ClickRate() {
     OpenAndClose(GameDefine::LINK_GAME);
+}
+void SettingDialog::ClickTermsService() {
+    OpenAndClose(kPolicySetting);
 }
 void SettingDialog::ClickPolicy() {
     OpenAndClose(kPolicySetting);

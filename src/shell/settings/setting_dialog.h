@@ -28,6 +28,7 @@ public:
     /// Shown only where the setting for their address is.
     WIRED(Node, btnLike)
     WIRED(Node, btnRate)
+    WIRED(Node, btnTermsService)
     WIRED(Node, btnPolicy)
     WIRED(Node, gUpgradeVersion)
     /// A template leaves the Facebook login out for as long as that service is switched off.
@@ -52,6 +53,8 @@ public:
     Q_INVOKABLE void ClickLike();
     Q_INVOKABLE void ClickLoginFacebook();
     Q_INVOKABLE void ClickRate();
+    /// Both open the one page that holds the terms and the privacy policy.
+    Q_INVOKABLE void ClickTermsService();
     Q_INVOKABLE void ClickPolicy();
     Q_INVOKABLE void ClickShop();
 

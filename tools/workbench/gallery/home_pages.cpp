@@ -1,3 +1,6 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "player_data/level/level_up_dialog.h"
 #include "player_data/level/user_level_data.h"
 #include "shell/core/game_manager.h"
@@ -28,6 +31,12 @@ GALLERY(HomeMiniGames) {
     OpenHomeAndTap(game, {"miniGamesTab"});
 }
 GALLERY(HomeSettings) {
+    // With every address set, so that the drawer shows all of its buttons.
+    const QJsonObject addresses{{"privacyPolicy", "https://example.org/policy"},
+                                {"fanPage", "https://example.org/hall"},
+                                {"storePage", "https://example.org/store"}};
+    game.options.settings = QJsonDocument(addresses).toJson();
+    game.Restart();
     OpenHomeAndTap(game, {"settings"});
 }
 GALLERY(HomeLanguages) {

@@ -19,6 +19,7 @@ SettingDialog {
     panelLike: likeReward
     btnLike: like
     btnRate: rate
+    btnTermsService: terms
     btnPolicy: policy
     gUpgradeVersion: upgrade
     txtUserID: memberId.label
@@ -32,7 +33,7 @@ SettingDialog {
         readonly property alias toggle: toggle
 
         width: root.rowWidth
-        height: 66
+        height: 60
         LayoutMirroring.enabled: Reading.rightToLeft
         LayoutMirroring.childrenInherit: true
 
@@ -40,7 +41,7 @@ SettingDialog {
             id: symbol
             anchors.left: parent.left
             anchors.leftMargin: 16
-            y: 14
+            anchors.verticalCenter: parent.verticalCenter
             width: 38
             height: 38
         }
@@ -58,7 +59,7 @@ SettingDialog {
             objectName: parent.objectName + "Switch"
             anchors.right: parent.right
             anchors.rightMargin: 14
-            y: 6
+            anchors.verticalCenter: parent.verticalCenter
         }
     }
     component IdRow: KitPanel {
@@ -179,8 +180,17 @@ SettingDialog {
                     onClicked: root.ClickRate()
                 }
                 MenuButton {
+                    id: terms
+                    objectName: "terms"
+                    term: "Feature/TERMS_TITLE"
+                    icon: "Art/Icons/bulletin"
+                    onClicked: root.ClickTermsService()
+                }
+                MenuButton {
                     id: policy
+                    objectName: "policy"
                     term: "Feature/SETTING_POLICY"
+                    icon: "Art/Icons/lock"
                     onClicked: root.ClickPolicy()
                 }
                 MenuButton {

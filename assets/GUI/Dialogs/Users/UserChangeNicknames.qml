@@ -13,14 +13,6 @@ UserChangeNickname {
         height: 310
         titleTerm: "Feature/PROFILE_NICKNAME"
         onCloseClicked: root.ClickCloseDialog()
-        // The field takes the focus at once, which hides its own hint.
-        KitLabel {
-            width: parent.width
-            height: 30
-            color: Theme.textSoft
-            fontSize: Theme.fontSmall
-            term: "Feature/PROFILE_NICKNAME_HINT"
-        }
         KitInput {
             id: field
             objectName: "nicknameField"

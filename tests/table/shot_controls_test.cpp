@@ -150,11 +150,18 @@ TEST_P(ShotControlsByPointer, TheSpinAndMasseShownAreThoseStruck) {
     }
 }
 
-TEST_P(ShotControlsByPointer, TheBallInHandStaysInsideTheBreakArea) {
+TEST_P(ShotControlsByPointer, TheBallInHandFollowsTheFingerFromTheDragsStartInsideTheBreakArea) {
     Begin();
-    // Held against the edge, the ball follows the finger back from the first step on.
     const float edge = Constraint::Instance().max().x();
-    Press(White().GetScreenPosition());
+    const float startX = White().Position().x();
+    const QVector2D grab = White().GetScreenPosition();
+    // The way the finger goes before the press is told apart from a tap does not move the ball.
+    Press(grab);
+    MoveTo(grab + QVector2D(40, 0));
+    EXPECT_NEAR(White().Position().x(), startX, 0.001);
+    EXPECT_FALSE(Overlay().panel->IsActive());
+    EXPECT_TRUE(Slider().IsShown());
+    // Held against the edge, the ball follows the finger back from the first step on.
     MoveTo(OnScreen(edge + 2, 0));
     EXPECT_NEAR(White().Position().x(), edge, 0.001);
     MoveTo(OnScreen(edge + 1, 0));
@@ -162,7 +169,11 @@ TEST_P(ShotControlsByPointer, TheBallInHandStaysInsideTheBreakArea) {
     Release();
     EXPECT_FALSE(White().IsLifted());
 
-    Drag(White().GetScreenPosition(), OnScreen(-4, 1));
+    const QVector2D start = White().GetScreenPosition() + QVector2D(0, 40);
+    Press(start - QVector2D(0, 40));
+    MoveTo(start);
+    MoveTo(OnScreen(-4, 1) + QVector2D(0, 40));
+    Release();
     EXPECT_NEAR(White().Position().x(), Constraint::Instance().max().x(), 0.001);
     EXPECT_NEAR(White().Position().z(), 1, 0.02);
     EXPECT_FALSE(White().IsLifted());
@@ -187,12 +198,16 @@ TEST_P(ShotControlsByPointer, APocketIsCalledOnceByTappingItsRing) {
     EXPECT_TRUE(Slider().IsShown());
 }
 
-TEST_F(ShotControls, ABallLeftOnATakenSpotIsNeverStruckOrHandedOn) {
+TEST_F(ShotControls, ABallLeftOnATakenSpotIsStruckOrHandedOnOnlyFromItsLastFreeSpot) {
     BeginSecondTurn();
     const auto leaveOnTakenSpot = [this] {
         match.Lay({{0, {-9, 0}}, {1, {-7, 0}}, {8, {-4, 2}}});
-        Drag(OnScreen(-9, 0), OnScreen(-7, 0), 4);
+        // The first of the five steps only tells the drag from a tap.
+        Drag(OnScreen(-9, 0), OnScreen(-6.5f, 0), 5);
         ASSERT_TRUE(White().IsLifted());
+        Wait(0.2f);
+        EXPECT_EQ(PoolGame::Instance().ballInHand->imgHand->Color(), Qt::red);
+        EXPECT_TRUE(Slider().IsShown());
     };
     const auto expectPutDown = [] {
         EXPECT_FALSE(White().IsLifted());
@@ -200,14 +215,12 @@ TEST_F(ShotControls, ABallLeftOnATakenSpotIsNeverStruckOrHandedOn) {
     };
 
     leaveOnTakenSpot();
-    Pull(0.5f);
-    EXPECT_FALSE(IsRolling());
-    EXPECT_EQ(PoolGame::Instance().ballInHand->imgHand->Color(), Qt::red);
     RunOutTheClock();
     expectPutDown();
 
     leaveOnTakenSpot();
-    match.Rule().FireBall(match.Rule().TurnIndex(), 0.1f);
+    Pull(0.5f);
+    EXPECT_TRUE(IsRolling());
     expectPutDown();
 }
 

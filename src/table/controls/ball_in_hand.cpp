@@ -73,13 +73,10 @@ void BallInHand::LateUpdate() {
 
 void BallInHand::OnBeginDrag(const Pointer& pointer) {
     if (!isCanDrag()) return;
-    // The drop brings the slider back.
-    PoolGame::Instance().fireSlider->Show(false);
     PoolGame::Rule()->BeginDragBall();
     WhiteBall& ball = HeldBall();
     if (!lastFreeSpot_) lastFreeSpot_ = ball.Position();
-    // From the press, so that the ball makes up the way that the finger went before the drag was told apart from a tap.
-    prevScreenPosition_ = pointer.pressPosition;
+    prevScreenPosition_ = pointer.position;
     ball.DisableRigidBody();
 }
 

@@ -150,6 +150,7 @@ PoolBall* PoolCue::TargetBall() const {
 }
 
 void PoolCue::Fire(float power) {
+    // A cue ball left lifted over a taken spot is struck from the last free spot it was held over.
     PoolGame::Instance().ballInHand->PutDown();
     // The cue may have turned since the last frame's aiming step.
     turn_.Stop();

@@ -1,13 +1,14 @@
 import QtQuick
 import Billiards
 
-// A cue on its plate. The statistics lie under it, or with `statsBeside` after it in the reading direction. With
-// `ribbonByLetters`, as on a player's profile, the name's ribbon is as long as the name has letters.
+// A cue on its plate. The statistics lie under it, or with `statsBeside` after it in the reading direction. Given a
+// `ribbonMargin`, as on a shop row or a player's profile, the name's ribbon grows by 13 units a letter over that margin;
+// otherwise it fits the name.
 CueStatUI {
     id: root
 
     property bool statsBeside: false
-    property bool ribbonByLetters: false
+    property int ribbonMargin: -1
 
     txtCueName: name
     imgCue: cue
@@ -31,13 +32,14 @@ CueStatUI {
             anchors.left: parent.left
             anchors.leftMargin: 12
             y: 10
-            width: root.ribbonByLetters ? 80 + 13 * name.text.length : Math.max(150, name.implicitWidth + 50)
+            width: root.ribbonMargin >= 0 ? root.ribbonMargin + 13 * name.text.length : Math.max(150, name.implicitWidth + 50)
             height: 36
             fit: Picture.Stretch
         }
         KitLabel {
             id: name
             anchors.centerIn: ribbon
+            width: ribbon.width - 16
             fontSize: 20
             weight: Font.Black
         }

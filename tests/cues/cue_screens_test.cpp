@@ -364,7 +364,7 @@ TEST_F(CueShopTest, TheCueDialogsSayUseAndUsingInEveryLanguageWhereTheShopsRowsT
     EXPECT_NE((*row)->txtBtnBuy->Text(), "Using");
 }
 
-TEST_F(CueShopTest, TheProfilesCueRibbonIsAsLongAsTheNameHasLetters) {
+TEST_F(CueShopTest, TheCueRibbonsOfTheProfileAndTheShopsRowsAreAsLongAsTheNameHasLetters) {
     StartPlayer({});
     CueManager::Instance().WinCue("maple_leaf");
     CueManager::Instance().ChangeCue(*CueManager::Instance().GetDataById("maple_leaf"));
@@ -375,6 +375,17 @@ TEST_F(CueShopTest, TheProfilesCueRibbonIsAsLongAsTheNameHasLetters) {
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->cueStat->txtCueName->Text(), "Maple Leaf");
     EXPECT_EQ(profile->cueStat->imgBgName->width(), 80 + 13 * 10);
+
+    GameManager::Instance().CloseAllDialog();
+    Wait(1);
+    TapEach({"cues", "cueTab4"});
+    Wait(1);
+    const auto rows = FindAll<ShopCueItem>(Find<ShopCueDialog>());
+    const auto row = std::ranges::find_if(
+        rows, [](const ShopCueItem* shown) { return shown->IsActive() && shown->Data()->id == "maple_leaf"; });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ((*row)->plate->txtCueName->Text(), "Maple Leaf");
+    EXPECT_EQ((*row)->plate->imgBgName->width(), 36 + 13 * 10);
 }
 
 TEST_F(CueShopTest, TheProfileRefusesToShowAPlayingCueThatIsNotUnlocked) {

@@ -1,3 +1,4 @@
+#include "cues/collection/cue_datas.h"
 #include "cues/collection/cue_manager.h"
 #include "cues/widgets/open_cue_dialog.h"
 #include "player_data/language/language_manager.h"
@@ -488,6 +489,25 @@ TEST_F(RewardScreensTest, FinishedChallengeGivesItsCue) {
     EXPECT_TRUE(Find<OpenCueDialog>());
     EXPECT_GT(CueManager::Instance().GetDataById(challenge->config.reward.cues.id)->level, 0);
     EXPECT_EQ(Find<IconChallenge>()->txtTimer->Text(), "Rewarded");
+}
+
+TEST_F(RewardScreensTest, ChallengePrizeShowsTheLevelItGivesOfACueAlreadyRaised) {
+    ChallengeData* challenge = ChallengeDatas::Instance().GetChallengeActive();
+    const ChallengeReward::Cue& prize = challenge->config.reward.cues;
+    CueData& held = *CueDatas::Instance().GetCue(prize.id);
+    CueDatas::Instance().BuyCue(held.id, false);
+    while (held.level < prize.level + 2) {
+        held.cards += held.RequirementCard();
+        CueDatas::Instance().UpgradeCue(held.id);
+    }
+    for (const Challenge& goal : challenge->config.challenges) challenge->DoChallenge(goal.id, goal.total);
+    Open({"challenge", "claim"});
+
+    const CueStatsPanel* bars = Find<OpenCueDialog>()->plate->cueStats;
+    const auto shown = StatValues(held.config->GetLevelStats(prize.level));
+    ASSERT_NE(shown, StatValues(held.CurrentStats()));
+    for (int stat = 0; stat < 4; ++stat) EXPECT_FLOAT_EQ(bars->front[stat]->FillAmount(), shown[stat] / 10) << stat;
+    EXPECT_EQ(held.level, prize.level + 2);
 }
 
 }  // namespace

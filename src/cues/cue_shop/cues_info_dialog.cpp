@@ -1,5 +1,6 @@
 #include "cues/cue_shop/cues_info_dialog.h"
 
+#include "platform/engine/log.h"
 #include "platform/engine/text.h"
 
 namespace {
@@ -72,6 +73,7 @@ void CuesInfoDialog::OnShow(Callback<> callback) {
 }
 
 void CuesInfoDialog::ShowTab(int index) {
+    Log::Info(Format("Show tab: {0}", index));
     CueInfoTab* tab = tabs.value(index);
     if (!tab) return;
     tab->OnShowTab();

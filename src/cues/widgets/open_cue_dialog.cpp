@@ -22,15 +22,15 @@ void ShowUseState(const CueData& cue, Button* button, Label* caption, UseWords w
 
 void OpenCueDialog::OnShow(Callback<> callback) {
     BaseDialog::OnShow(std::move(callback));
-    if (!data) return OnCloseDialog();
+    if (!data.cue) return OnCloseDialog();
     SoundManager::Instance().Play("purchase_success");
-    plate->ParseData(*data->config, data->level);
-    ShowUseState(*data, btnUse, txtUse);
+    plate->ParseData(*data.cue->config, data.level.value_or(data.cue->level));
+    ShowUseState(*data.cue, btnUse, txtUse);
 }
 
 void OpenCueDialog::ClickUsing() {
-    CueManager::Instance().ChangeCue(*data);
-    ShowUseState(*data, btnUse, txtUse);
+    CueManager::Instance().ChangeCue(*data.cue);
+    ShowUseState(*data.cue, btnUse, txtUse);
 }
 
 void OpenCueDialog::OnCompleteHide() {

@@ -9,7 +9,16 @@ enum class UseWords { Plain, Terms };
 /// Makes `button` offer to use `cue`, or say that it is in use.
 void ShowUseState(const CueData& cue, Button* button, Label* caption, UseWords words = UseWords::Plain);
 
-/// Presents a cue that the player has just got, and offers to play with it. Its data is the collection's record.
+/// A cue to present: the collection's record, and the level whose bars it shows when that is not the record's own, as
+/// for a prize, which shows what it gave however far the player has raised the cue since.
+struct NewCue {
+    const CueData* cue = nullptr;
+    std::optional<int> level;
+
+    NewCue(const CueData* cue = nullptr, std::optional<int> level = std::nullopt) : cue(cue), level(level) {}
+};
+
+/// Presents a cue that the player has just got, and offers to play with it.
 class OpenCueDialog : public BaseDialog {
     Q_OBJECT
     QML_ELEMENT
@@ -19,7 +28,7 @@ public:
     WIRED(CueStatUI, plate)
     WIRED(Button, btnUse)
     WIRED(Label, txtUse)
-    const CueData* data = nullptr;
+    NewCue data;
 
     void OnShow(Callback<> callback) override;
     Q_INVOKABLE void ClickUsing();

@@ -2,6 +2,7 @@
 
 #include "cues/collection/cue_manager.h"
 #include "match/players/pool_player_model.h"
+#include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "player_data/record/user_datas.h"
 #include "services/game_api/login_resquest_data.h"
@@ -45,10 +46,12 @@ void UserInfoIngameDialog::ParseData(const LoginResquestData& info) {
     ParseRecord(info.money, info.local, info.stats);
     ParseVIPData(VIPTier(info.vips.tier));
 
+    const auto owned = std::ranges::find(info.cues.cues, info.cues.currentId, &CueRequestData::Cue::id);
+    const bool listed = owned != info.cues.cues.end();
+    if (!listed) Log::Error("RESPONSE GET CURRENT CUE KHÔNG CÓ TRONG LIST, LẤY TỪ DB LOCAL và PARSE FULL STAT");
     const CueData* cue = CueManager::Instance().GetDataById(info.cues.currentId);
     cueStat->SetActive(cue != nullptr);
     if (!cue) return;
-    const auto owned = std::ranges::find(info.cues.cues, info.cues.currentId, &CueRequestData::Cue::id);
-    if (owned == info.cues.cues.end()) return cueStat->ParseFullStatData(*cue->config);
+    if (!listed) return cueStat->ParseFullStatData(*cue->config);
     cueStat->ParseData(*cue->config, std::clamp(owned->level, 1, cue->config->MaxLevel()));
 }

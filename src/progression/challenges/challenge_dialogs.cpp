@@ -66,7 +66,8 @@ void ChallengeDialogs::Update() {
 
 void ChallengeDialogs::ClickReward() {
     if (!ChallengeDatas::Instance().RewardChallenge(data)) return;
-    GameManager::Instance().OnShowDialog<OpenCueDialog>(CueManager::Instance().GetDataById(data.config.reward.cues.id));
+    const ChallengeReward::Cue& prize = data.config.reward.cues;
+    GameManager::Instance().OnShowDialog<OpenCueDialog>({CueManager::Instance().GetDataById(prize.id), prize.level});
     OnCloseDialog();
 }
 

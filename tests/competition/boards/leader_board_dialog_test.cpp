@@ -4,6 +4,7 @@
 
 #include "competition/boards/leaderboard_result_dialog.h"
 #include "competition/leaderboard/leaderboard_manager.h"
+#include "cues/collection/shop_cue_configs.h"
 #include "platform/device/device.h"
 #include "platform/engine/text.h"
 #include "player_data/cards/user_info_ingame_dialog.h"
@@ -144,17 +145,23 @@ TEST_F(BoardsDialogTest, AnAnswerToAnEarlierOpeningIsDiscarded) {
 
 TEST_F(BoardsDialogTest, ARowOpensItsPlayersProfile) {
     Open();
-    server.Reply(
-        "users/101",
-        R"({"success":true,"data":{"id":101,"nickname":"Marta","level":{"currentLevel":5,"currentExp":400}}})");
+    server.Reply("users/101",
+                 R"({"success":true,"data":{"id":101,"nickname":"Marta","level":{"currentLevel":5,"currentExp":400},)"
+                 R"("cues":{"currentId":"maple_leaf","cues":[]}}})");
     Tap(List().content->Children().front());
     ASSERT_TRUE(WaitForNetwork([this] { return Find<UserInfoIngameDialog>() != nullptr; }));
     const auto* card = Find<UserInfoIngameDialog>();
+    ExpectError("RESPONSE GET CURRENT CUE KHÔNG CÓ TRONG LIST, LẤY TỪ DB LOCAL và PARSE FULL STAT");
     EXPECT_EQ(card->playerName->Text(), "Marta");
     EXPECT_FALSE(dialog->gLoadingPanel->IsActive());
     const float progress = UserLevelData(5, 400).CurrentPercent();
     ASSERT_GT(progress, 0.1f);
     EXPECT_FLOAT_EQ(card->lvl->imgLevelBar->FillAmount(), std::min(progress, 1.0f)) << "the bar stands at once";
+
+    const ShopCueConfig& unlisted = *ShopCueConfigs::Instance().GetConfig("maple_leaf");
+    EXPECT_EQ(card->cueStat->txtCueName->Text(), unlisted.DisplayName());
+    EXPECT_FLOAT_EQ(card->cueStat->cueStats->front[0]->FillAmount(), unlisted.GetFullStat().powerStrength / 10)
+        << "a cue missing from the player's list shows at its best";
 }
 
 TEST_F(BoardsDialogTest, ASilentServerLeavesNoSpinner) {

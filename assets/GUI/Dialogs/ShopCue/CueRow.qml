@@ -39,6 +39,7 @@ ShopCueItem {
         anchors.rightMargin: 20
         y: 10
         statsBeside: true
+        ribbonMargin: 36
     }
     Item {
         id: progress

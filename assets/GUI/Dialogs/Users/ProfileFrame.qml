@@ -65,6 +65,6 @@ DialogFrame {
         y: 240
         width: 648
         height: 228
-        ribbonByLetters: true
+        ribbonMargin: 80
     }
 }

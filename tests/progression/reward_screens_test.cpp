@@ -122,6 +122,22 @@ TEST_F(RewardScreensTest, MissedDayIsCaughtUpByVideoAfterTheWait) {
     EXPECT_FALSE(missedMarkShows());
     EXPECT_FALSE(Find<Button>("catchUp")->Interactable());
 
+    // Shown again, the calendar opens on today, claimed, and its OK leads on to the day still to claim.
+    const auto selected = [this] {
+        const auto cells = FindAll<DailyRewardItem>(Find<DailyRewardDialog>());
+        return int(std::ranges::find_if(cells, &DailyRewardItem::Selected) - cells.begin());
+    };
+    TapEach({"close", "daily"});
+    Wait(0.5f);
+    EXPECT_EQ(selected(), 2);
+    EXPECT_TRUE(Shows("You have claimed this gift."));
+    EXPECT_TRUE(Find("dailyOk"));
+    EXPECT_FALSE(Find("catchUp"));
+    TapEach({"dailyOk"});
+    EXPECT_EQ(selected(), 1);
+    EXPECT_TRUE(Find("catchUp"));
+    EXPECT_FALSE(Find("dailyOk"));
+
     SkipTime(UserDailyRewardData::TIME_SPIN);
     TapEach({"catchUp"});
     WatchVideo(*this);
@@ -468,16 +484,48 @@ TEST_F(RewardScreensTest, SlotPaysWhatTheReelsShowOnceAnHour) {
 
     const qint64 before = Coins();
     Open({"miniGamesTab", "slot"});
-    TapTwice(Find("spin"));
-    Wait(3);
     const auto& reels = Find<Game777>()->reels;
+    for (Game777Reel* reel : reels) reel->SetDigit(0);
+    TapTwice(Find("spin"));
+    // Each reel takes its digit as it starts to roll, a tenth of a second after the one to its left.
+    Wait(0.08f);
+    const std::array early{reels[0]->Digit(), reels[1]->Digit(), reels[2]->Digit()};
+    Wait(3);
+    EXPECT_EQ(early, (std::array{reels[0]->Digit(), reels[1]->Digit(), 0}));
     EXPECT_EQ(Coins() - before, Game777::GetWinMoney({reels[0]->Digit(), reels[1]->Digit(), reels[2]->Digit()}));
 
-    Tap("spin");
-    Answer(&MessageBox::btnOk);
-    SkipTime(3600);
+    SkipTime(3590);
+    Step();
+    EXPECT_NE(Find<Game777>()->progress->txtMessage->Text(), "Ready");
+    SkipTime(10);
     Step();
     EXPECT_EQ(Find<Game777>()->progress->txtMessage->Text(), "Ready");
+}
+
+TEST_F(RewardScreensTest, ASlotVideoWatchedToItsEndGivesTheSpinAtOnce) {
+    Open({"miniGamesTab", "slot"});
+    TapTwice(Find("spin"));
+    Wait(3);
+    const qint64 afterFirstSpin = Coins();
+
+    const MessageBox& box = MessageBox::Instance();
+    for (const bool watched : {false, true}) {
+        Tap("spin");
+        Wait(0.5f);
+        ASSERT_TRUE(box.IsOpen());
+        EXPECT_EQ(box.txtTitle->Text(), "Free Spin");
+        EXPECT_EQ(box.txtContent->Text(), "Watch a short video get <color=yellow>FREE SPIN</color>");
+        EXPECT_EQ(box.txtNo->Text(), "No");
+        EXPECT_EQ(box.txtYes->Text(), "Watch");
+        Answer(&MessageBox::btnRight);
+        EndVideo(*this, watched);
+        Step();
+        EXPECT_EQ(Find<Game777>()->progress->txtMessage->Text() == "Ready", watched);
+    }
+    Tap("spin");
+    Wait(3);
+    EXPECT_GT(Coins(), afterFirstSpin);
+    EXPECT_FALSE(box.IsOpen());
 }
 
 TEST_F(RewardScreensTest, FinishedChallengeGivesItsCue) {

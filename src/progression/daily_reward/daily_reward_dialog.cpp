@@ -145,7 +145,8 @@ Routine DailyRewardDialog::PlayIntro() {
         co_await Seconds(0.05f);
     }
     if (!IsOpen()) co_return;
-    OnShowDailyPrioritize();
+    // The calendar opens on today, even once claimed; its OK button then leads on to a day still to claim.
+    OnClickDaily(Calendar().today);
     pageView->LerpToPage(GetIndexWeekWithDay(daySelected_), false);
     ShowWeek(pageView->CurrentPage());
     ShowNotices();

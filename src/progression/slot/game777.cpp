@@ -9,6 +9,7 @@
 #include "shell/dialogs/message_box.h"
 #include "shell/effects/fx_helper.h"
 #include "shell/sound/sound_manager.h"
+#include "shop/ads/ads_placements.h"
 
 namespace {
 
@@ -27,11 +28,10 @@ Tween Game777Reel::Spin(int index, int result) {
     constexpr int kRounds = 3;
     const auto roll = [this](float rounds) { panel->SetLocalY(-kStripLength * std::fmod(rounds, 1.0f)); };
     SetCelebrating(false);
-    // The digit changes in the first round, while it is out of sight.
     return Sequence(this)
         .AppendInterval(0.1f * float(index))
-        .Append(Tween::Value(this, 0, kRounds, kRounds * 0.5f, roll).Ease(QEasingCurve::Linear))
-        .InsertCallback(0.1 * index + 0.25, [this, result] { SetDigit(result); });
+        .AppendCallback([this, result] { SetDigit(result); })
+        .Append(Tween::Value(this, 0, kRounds, kRounds * 0.5f, roll).Ease(QEasingCurve::Linear));
 }
 
 bool Game777::CheckBigWin(const Digits& digits) {
@@ -51,8 +51,18 @@ void Game777::ClickSpin() {
     if (UserGame777Data::Instance().isCanSpin())
         Spin();
     else
-        MessageBox::Instance().ShowMessageBox(FeatureText("SLOT_FREE_SPIN"), FeatureText("SLOT_WAIT", SlotCountdown()));
+        OfferVideoSpin();
     SoundManager::Instance().PlayButtonClick();
+}
+
+void Game777::OfferVideoSpin() {
+    const auto watch = [this] {
+        AfterVideo(AdsVideoLocal::SLOT_FREE_SPIN, {this, [] { UserGame777Data::Instance().WatchVideo(); }});
+    };
+    MessageBox::Instance()
+        .ShowMessageBox(FeatureText("SLOT_FREE_SPIN"), FeatureText("SLOT_WATCH_FREE_SPIN"))
+        .SetEvent({this, watch}, {})
+        .SetButtonYes(LanguageManager::GetString("DES_WATCH", LanguageCategory::Commons));
 }
 
 void Game777::ClickPaytable() {

@@ -46,6 +46,8 @@ protected:
 
 private:
     void Spin();
+    /// Asks whether to watch a video for a spin before the hour is up.
+    void OfferVideoSpin();
     void CompleteSpin(const Digits& digits);
     void ShowWin(qint64 winMoney);
     void SetInteractive(bool interactive);

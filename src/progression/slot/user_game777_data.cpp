@@ -16,6 +16,11 @@ void UserGame777Data::Spin() {
     SaveProgress();
 }
 
+void UserGame777Data::WatchVideo() {
+    timespin = 0;
+    SaveProgress();
+}
+
 void UserGame777Data::HoldWin(qint64 coins) {
     winDue = coins;
     SaveProgressAtOnce();

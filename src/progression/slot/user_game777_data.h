@@ -19,6 +19,8 @@ struct UserGame777Data {
     bool isCanSpin() const { return Wait().IsOver(); }
     /// Starts the wait for the next free spin.
     void Spin();
+    /// Ends the wait: a watched video gives a spin at once.
+    void WatchVideo();
     /// Keeps a drawn win in the save until it is paid, so that a spin cut short by a crash still pays.
     void HoldWin(qint64 coins);
     /// Pays the win held, if any, and starts the wait for the next spin.

@@ -34,6 +34,7 @@ struct AdsVideoLocal {
     static constexpr auto SHOP_BUY_AVATAR = "Shop_Buy_Avatar";
     static constexpr auto SHOP_FREE_COIN = "Shop_Free_Coin";
     static constexpr auto WHEEL_SPIN = "Wheel_Spin";
+    static constexpr auto SLOT_FREE_SPIN = "Slot_Free_Spin";
     static constexpr auto TOURNAMENT_DOUBLE_REWARD = "Tournament_Double_Reward";
     static constexpr auto GAME_DOUBLE_REWARD = "Game_Double_Reward";
 };

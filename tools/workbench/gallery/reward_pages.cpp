@@ -51,6 +51,11 @@ GALLERY(RewardSlot) {
     OpenRewardScreen(game, {"miniGamesTab", "slot", "spin"}, 4);
 }
 
+GALLERY(RewardSlotVideoOffer) {
+    OpenRewardScreen(game, {"miniGamesTab", "slot", "spin"}, 4);
+    game.TapEach({"spin"});
+}
+
 GALLERY(RewardSlotPayTable) {
     OpenRewardScreen(game, {"miniGamesTab", "slot", "payTable"});
 }

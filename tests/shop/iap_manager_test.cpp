@@ -79,15 +79,18 @@ TEST_F(Purchases, TheStoreOpensWithTheNetwork) {
     EXPECT_TRUE(IAPManager::Instance().IsInitialized());
 }
 
-TEST_F(Purchases, ABuyRetriesAFailedInitialisation) {
+TEST_F(Purchases, AStoreThatFailedToOpenSellsNothingUntilTheNetworkOpensItAgain) {
     Store::Install(std::make_unique<UnsteadyStore>());
     Buy("1");
     EXPECT_FALSE(Find<PurchaseSheet>());
-
     static_cast<UnsteadyStore&>(Store::Instance()).reachable = true;
     Buy("2");
+    EXPECT_FALSE(Find<PurchaseSheet>()) << "a buy does not open the store";
+
+    NetworkHelper::Instance().ChangeNetwork(true);
+    Buy("2");
     ConfirmPurchase(*this);
-    EXPECT_EQ(answers, QStringList{"2 paid"});
+    EXPECT_EQ(answers, QStringList{"2 paid"}) << "the buys of a closed store are never answered";
 }
 
 }  // namespace

@@ -349,8 +349,15 @@ TEST_F(ShopScreensTest, TheSpecialOfferCountsDownToMidnightAndRestsThereAndWitho
     Open({}, {"offers"});
     auto* packages = Find<PackageBonusDialog>();
     ASSERT_TRUE(packages);
+    const std::map<BoosterType, QString> boxNames = {{BoosterType::BOX_NOMAL, "Box Normal"},
+                                                     {BoosterType::BOX_RARE, "Box Rare"},
+                                                     {BoosterType::BOX_LEGENDARY, "Box Legendary"}};
+    const auto cards = packages->pageView->scroll->content->Children<PackageBonusContent>();
+    const std::vector<PackageBonusContent::Offer> offers = PackageBonusContent::Offers();
+    for (size_t index = 0; index < offers.size(); ++index)
+        EXPECT_EQ(cards[index]->txtBox->Text(), boxNames.at(offers[index].config.box.type)) << index;
+    EXPECT_EQ(PackageBonusContent::GetBoxName(BoosterType::BOX_WATCH_1), "") << "nor any box that is not sold";
     PackageBonusContent* special = packages->pageView->scroll->content->Children<PackageBonusContent>().front();
-    EXPECT_TRUE(special->txtBox->IsActive() && !special->txtBox->Text().isEmpty()) << "the box is named";
     EXPECT_TRUE(special->txtTimer->Text().contains("11:59:5"));
     SkipTime(12 * 3600 + 60);
     Wait(0.1f);

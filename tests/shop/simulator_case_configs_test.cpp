@@ -50,4 +50,25 @@ TEST_F(EconomySimulator, ACarefulWinnerStaysInTheCheapRoomAndCollectsLevelGifts)
     EXPECT_EQ(simulator.Holding(BoosterType::COIN), 12'000 + gift);
 }
 
+TEST_F(EconomySimulator, ASitOutThatCostsAFeeEarnsTheExperienceOfTheRoomItPays) {
+    struct Row {
+        std::vector<BoosterCommodity> costs;
+        const char* result;
+        qint64 exp;
+    };
+    const Row rows[] = {
+        {{{BoosterType::COIN, 5000}}, "Win", 26}, {{{BoosterType::COIN, 5000}}, "Lose", 13}, {{}, "Win", 0}};
+    for (const Row& row : rows) {
+        simulator.ResetData();
+        auto sitOut =
+            std::ranges::find(simulator.configs, caseName::NotEnoughMoneyToPlayRoom, &SimulatorCaseConfig::caseName);
+        sitOut->costs = row.costs;
+        sitOut->results = {{.resultCaseName = row.result, .ratio = 1}};
+        simulator.SimulateCase(caseName::NotEnoughMoneyToPlayRoom);
+
+        EXPECT_EQ(simulator.levelInfo.currentExp, row.exp) << row.result;
+        EXPECT_EQ(simulator.Holding(BoosterType::COIN), 10'000 - (row.costs.empty() ? 0 : 5000)) << row.result;
+    }
+}
+
 }  // namespace

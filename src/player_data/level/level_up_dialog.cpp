@@ -10,7 +10,6 @@
 #include "shell/home/game_analytics_manager.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_placements.h"
-#include "shop/vip/user_vip_data.h"
 #include "shop/vip/vip_dialogs.h"
 
 namespace {
@@ -56,10 +55,7 @@ void LevelUpDialog::OnCompleteShow() {
 
 void LevelUpDialog::OnCompleteHide() {
     BaseDialog::OnCompleteHide();
-    if (UserVIPData::Instance().isNeedToShowTierUp) {
-        GameManager::Instance().OnShowDialog<VIPTierUPDialog>();
-        return;
-    }
+    if (VIPTierUPDialog::ShowIfDue()) return;
     GameAnalyticsManager::Instance().AnalyticsHomeScene();
     AdsManager::Instance().ShowInterstitial(AdsInterstitialLocal::LEVEL_UP);
 }

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kLastReportedLevel = 50;
-constexpr qint64 kVipPointsPerLevel = 50;
 /// Far beyond play, and low enough for every formula that grows with the level.
 constexpr int kHighestLoadedLevel = 100'000;
 
@@ -94,7 +93,7 @@ void UserLevelData::LevelUp() {
     UserDatas& user = UserDatas::Instance();
     user.info.Level = currentLevel;
     user.wheelLucky->UpdateDataLevelUp(currentLevel);
-    user.vipData->AddVP(kVipPointsPerLevel);
+    user.vipData->AddVP(VIPConfigs::VPAddWhenTierUp);
 
     if (currentLevel <= kLastReportedLevel) {
         LogGameAnalytics::Instance().LogEvent(Format(LogAnalyticsEvent::REACH_LEVEL, currentLevel));

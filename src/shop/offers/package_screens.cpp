@@ -34,6 +34,16 @@ std::vector<PackageBonusContent::Offer> PackageBonusContent::Offers() {
     return offers;
 }
 
+QString PackageBonusContent::GetBoxName(BoosterType type) {
+    switch (type) {
+        case BoosterType::BOX_NOMAL:
+        case BoosterType::BOX_RARE:
+        case BoosterType::BOX_LEGENDARY:
+            return LanguageManager::GetString(Format("PACKAGE_BOX_{0}", int(type)), LanguageCategory::Feature);
+        default: return {};
+    }
+}
+
 void PackageBonusContent::ParseData(const Offer& offer, const QString& where, Callback<> onBought) {
     offer_ = offer;
     dayStart_ = Clock::Now().date().startOfDay(Clock::Now().timeZone());
@@ -77,8 +87,7 @@ void PackageBonusContent::ShowGoods() {
     imgCoins->SetSprite(GameAssetConfigs::Instance().GetCoinSpriteWithIndex(PileOf(package)));
     txtCoinValue->SetText(GameUtils::FormatMoneyDot(UserVIPData::Instance().BoughtCoins(package.coin.value)));
     imgBox->SetSprite(GameAssetConfigs::Instance().GetBoosterSprite(package.box.type));
-    const BoosterConfig* box = GameAssetConfigs::Instance().GetBooster(package.box.type);
-    txtBox->SetText(box ? box->DisplayName() : QString());
+    txtBox->SetText(GetBoxName(package.box.type));
     txtBoxValue->SetText(Format("x{0}", package.box.value));
     txtVIPValue->SetText(GameUtils::FormatMoneyDot(package.vipPoint));
 }

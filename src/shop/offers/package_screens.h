@@ -34,6 +34,8 @@ public:
 
     /// The special offer, and then the packages whose cue the player lacks.
     static std::vector<Offer> Offers();
+    /// The name a card gives its boxes: one of the three sold kinds, and none for any other.
+    static QString GetBoxName(BoosterType type);
 
     /// `where` is for the purchase log; `onBought` runs once the goods have been handed out.
     void ParseData(const Offer& offer, const QString& where, Callback<> onBought);

@@ -46,13 +46,10 @@ void IAPManager::LoadProduct() {
 void IAPManager::OnInitialized() {
     state_ = State::Ready;
     TraceStore("OnInitialized: PASS");
-    const QString productId = std::exchange(awaitedProduct_, {});
-    if (buyers_.contains(productId)) BuyProductID(productId);
 }
 
 void IAPManager::OnInitializeFailed(const QString& reason) {
     state_ = State::Closed;
-    buyers_.remove(std::exchange(awaitedProduct_, {}));
     TraceStore("OnInitializeFailed InitializationFailureReason:" + reason);
 }
 
@@ -63,10 +60,11 @@ void IAPManager::BuyProduct(const QString& key_iap, const QString& where, Callba
 
 void IAPManager::BuyProductID(const QString& productId) {
     if (unclaimed_.contains(productId)) return ProcessPurchase(unclaimed_.take(productId));
+    // Until the network has let the store open, a purchase cannot start and its buyer hears nothing.
     if (!IsInitialized()) {
-        TraceStore("BuyProductID FAIL. Not initialized.");
-        awaitedProduct_ = productId;
-        return LoadProduct();
+        buyers_.remove(productId);
+        Log::Info("BuyProductID FAIL. Not initialized.");
+        return GameManager::Instance().LogMessage("BuyProductID FAIL. Not initialized");
     }
     if (const auto product = GetProductById(productId); !product || !product->available) {
         buyers_.remove(productId);

@@ -44,6 +44,4 @@ private:
     /// Both by product id.
     QHash<QString, Buyer> buyers_;
     QMultiHash<QString, Store::Purchase> unclaimed_;
-    /// The product that was asked for while the store was not ready.
-    QString awaitedProduct_;
 };

@@ -39,14 +39,19 @@ caseName CaseOfRoom(std::span<const Stake> stakes, const GameRoomConfig* room) {
     return stake ? stake->play : caseName::NotEnoughMoneyToPlayRoom;
 }
 
+/// Every case of a kind, a sit-out included, is played at the room its first cost pays for.
+bool IsCaseOfKind(caseName caseS, int kind) {
+    return int(caseS) / 100 == kind;
+}
+
 qint64 ExpOfCase(const SimulatorCaseConfig& config, const SimulatorCaseResult& result) {
     const bool won = result.resultCaseName == "Win";
     const qint64 fee = config.costs.empty() ? 0 : config.costs.front().value;
-    if (GameUtils::FindBy(kRoomStakes, &Stake::play, config.caseName)) {
+    if (IsCaseOfKind(config.caseName, 6)) {
         const GameRoomConfig* room = GameRoomConfigs::Instance().GetRoomConfigByMoney(fee);
         return !room ? 0 : won ? room->expGift : room->expGift / 2;
     }
-    if (won && GameUtils::FindBy(kTournamentStakes, &Stake::play, config.caseName)) {
+    if (won && IsCaseOfKind(config.caseName, 7)) {
         const GameRoomConfig* room = TournamentRoomConfigs::Instance().GetRoomConfigByMoney(fee);
         return room ? room->expGift : 0;
     }

@@ -1,6 +1,8 @@
 #include "match/quick_fire/game_result_quick_fire.h"
 #include "match/quick_fire/pool_rule_quick_fire.h"
 #include "mode_test.h"
+#include "progression/achievements/achievement_datas.h"
+#include "progression/missions/mission_id.h"
 
 namespace {
 
@@ -50,19 +52,23 @@ TEST_F(QuickFireTest, PottingTheLastTwoBallsTogetherRacksAgain) {
     EXPECT_EQ(Pools::Instance().GetBalls(1, 15).size(), 15u);
 }
 
-TEST_F(QuickFireTest, NothingCountsAfterTimeUp) {
+TEST_F(QuickFireTest, ABallDroppingAfterTimeUpStillCountsButNoVerdictFollows) {
     WaitForClock(65.5f);
-    EXPECT_EQ(Seat().m_Time->Text(), "1:05");
+    EXPECT_EQ(Seat().m_Time->Text(), "1:5") << "minutes and seconds, without leading zeros";
 
     // The clock is made to end between the balls' rest and the verdict.
     WaitForClock(0.1f);
     match.Rule().SetState(GlobalState::ROLLING);
     Wait(0.15f);
+    const auto* result = Find<GameResultQuickFire>();
+    ASSERT_TRUE(result);
+    const qint64 potted = AchievementDatas::Instance().GetMission(MissionID::POTTED_BALL)->curStep;
     Drop({1});
     Wait(1);
     EXPECT_EQ(match.Rule().TurnIndex(), 1);
-    EXPECT_EQ(Seat().Data().Score, 0);
-    ASSERT_TRUE(Find<GameResultQuickFire>());
+    EXPECT_EQ(Seat().Data().Score, 100);
+    EXPECT_EQ(AchievementDatas::Instance().GetMission(MissionID::POTTED_BALL)->curStep, potted + 1);
+    EXPECT_EQ(result->m_Score->Text(), "0") << "the result stands as it was filled";
 
     Tap("mainMenu");
     Answer(MessageBox::Instance().txtNo);

@@ -1,6 +1,7 @@
 #include "match/snooker/pool_rule_snooker.h"
 #include "match/snooker/snooker_player.h"
 #include "mode_test.h"
+#include "player_data/language/language_manager.h"
 #include "table/pockets/ball_storage_rack.h"
 
 namespace {
@@ -45,6 +46,16 @@ TEST_F(SnookerTest, RedsAndColoursAlternateAndFoulsPayTheOpponent) {
     Play(kRed + 2, {0});
     EXPECT_EQ(Points(), std::pair(13, 10));
     EXPECT_TRUE(Rule().HandleWhiteBall());
+}
+
+TEST_F(SnookerTest, AWrongFirstTouchIsToldOnlyWhenARedWasOnAndABallDropped) {
+    const QString wrongBall = LanguageManager::GetString("RULE_HITWRONGBALL", LanguageCategory::Games);
+    const auto told = [&] { return WaitUntil([&] { return Shows(wrongBall); }, 5); };
+    Play(5, {});
+    EXPECT_EQ(Points(), std::pair(0, 4)) << "a foul all the same";
+    EXPECT_FALSE(told());
+    Play(5, {kRed});
+    EXPECT_TRUE(told());
 }
 
 TEST_F(SnookerTest, TheHigherScoreWinsWhoeverPotsTheBlack) {

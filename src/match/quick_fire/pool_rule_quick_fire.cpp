@@ -57,8 +57,8 @@ void PoolRuleQuickFire::FinishRun() {
 }
 
 void PoolRuleQuickFire::PottedBall(PoolBall* ball, PocketIndexes pocket) {
+    // A ball that drops after the clock has run out still counts, though the result already stands.
     PoolRule::PottedBall(ball, pocket);
-    if (IsOver()) return;
     if (ball->ballType != BallType::WHITE) ScorePot(*ball);
     for (const int id : {MissionID::PLAY_FANCY, MissionID::POTTED_BALL_IN_FANCY, MissionID::POTTED_BALL})
         ReportProgress(id);

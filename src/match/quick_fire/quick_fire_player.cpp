@@ -44,7 +44,7 @@ void QuickFirePlayer::CustomUpdate() {
     const float reach = Clock::DeltaTime() * kTimeTurningSpeed;
     SetTimeShowing(std::clamp(time_, TimeShowing() - reach, TimeShowing() + reach));
     const int seconds = int(TimeShowing());
-    m_Time->SetText(QString::asprintf("%d:%02d", seconds / 60, seconds % 60));
+    m_Time->SetText(Format("{0}:{1}", seconds / 60, seconds % 60));
 }
 
 std::vector<Picture*> QuickFirePlayer::Icons() const {

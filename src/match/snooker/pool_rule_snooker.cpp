@@ -69,6 +69,13 @@ std::optional<Foul> PoolRuleSnooker::FindFoul() const {
     return std::nullopt;
 }
 
+bool PoolRuleSnooker::HandleFouls() {
+    const std::optional<Foul> foul = FindFoul();
+    // A wrong first touch is told by the judgement of the pot, and only when a red was on and something dropped.
+    if (foul && foul != Foul::WrongBall) AnnounceFoul(*foul);
+    return foul.has_value();
+}
+
 int PoolRuleSnooker::FoulPoint() const {
     const std::optional<Foul> foul = FindFoul();
     if (foul == Foul::CueBallPotted) return kLeastPenalty;
@@ -80,7 +87,10 @@ PoolRuleSnooker::Pot PoolRuleSnooker::JudgePot() const {
     const std::vector<PoolBall*>& potted = ballPootedThisRound;
     if (potted.empty()) return {};
     if (phase_ == TargetBall::Red) {
-        if (!firstHit_ || !IsRed(firstHit_)) return {.penalty = kLeastPenalty};
+        if (!firstHit_ || !IsRed(firstHit_)) {
+            AnnounceShooter("RULE_HITWRONGBALL", "<color=yellow>{0}</color> {1} ");
+            return {.penalty = kLeastPenalty};
+        }
         return std::ranges::all_of(potted, IsRed) ? Pot{.isValid = true} : Pot{.penalty = HighestValue(potted)};
     }
     if (potted.size() > 1) return {.penalty = HighestValue(potted)};

@@ -21,6 +21,7 @@ protected:
     void TurnBegin() override;
     void UpdateTargets() override;
     std::optional<Foul> FindFoul() const override;
+    bool HandleFouls() override;
     std::optional<int> CheckGameOver() override;
     void SettleTurn(bool foul) override;
 

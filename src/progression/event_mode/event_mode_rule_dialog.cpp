@@ -5,6 +5,8 @@
 namespace {
 
 constexpr float kExampleTime = 0.75f;
+/// The example holds on its first prize before the dialog is at rest.
+constexpr float kExampleLength = 3;
 
 }  // namespace
 
@@ -14,7 +16,10 @@ void EventModeRuleDialog::OnShow(Callback<> callback) {
     const std::vector<RewardEventData> rows = EventModePrizeConfigs::Instance().GetFinalEventModeRewardData();
     bar->ParseData(rows);
     if (rows.empty()) return;
-    Tween::Value(bar, 0, float(rows.front().ballPotted), kExampleTime, [this](float points) {
-        bar->ShowPoints(points);
-    }).OnComplete(this, [this] { bar->CollectReward(0); });
+    const int points = rows.front().ballPotted;
+    Sequence(bar)
+        .Append(Tween::Value(bar, 0, float(points), kExampleTime, [this](float shown) { bar->ShowFill(shown); }))
+        .Join(Tween::Type(bar->txtPoints, QString::number(points), kExampleTime))
+        .AppendCallback([this] { bar->CollectReward(0); })
+        .AppendInterval(kExampleLength - kExampleTime);
 }

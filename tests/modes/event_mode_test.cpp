@@ -39,13 +39,15 @@ TEST_F(ModeTest, TheRulesTypeTheFirstPrizesPointsAndTagEachPrizeByItsCharacters)
     GoHome();
     TapEach({"miniGamesTab", "eventMode"});
     ASSERT_TRUE(WaitUntil([this] { return Find<EventModeRuleDialog>(); }));
-    const Label* points = Find<EventModeRuleDialog>()->bar->txtPoints;
+    EventPrizeBar* bar = Find<EventModeRuleDialog>()->bar;
+    const Label* points = bar->txtPoints;
     QStringList typed{points->Text()};
     for (float shown = 0; shown < 1; shown += kFrame) {
         Step();
         if (points->Text() != typed.back()) typed << points->Text();
     }
     EXPECT_EQ(typed, QStringList({"", "3"})) << "typed in, not counted up";
+    EXPECT_TRUE(FindAll<EventRewardBooster>(bar).front()->tranTick->IsActive()) << "the first prize is collected";
 
     for (const EventRewardBooster* prize : FindAll<EventRewardBooster>(World::Current().Canvas())) {
         const qsizetype characters = prize->txtValue->Text().size();

@@ -5,8 +5,6 @@
 namespace {
 
 constexpr float kExampleTime = 0.75f;
-/// The example holds on its first prize before the dialog is at rest.
-constexpr float kExampleLength = 3;
 
 }  // namespace
 
@@ -20,6 +18,5 @@ void EventModeRuleDialog::OnShow(Callback<> callback) {
     Sequence(bar)
         .Append(Tween::Value(bar, 0, float(points), kExampleTime, [this](float shown) { bar->ShowFill(shown); }))
         .Join(Tween::Type(bar->txtPoints, QString::number(points), kExampleTime))
-        .AppendCallback([this] { bar->CollectReward(0); })
-        .AppendInterval(kExampleLength - kExampleTime);
+        .AppendCallback([this] { bar->CollectReward(0); });
 }

@@ -8,6 +8,7 @@ EventRewardBooster {
     height: 54
     imgBooster: picture
     txtValue: amount
+    rectValue: tag
     parCollect: sparks
     tranTick: tick
 
@@ -25,13 +26,17 @@ EventRewardBooster {
         width: 50
         height: 46
     }
-    Rectangle {
-        anchors.centerIn: amount
-        width: Math.min(amount.implicitWidth + 14, root.width)
+    Node {
+        id: tag
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: amount.y
         height: 18
-        radius: 9
-        color: Theme.night
-        border.color: Theme.brass
+        Rectangle {
+            anchors.fill: parent
+            radius: 9
+            color: Theme.night
+            border.color: Theme.brass
+        }
     }
     KitLabel {
         id: amount

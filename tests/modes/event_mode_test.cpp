@@ -1,6 +1,7 @@
 #include "cues/box_opening/open_box_v2_dialog.h"
 #include "match/event_mode/top_menu_event.h"
 #include "mode_test.h"
+#include "progression/event_mode/event_mode_rule_dialog.h"
 #include "progression/event_mode/user_event_mode.h"
 
 namespace {
@@ -33,6 +34,27 @@ protected:
 
     qint64 coins = 0;
 };
+
+TEST_F(ModeTest, TheRulesTypeTheFirstPrizesPointsAndTagEachPrizeByItsCharacters) {
+    GoHome();
+    TapEach({"miniGamesTab", "eventMode"});
+    ASSERT_TRUE(WaitUntil([this] { return Find<EventModeRuleDialog>(); }));
+    EventPrizeBar* bar = Find<EventModeRuleDialog>()->bar;
+    const Label* points = bar->txtPoints;
+    QStringList typed{points->Text()};
+    for (float shown = 0; shown < 1; shown += kFrame) {
+        Step();
+        if (points->Text() != typed.back()) typed << points->Text();
+    }
+    EXPECT_EQ(typed, QStringList({"", "3"})) << "typed in, not counted up";
+    EXPECT_TRUE(FindAll<EventRewardBooster>(bar).front()->tranTick->IsActive()) << "the first prize is collected";
+
+    for (const EventRewardBooster* prize : FindAll<EventRewardBooster>(World::Current().Canvas())) {
+        const qsizetype characters = prize->txtValue->Text().size();
+        ASSERT_GT(characters, 0);
+        EXPECT_EQ(prize->rectValue->width(), std::min(2 + 12 * double(characters), prize->width()));
+    }
+}
 
 TEST_F(EventModeTest, ARunWithoutPrizesEndsAtHomeWhereTheNextMustWait) {
     DownToOneLife();

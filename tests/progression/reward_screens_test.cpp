@@ -272,6 +272,28 @@ TEST_F(RewardScreensTest, AfterItsPrizeTheWheelShowsTheNextSpinsSlotsAllAtOnceAn
     for (const WheelItem* slot : prizes) EXPECT_FLOAT_EQ(slot->booster->LocalScale().y(), 1);
 }
 
+TEST_F(RewardScreensTest, TheJackpotKeepsItsPaintedPrizeWhenTheWheelsCoinsDoubleForAVideo) {
+    Open({"miniGamesTab", "wheel"});
+    const auto* dialog = Find<WheelDialog>();
+    const std::vector<WheelItem*> prizes = FindAll<WheelItem>(dialog->circle);
+    const auto& positionOf = [&prizes](WheelType type) { return *std::ranges::find(prizes, type, &WheelItem::Type); };
+    const WheelItem* jackpot = positionOf(WheelType::JACKPOT_SLOT);
+    const TextCurrency* coins = positionOf(WheelType::NORMAL_SLOT)->booster;
+    const auto& looks = [jackpot] {
+        return std::pair(jackpot->booster->txtValue->Text(), jackpot->booster->imgIcon->GetSprite());
+    };
+    const auto painted = looks();
+    EXPECT_EQ(painted.first, "JACKPOT");
+    const qint64 free = coins->Value();
+    ASSERT_GT(free, 0);
+
+    TapTwice(Find("spin"));
+    CollectWhatTheWheelsShow();
+    ASSERT_EQ(UserWheelLucky::Instance().curSpinType, WheelSpinType::ADS);
+    EXPECT_EQ(coins->Value(), free * WheelConfigs::MultiForAds);
+    EXPECT_EQ(looks(), painted);
+}
+
 TEST_F(RewardScreensTest, TheWheelsPriceBoxesAndMissAreWrittenAsTheyAreInEveryLanguage) {
     LanguageManager::Instance().ChangeLanguage(LanguageDefine::Germany);
     UserWheelLucky::Instance().curSpinType = WheelSpinType::IAP;

@@ -6,6 +6,7 @@
 
 #include "platform/engine/tween_runner.h"
 #include "platform/engine/world.h"
+#include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 
 /// A tween moves a value from `from` to `to`; a sequence has `steps` instead.
@@ -250,6 +251,13 @@ Tween Tween::Tint(Graphic* graphic, QColor to, float seconds) {
 
 Tween Tween::Fill(Picture* picture, float to, float seconds) {
     return Tween(Animate(picture, to, seconds, &Picture::FillAmount, &Picture::SetFillAmount));
+}
+
+Tween Tween::Type(Label* label, const QString& text, float seconds) {
+    label->SetText({});
+    return Value(label, 0, 1, seconds, [label, text](float progress) {
+        label->SetText(text.left(int(std::lround(progress * float(text.size())))));
+    });
 }
 
 Tween Tween::Value(const QObject* owner, float from, float to, float seconds, std::function<void(float)> set) {

@@ -9,6 +9,7 @@
 #include "platform/engine/callback.h"
 
 class Graphic;
+class Label;
 class Node;
 class Picture;
 struct TweenState;
@@ -41,6 +42,8 @@ public:
     static Tween Fade(Node* node, float alpha, float seconds);
     static Tween Tint(Graphic* graphic, QColor to, float seconds);
     static Tween Fill(Picture* picture, float to, float seconds);
+    /// Types this text into the label, a character at a time, from an empty label.
+    static Tween Type(Label* label, const QString& text, float seconds);
     /// Any other value.
     static Tween Value(const QObject* owner, float from, float to, float seconds, std::function<void(float)> set);
     /// A whole number, exact at both ends however large.

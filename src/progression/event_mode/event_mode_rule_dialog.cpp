@@ -14,7 +14,9 @@ void EventModeRuleDialog::OnShow(Callback<> callback) {
     const std::vector<RewardEventData> rows = EventModePrizeConfigs::Instance().GetFinalEventModeRewardData();
     bar->ParseData(rows);
     if (rows.empty()) return;
-    Tween::Value(bar, 0, float(rows.front().ballPotted), kExampleTime, [this](float points) {
-        bar->ShowPoints(points);
-    }).OnComplete(this, [this] { bar->CollectReward(0); });
+    const int points = rows.front().ballPotted;
+    Sequence(bar)
+        .Append(Tween::Value(bar, 0, float(points), kExampleTime, [this](float shown) { bar->ShowFill(shown); }))
+        .Join(Tween::Type(bar->txtPoints, QString::number(points), kExampleTime))
+        .AppendCallback([this] { bar->CollectReward(0); });
 }

@@ -13,11 +13,15 @@ constexpr float kCountLag = 30;
 constexpr float kCountInset = 16;
 constexpr float kCollectPunch = 0.2f;
 constexpr float kCollectTime = 0.2f;
+/// Canvas units that the tag keeps beyond the amount's characters.
+constexpr float kTagPadding = 2;
 
 }  // namespace
 
 void EventRewardBooster::ParseBooster(const BoosterCommodity& shown) {
     CoinSpriteBooster::ParseBooster(shown);
+    rectValue->setWidth(
+        std::min(kTagPadding + sizeChar * float(txtValue ? txtValue->Text().size() : 0), float(width())));
     tranTick->SetActive(false);
 }
 
@@ -45,8 +49,12 @@ void EventPrizeBar::ParseData(const std::vector<RewardEventData>& rows) {
 }
 
 void EventPrizeBar::ShowPoints(float points) {
-    imgFillBar->SetFillAmount(points / kFullBar);
+    ShowFill(points);
     txtPoints->SetText(QString::number(int(points)));
+}
+
+void EventPrizeBar::ShowFill(float points) {
+    imgFillBar->SetFillAmount(points / kFullBar);
     txtPoints->SetLocalX(std::max(PlaceOf(points) - kCountLag, kCountInset - Size().x() / 2));
 }
 

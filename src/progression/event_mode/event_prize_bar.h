@@ -10,8 +10,13 @@ class EventRewardBooster : public CoinSpriteBooster {
 public:
     static constexpr auto kPath = "Kit/KitEventPrize";
 
+    /// The tag behind the amount, as wide as the amount's characters need and no wider than the prize.
+    WIRED(Node, rectValue)
     WIRED(Node, parCollect)
     WIRED(Node, tranTick)
+
+    /// Canvas units that one character of the amount takes on its tag.
+    static constexpr float sizeChar = 12;
 
     void ParseBooster(const BoosterCommodity& shown) override;
     void OnCollectReward();
@@ -29,7 +34,10 @@ public:
 
     /// Empties the bar and stands each row's first prize at its count.
     void ParseData(const std::vector<RewardEventData>& rows);
+    /// The fill and the count that rides behind it.
     void ShowPoints(float points);
+    /// The fill alone, with the count's place; its text is left to the caller.
+    void ShowFill(float points);
     void CollectReward(size_t row);
 
 private:

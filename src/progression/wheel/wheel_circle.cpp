@@ -36,7 +36,7 @@ void WheelItem::ParseData(const WheelItemData& slot) {
     } else if (slot.type == WheelType::NONE || slot.booster.type == BoosterType::NONE) {
         booster->imgIcon->SetSprite({});
         booster->txtValue->SetText(kMiss);
-    } else {
+    } else if (type_ != WheelType::JACKPOT_SLOT) {
         ShowPrize(slot.Prize());
     }
 }
@@ -67,14 +67,24 @@ void WheelItem::AnimReward() {
     PunchScale(booster, 0.5f, 0.4f, 3);
 }
 
+const WheelItemData* WheelCircle::SlotFor(const WheelItem& item, size_t index, const UserWheelLucky::Slots& shown) {
+    if (item.Type() == WheelType::NONE) return index < shown.size() ? &shown[index] : nullptr;
+    const auto slot = std::ranges::find(shown, item.Type(), &WheelItemData::type);
+    return slot == shown.end() ? nullptr : &*slot;
+}
+
 void WheelCircle::ParseWheelData(const UserWheelLucky::Slots& shown) {
-    for (size_t index = 0; index < std::min(shown.size(), wheelItems_.size()); ++index)
-        wheelItems_[index]->ParseData(shown[index]);
+    for (size_t index = 0; index < wheelItems_.size(); ++index) {
+        if (const WheelItemData* slot = SlotFor(*wheelItems_[index], index, shown))
+            wheelItems_[index]->ParseData(*slot);
+    }
 }
 
 Routine WheelCircle::UpgradeData(UserWheelLucky::Slots shown) {
-    for (size_t index = std::min(shown.size(), wheelItems_.size()); index-- > 0;) {
-        wheelItems_[index]->UpgradeData(shown[index]);
+    for (size_t index = wheelItems_.size(); index-- > 0;) {
+        const WheelItemData* slot = SlotFor(*wheelItems_[index], index, shown);
+        if (!slot) continue;
+        wheelItems_[index]->UpgradeData(*slot);
         co_await Seconds(0.1f);
     }
 }

@@ -7,12 +7,15 @@
 class WheelItem : public Node {
     Q_OBJECT
     QML_ELEMENT
+    /// The kind of slot that this position of the prize wheel stands for, as drawn; -1 on the multiplier wheel.
+    Q_PROPERTY(int type READ TypeNumber WRITE SetTypeNumber)
 public:
     WIRED(TextCurrency, booster)
     /// Darkens a position that has not won.
     WIRED(Node, tranBlack)
 
     const WheelItemData& Slot() const { return slot_; }
+    WheelType Type() const { return type_; }
     void ParseData(const WheelItemData& slot);
     /// Changes to `slot` with a bounce.
     void UpgradeData(const WheelItemData& slot);
@@ -20,8 +23,11 @@ public:
 
 private:
     void ShowPrize(const BoosterCommodity& prize);
+    int TypeNumber() const { return int(type_); }
+    void SetTypeNumber(int type) { type_ = WheelType(type); }
 
     WheelItemData slot_;
+    WheelType type_ = WheelType::NONE;
 };
 
 /// A wheel of eight positions, which run anticlockwise from the pointer at its top.
@@ -45,5 +51,8 @@ protected:
     void Awake() override { wheelItems_ = FindAll<WheelItem>(this); }
 
 private:
+    /// A position of its own kind shows the first slot of that kind; any other the slot at its place.
+    static const WheelItemData* SlotFor(const WheelItem& item, size_t index, const UserWheelLucky::Slots& shown);
+
     std::vector<WheelItem*> wheelItems_;
 };

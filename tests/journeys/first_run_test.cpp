@@ -71,8 +71,10 @@ TEST_P(FirstRunJourneyTest, LeadsFromAnEmptyFolderThroughTheFirstRoom) {
     Tap("nicknameField");
     Type("Ada");
     TapEach({"saveNickname"});
-    EXPECT_TRUE(Shows(LanguageManager::GetString("TUTORIALV2_STEP_FINDMATCH", LanguageCategory::Tutorial)))
-        << "the room is pointed out in words too, though the box's tap closed the bubble";
+    ASSERT_TRUE(Find("highlight")) << "the first room is framed";
+    EXPECT_LT((CentreOf(Find("highlight")) - CentreOf(Find("room0"))).length(), 2);
+    EXPECT_FALSE(Shows(LanguageManager::GetString("TUTORIALV2_STEP_FINDMATCH", LanguageCategory::Tutorial)))
+        << "the box's tap closed the coach's bubble for the rest of the visit";
     TapEach({"highlight"});
     EXPECT_TRUE(IsTutorialCompleted());
     Wait(10);

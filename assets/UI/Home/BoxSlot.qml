@@ -62,10 +62,11 @@ IconBoxBooster {
                     }
                 }
             }
+            // Inside the slot's corner, so that the tutorial's frame on the slot holds the count too.
             KitBadge {
                 id: count
-                x: parent.width - width + 6
-                y: -8
+                x: parent.width - width - 4
+                y: 4
                 visible: root.haveBoxes
             }
         }

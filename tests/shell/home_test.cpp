@@ -263,19 +263,6 @@ protected:
         LoadGame();
         EnterHome();
     }
-
-    /// Checks that the frame holds all of `control` that is on the screen, and each of its words.
-    void ExpectFrameEncloses(QQuickItem* control) const {
-        const QQuickItem* frame = Find("highlight");
-        ASSERT_TRUE(frame && control);
-        const QRectF framed = OnCanvas(frame).adjusted(-0.5, -0.5, 0.5, 0.5);
-        const QRectF screen = World::Current().Canvas()->boundingRect();
-        EXPECT_TRUE(framed.contains(OnCanvas(control) & screen)) << control->objectName().toStdString();
-        for (const Label* label : FindAll<Label>(control)) {
-            if (label->IsActive() && !label->Text().isEmpty())
-                EXPECT_TRUE(framed.contains(OnCanvas(label) & screen)) << label->Text().toStdString();
-        }
-    }
 };
 
 TEST_P(TutorialFrameTest, EachFrameEnclosesItsControlAndCutsNoneOfItsWords) {

@@ -33,9 +33,9 @@ IconBoxBooster {
             Picture {
                 id: chest
                 anchors.centerIn: parent
-                anchors.verticalCenterOffset: -4
-                width: 96
-                height: 96
+                // Small enough to stay in the slot as it wobbles.
+                width: 84
+                height: 84
                 opacity: root.haveBoxes ? 1 : 0.35
                 transformOrigin: Item.Bottom
 

@@ -31,6 +31,8 @@ HomeScene {
                 KitShelf {
                     id: roomShelf
                     anchors.fill: parent
+                    // The cards' shadows keep them apart.
+                    row.spacing: 0
                     wheelScrollsSideways: true
                 }
             }

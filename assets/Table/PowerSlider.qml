@@ -15,7 +15,8 @@ FireSlider {
 
     Node {
         id: body
-        anchors.verticalCenter: parent.verticalCenter
+        // The housing and the power mark under it stand together in the middle of the slider.
+        y: (parent.height - height - powerMark.anchors.topMargin - powerMark.height) / 2
         width: 76
         height: 372
 
@@ -38,6 +39,7 @@ FireSlider {
             fillAmount: (button.y + 12) / height
         }
         Picture {
+            id: powerMark
             anchors {
                 horizontalCenter: parent.horizontalCenter
                 top: parent.bottom

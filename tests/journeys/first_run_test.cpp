@@ -1,5 +1,6 @@
 #include "match/entry/game_room_configs.h"
 #include "match/entry/join_game_helper.h"
+#include "match/players/pool_player.h"
 #include "match/tutorial/pool_rules_ai_tut_v2.h"
 #include "match/tutorial/pool_rules_tutorial_v2.h"
 #include "match/tutorial/tutorial_datas.h"
@@ -53,6 +54,9 @@ TEST_P(FirstRunJourneyTest, LeadsFromAnEmptyFolderThroughTheFirstRoom) {
     ASSERT_TRUE(player.AimAtBlueBall());
     ASSERT_TRUE(player.PotBlueBall());
     ASSERT_TRUE(player.EnterGuidedMatch());
+    ASSERT_TRUE(WaitUntil([this] { return Find("highlight"); }, 3));
+    Wait(1);
+    ExpectFrameEncloses(PoolGame::Instance().fireSlider);
 
     player.Pull(150);
     Wait(1);
@@ -61,6 +65,7 @@ TEST_P(FirstRunJourneyTest, LeadsFromAnEmptyFolderThroughTheFirstRoom) {
     ASSERT_TRUE(player.PlayUntilGroupLesson());
     EXPECT_EQ(TimesPlayed("button_click"), clicksBeforeBreak + 1) << "the hint goes with a click at the break";
     Wait(4);
+    ExpectFrameEncloses(PoolGame::Rule()->Players().front()->ballSlots);
     TapEach({"continueLesson"});
     EXPECT_EQ(TUTORIAL_PHASE(), TUT_PHASE_BOX);
     EXPECT_EQ(Held(BoosterType::COIN), purse) << "the guided match is free";
@@ -71,8 +76,10 @@ TEST_P(FirstRunJourneyTest, LeadsFromAnEmptyFolderThroughTheFirstRoom) {
     Tap("nicknameField");
     Type("Ada");
     TapEach({"saveNickname"});
-    EXPECT_TRUE(Shows(LanguageManager::GetString("TUTORIALV2_STEP_FINDMATCH", LanguageCategory::Tutorial)))
-        << "the room is pointed out in words too, though the box's tap closed the bubble";
+    ASSERT_TRUE(Find("highlight")) << "the first room is framed";
+    EXPECT_LT((CentreOf(Find("highlight")) - CentreOf(Find("room0"))).length(), 2);
+    EXPECT_FALSE(Shows(LanguageManager::GetString("TUTORIALV2_STEP_FINDMATCH", LanguageCategory::Tutorial)))
+        << "the box's tap closed the coach's bubble for the rest of the visit";
     TapEach({"highlight"});
     EXPECT_TRUE(IsTutorialCompleted());
     Wait(10);

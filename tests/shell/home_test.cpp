@@ -5,6 +5,7 @@
 #include "match/tutorial/tutorial_step_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/storage/preferences.h"
+#include "player_data/language/language_manager.h"
 #include "player_data/level/level_up_dialog.h"
 #include "player_data/level/user_level_data.h"
 #include "player_data/profile/user_profile.h"
@@ -50,7 +51,7 @@ protected:
         const QQuickItem* frame = Find("highlight");
         ASSERT_TRUE(frame && target);
         const QRectF area = OnCanvas(target);
-        const QVector2D size = fit.size.value_or(QVector2D(float(area.width()), float(area.height())) + fit.grow);
+        const QVector2D size = QVector2D(float(area.width()), float(area.height())) + fit.grow;
         QRectF expected(QPointF(), QSizeF(size.x(), size.y()));
         expected.moveCenter(area.center() + QPointF(fit.offset.x(), -fit.offset.y()));
         expected &= World::Current().Canvas()->boundingRect();
@@ -65,7 +66,7 @@ protected:
     }
 
     /// The shop's card whose price is nothing.
-    const QQuickItem* FreeCardOffer() const {
+    QQuickItem* FreeCardOffer() const {
         QQuickItem* card = Find("freeCard");
         while (card && !qobject_cast<ShopCardV2Item*>(card)) card = card->parentItem();
         return card;
@@ -197,7 +198,9 @@ TEST_F(HomeTest, TheTutorialFramesTheFirstBoxAndThenTheFirstRoomWithTheCoachInTh
         Restart();
         LoadGame();
         EnterHome();
-        ExpectFrameOn(Find(target), fit);
+        // The rule of the room's frame is the card's, shadow and all.
+        const QQuickItem* control = Find(target);
+        ExpectFrameOn(phase == TutorialDatas::TUT_PHASE_ROOM ? control->parentItem() : control, fit);
         EXPECT_LT(WordsAt().length(), 0.5f);
     }
 }
@@ -214,8 +217,8 @@ TEST_F(HomeTest, InALaterRunOneFrameLeadsFromTheShopToTheFreeCardOnceAndHoldsThe
          {.grow = QVector2D(0.3f, 0.2f) * Node::kWorldUnit, .offset = QVector2D(-0.1f, 0.1f) * Node::kWorldUnit},
          {300, -100},
          "shop"},
-        {"cardsTab", {.size = QVector2D(120, 90)}, {}, "cardsTab"},
-        {"freeCard", {.size = QVector2D(290, 380)}, {}, "freeCard"},
+        {"cardsTab", {.grow = QVector2D(0.3f, 0.2f) * Node::kWorldUnit}, {}, "cardsTab"},
+        {"freeCard", {.grow = QVector2D(0.3f, 0.2f) * Node::kWorldUnit}, {}, "freeCard"},
     };
     StartPlayer();
     Restart();
@@ -244,6 +247,52 @@ TEST_F(HomeTest, InALaterRunOneFrameLeadsFromTheShopToTheFreeCardOnceAndHoldsThe
     EXPECT_FALSE(TutorialDatas::CheckNeedShowTutorialFreeCard());
     EXPECT_TRUE(TutorialStepManager::CheckNoOtherTutorial());
 }
+
+/// The tutorial's frames at the squarest and the widest window, for a reader of either direction.
+class TutorialFrameTest : public HomeTest, public testing::WithParamInterface<std::pair<QSize, LanguageDefine>> {
+protected:
+    /// Starts the player's next run at the tutorial's `phase`, in the window and language of the case.
+    void RunAtPhase(int phase) {
+        options.windowSize = GetParam().first;
+        Restart();
+        LoadGame();
+        UserProfile::Instance().AddBooster("Test", BoosterType::BOX_NOMAL, 1);
+        LanguageManager::Instance().ChangeLanguage(GetParam().second);
+        TutorialDatas::SetTutorialPhase(phase);
+        Restart();
+        LoadGame();
+        EnterHome();
+    }
+};
+
+TEST_P(TutorialFrameTest, EachFrameEnclosesItsControlAndCutsNoneOfItsWords) {
+    for (const auto& [phase, control] :
+         {std::pair{TutorialDatas::TUT_PHASE_BOX, "normalBox"}, {TutorialDatas::TUT_PHASE_ROOM, "room0"}}) {
+        SCOPED_TRACE(control);
+        RunAtPhase(phase);
+        ExpectFrameEncloses(Find(control));
+    }
+
+    RunAtPhase(TutorialDatas::TUT_PHASE_FINAL);
+    ASSERT_TRUE(TutorialDatas::CheckNeedShowTutorialFreeCard());
+    for (const char* control : {"shop", "cardsTab", "freeCard"}) {
+        SCOPED_TRACE(control);
+        ASSERT_TRUE(WaitUntil([this] { return Find("highlight"); }, 1));
+        Wait(0.6f);
+        ExpectFrameEncloses(control == std::string("freeCard") ? FreeCardOffer() : Find(control));
+        Tap(control);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialFrameTest,
+                         testing::Values(std::pair(QSize(1024, 768), LanguageDefine::English),
+                                         std::pair(QSize(2400, 1080), LanguageDefine::Arabic),
+                                         std::pair(QSize(1024, 768), LanguageDefine::Arabic)),
+                         [](const auto& info) {
+                             const QSize size = info.param.first;
+                             return std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                                    (info.param.second == LanguageDefine::Arabic ? "Arabic" : "English");
+                         });
 
 TEST_F(HomeTest, ADialogOverTheFreeCardStepsPutsTheFrameAsideUntilItCloses) {
     StartPlayer();

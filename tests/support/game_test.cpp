@@ -1,5 +1,8 @@
 #include "support/game_test.h"
 
+#include "platform/ui/label.h"
+#include "platform/ui/picture.h"
+
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
@@ -11,6 +14,25 @@ void GameTest::ExpectError(const QString& text) {
     unexpected_ << TakeErrors();
     const auto found = unexpected_.removeIf([&text](const QString& line) { return line.contains(text); });
     EXPECT_GT(found, 0) << "No error holds: " << text.toStdString();
+}
+
+void GameTest::ExpectFrameEncloses(QQuickItem* control) const {
+    const QQuickItem* frame = Find("highlight");
+    ASSERT_TRUE(frame && control);
+    QQuickItem* canvas = World::Current().Canvas();
+    const auto onCanvas = [canvas](const QQuickItem* item) {
+        return canvas->mapRectFromItem(item, item->boundingRect()) & canvas->boundingRect();
+    };
+    const QRectF framed = onCanvas(frame).adjusted(-0.5, -0.5, 0.5, 0.5);
+    EXPECT_TRUE(framed.contains(onCanvas(control))) << control->objectName().toStdString();
+    for (const Label* label : FindAll<Label>(control)) {
+        if (label->IsActive() && !label->Text().isEmpty())
+            EXPECT_TRUE(framed.contains(onCanvas(label))) << label->Text().toStdString();
+    }
+    for (const Picture* picture : FindAll<Picture>(control)) {
+        if (picture->IsActive() && picture->opacity() > 0 && !picture->GetSprite().isEmpty())
+            EXPECT_TRUE(framed.contains(onCanvas(picture))) << picture->GetSprite().toStdString();
+    }
 }
 
 void GameTest::TearDown() {

@@ -33,9 +33,9 @@ IconBoxBooster {
             Picture {
                 id: chest
                 anchors.centerIn: parent
-                anchors.verticalCenterOffset: -4
-                width: 96
-                height: 96
+                // Small enough to stay in the slot as it wobbles.
+                width: 84
+                height: 84
                 opacity: root.haveBoxes ? 1 : 0.35
                 transformOrigin: Item.Bottom
 
@@ -62,10 +62,11 @@ IconBoxBooster {
                     }
                 }
             }
+            // Inside the slot's corner, so that the tutorial's frame on the slot holds the count too.
             KitBadge {
                 id: count
-                x: parent.width - width + 6
-                y: -8
+                x: parent.width - width - 4
+                y: 4
                 visible: root.haveBoxes
             }
         }

@@ -3,8 +3,9 @@ import Billiards
 
 GameRoomItem {
     id: root
-    width: face.width
-    height: face.height
+    // Room for the face's shadow, which the tutorial's frame leaves out.
+    width: face.width + 18
+    height: face.height + 10
     txtName: face.nameLabel
     txtFee: face.feeLabel
     txtPrize: face.prizeLabel
@@ -15,6 +16,7 @@ GameRoomItem {
     panelChallenge: face.challengeMark
     RoomFace {
         id: face
+        x: 9
         objectName: "room" + root.roomId
         onClicked: root.ClickJoinRoom()
     }

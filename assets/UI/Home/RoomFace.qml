@@ -15,6 +15,13 @@ Button {
     readonly property alias challengeMark: mark
     width: 304
     height: 400
+    Rectangle {
+        y: 10
+        width: parent.width
+        height: parent.height
+        radius: Theme.radius
+        color: Theme.alpha("black", 0.35)
+    }
     PressScale {
         Picture {
             id: scenery

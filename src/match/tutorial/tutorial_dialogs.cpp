@@ -137,7 +137,7 @@ void TutorialClickDialog::FollowTarget() {
     lastCentre_ = target_->mapToScene(target_->boundingRect().center());
     SetIsTargetShown(IsOnShow(target_) && contains(mapFromScene(lastCentre_)));
     const QRectF area = target_->mapRectToItem(this, target_->boundingRect());
-    const QVector2D size = fit_.size.value_or(QVector2D(float(area.width()), float(area.height())) + fit_.grow);
+    const QVector2D size = QVector2D(float(area.width()), float(area.height())) + fit_.grow;
     QRectF framed(QPointF(), QSizeF(size.x(), size.y()));
     framed.moveCenter(area.center() + QPointF(fit_.offset.x(), -fit_.offset.y()));
     // The margin around a widget at the edge of the screen stays on the screen.

@@ -61,11 +61,10 @@ private:
     int timeShow_ = 0;
 };
 
-/// Where a tap frame stands on its widget, in canvas units, y up: its size, either the widget's grown by `grow` or
-/// a fixed `size`, and the offset of its centre from the widget's.
+/// Where a tap frame stands on its widget, in canvas units, y up: the widget's size grown by `grow`, and the offset
+/// of its centre from the widget's.
 struct FrameFit {
     QVector2D grow;
-    std::optional<QVector2D> size;
     QVector2D offset;
 };
 

@@ -6,6 +6,7 @@
 #include "match/tutorial/tutorial_datas.h"
 #include "match/tutorial/tutorial_dialogs.h"
 #include "player_data/cards/user_change_nickname.h"
+#include "player_data/language/language_manager.h"
 #include "services/analytics/analytics_names.h"
 #include "services/analytics/log_game_analytics.h"
 #include "shell/core/game_manager.h"
@@ -19,11 +20,13 @@ namespace {
 constexpr float kScreenSeconds = 1;
 
 // Where each frame stands on its widget, in canvas units.
+/// A room's card carries its shadow below and beside it, which the frame leaves out.
 const FrameFit kRoomFit{.grow = {-18, -10}, .offset = {0, 5}};
-const FrameFit kShopIconFit{.grow = QVector2D(0.3f, 0.2f) * Node::kWorldUnit,
-                            .offset = QVector2D(-0.1f, 0.1f) * Node::kWorldUnit};
-const FrameFit kCardTabFit{.size = QVector2D(120, 90)};
-const FrameFit kFreeCardFit{.size = QVector2D(290, 380)};
+/// The room that a frame leaves around the shop's controls, so that it cuts none of their words.
+const QVector2D kShopMargin = QVector2D(0.3f, 0.2f) * Node::kWorldUnit;
+const FrameFit kShopIconFit{.grow = kShopMargin, .offset = QVector2D(-0.1f, 0.1f) * Node::kWorldUnit};
+const FrameFit kCardTabFit{.grow = kShopMargin};
+const FrameFit kFreeCardFit{.grow = kShopMargin};
 /// The plain bubble that asks for the shop, from the centre of the screen.
 constexpr QVector2D kCardFreeWords(300, -100);
 
@@ -81,7 +84,14 @@ void TutorialStepManager::Start() {
 void TutorialStepManager::OnShowTutorialClickAndContent(const QString& key, const QQuickItem* target, FrameFit fit,
                                                         Callback<> callback) {
     if (!target) return;
-    TutorialContentDialog::Say(key, {}, TutorialContentDialog::kGirlPath);
+    GameManager& manager = GameManager::Instance();
+    if (!tutContent) tutContent = manager.OnShowDialogAt<TutorialContentDialog>(TutorialContentDialog::kGirlPath);
+    if (!tutContent) return;
+    const QString words = LanguageManager::GetString(key, LanguageCategory::Tutorial);
+    if (manager.FindDialog<TutorialContentDialog>() == tutContent)
+        tutContent->OnTutorial(words, {});
+    else
+        tutContent->txtContent->SetText(words);
     const auto onPress = [callback] {
         callback();
         TutorialContentDialog::Dismiss();

@@ -28,7 +28,8 @@ protected:
 
 private:
     /// Shows the coach's text `key` in the middle of the screen and a frame on `target`; a press there ends both, and
-    /// runs `callback`.
+    /// runs `callback`. The coach speaks from one bubble per visit: once a press has closed it, later steps of the
+    /// visit only frame their target.
     void OnShowTutorialClickAndContent(const QString& key, const QQuickItem* target, FrameFit fit = {},
                                        Callback<> callback = {});
     /// Opens the frame on `target`, or moves it there at once when it is open, to wait for a press that runs `next`;
@@ -51,4 +52,7 @@ private:
         QStringList args;
     };
     static Request& Pending() { return World::Local<Request>(); }
+
+    /// The coach's bubble of this visit, open or closed; null until the first step has opened it.
+    QPointer<TutorialContentDialog> tutContent;
 };

@@ -18,6 +18,7 @@
 #include "shell/notices/notify_popup_manager.h"
 #include "shell/settings/setting_dialog.h"
 #include "shop/cards/card_screens.h"
+#include "shop/offers/package_screens.h"
 #include "support/game_test.h"
 #include "support/newcomer.h"
 
@@ -166,6 +167,18 @@ TEST_P(PlacementTest, TheCardShopsClockStandsClearOfItsTitle) {
                                        : heading.adjusted(0, 0, ink - heading.width(), 0);
     EXPECT_FALSE(clock.intersects(words));
     EXPECT_EQ(clock.center().x() < Middle(), RightToLeft()) << "the clock stands at the end of the title's line";
+}
+
+TEST_P(PlacementTest, AnOffersArtTurnsWithTheReadingSoThatItsGlintsStayOffTheName) {
+    TapEach({"offers"});
+    const auto* card = Find<PackageBonusContent>();
+    ASSERT_TRUE(card);
+    // The art's own left edge lands on the side the name does not stand on.
+    const Picture* art = card->imgBg;
+    const float artLeft = float(art->mapToScene(QPointF(0, art->height() / 2)).x());
+    const float artRight = float(art->mapToScene(QPointF(art->width(), art->height() / 2)).x());
+    EXPECT_EQ(artLeft > artRight, RightToLeft());
+    EXPECT_EQ(CentreOf(Find("packageName")).x() < CentreOf(card).x(), !RightToLeft());
 }
 
 TEST_P(PlacementTest, APagersNextArrowStandsOnTheSideTheReadingGoesOn) {

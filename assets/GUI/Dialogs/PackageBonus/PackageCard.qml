@@ -44,11 +44,16 @@ PackageBonusContent {
             weight: Font.Black
         }
     }
+    // The art turns with the reading, so that its glints stay by the saving badge and off the name.
     Picture {
         id: paper
         anchors.fill: parent
         anchors.margins: 6
         fit: Picture.Cover
+        transform: Scale {
+            origin.x: paper.width / 2
+            xScale: Reading.rightToLeft ? -1 : 1
+        }
     }
     Rectangle {
         anchors.fill: parent

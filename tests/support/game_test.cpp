@@ -26,12 +26,14 @@ void GameTest::ExpectFrameEncloses(QQuickItem* control) const {
     const QRectF framed = onCanvas(frame).adjusted(-0.5, -0.5, 0.5, 0.5);
     EXPECT_TRUE(framed.contains(onCanvas(control))) << control->objectName().toStdString();
     for (const Label* label : FindAll<Label>(control)) {
-        if (label->IsActive() && !label->Text().isEmpty())
+        if (label->IsActive() && !label->Text().isEmpty()) {
             EXPECT_TRUE(framed.contains(onCanvas(label))) << label->Text().toStdString();
+        }
     }
     for (const Picture* picture : FindAll<Picture>(control)) {
-        if (picture->IsActive() && picture->opacity() > 0 && !picture->GetSprite().isEmpty())
+        if (picture->IsActive() && picture->opacity() > 0 && !picture->GetSprite().isEmpty()) {
             EXPECT_TRUE(framed.contains(onCanvas(picture))) << picture->GetSprite().toStdString();
+        }
     }
 }
 

@@ -214,8 +214,8 @@ TEST_F(HomeTest, InALaterRunOneFrameLeadsFromTheShopToTheFreeCardOnceAndHoldsThe
          {.grow = QVector2D(0.3f, 0.2f) * Node::kWorldUnit, .offset = QVector2D(-0.1f, 0.1f) * Node::kWorldUnit},
          {300, -100},
          "shop"},
-        {"cardsTab", {.size = QVector2D(120, 90)}, {}, "cardsTab"},
-        {"freeCard", {.size = QVector2D(290, 380)}, {}, "freeCard"},
+        {"cardsTab", {.grow = {16, 18}}, {}, "cardsTab"},
+        {"freeCard", {.grow = {20, 20}}, {}, "freeCard"},
     };
     StartPlayer();
     Restart();
@@ -230,7 +230,9 @@ TEST_F(HomeTest, InALaterRunOneFrameLeadsFromTheShopToTheFreeCardOnceAndHoldsThe
         SCOPED_TRACE(stop.target);
         ASSERT_TRUE(WaitUntil([this] { return Find("highlight"); }, 1)) << "the frame reaches its target at once";
         Wait(0.6f);
-        ExpectFrameOn(stop.tap == stops[2].tap ? FreeCardOffer() : Find(stop.target), stop.fit);
+        const QQuickItem* target = stop.tap == stops[2].tap ? FreeCardOffer() : Find(stop.target);
+        ExpectFrameOn(target, stop.fit);
+        EXPECT_TRUE(OnCanvas(Find("highlight")).contains(OnCanvas(target))) << "the frame encloses its target";
         EXPECT_LT((WordsAt() - stop.words).length(), 0.5f);
         Tap(stop.tap);
         // A tap elsewhere straight after, while the next target comes into view, is held back.

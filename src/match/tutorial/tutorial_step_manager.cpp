@@ -22,8 +22,9 @@ constexpr float kScreenSeconds = 1;
 const FrameFit kRoomFit{.grow = {-18, -10}, .offset = {0, 5}};
 const FrameFit kShopIconFit{.grow = QVector2D(0.3f, 0.2f) * Node::kWorldUnit,
                             .offset = QVector2D(-0.1f, 0.1f) * Node::kWorldUnit};
-const FrameFit kCardTabFit{.size = QVector2D(120, 90)};
-const FrameFit kFreeCardFit{.size = QVector2D(290, 380)};
+// The shop's frames grow from their widgets, so that they hold the whole of each caption in every language.
+const FrameFit kCardTabFit{.grow = {16, 18}};
+const FrameFit kFreeCardFit{.grow = {20, 20}};
 /// The plain bubble that asks for the shop, from the centre of the screen.
 constexpr QVector2D kCardFreeWords(300, -100);
 

@@ -233,7 +233,9 @@ TEST_F(HomeTest, InALaterRunOneFrameLeadsFromTheShopToTheFreeCardOnceAndHoldsThe
         SCOPED_TRACE(stop.target);
         ASSERT_TRUE(WaitUntil([this] { return Find("highlight"); }, 1)) << "the frame reaches its target at once";
         Wait(0.6f);
-        ExpectFrameOn(stop.tap == stops[2].tap ? FreeCardOffer() : Find(stop.target), stop.fit);
+        const QQuickItem* target = stop.tap == stops[2].tap ? FreeCardOffer() : Find(stop.target);
+        ExpectFrameOn(target, stop.fit);
+        EXPECT_TRUE(OnCanvas(Find("highlight")).contains(OnCanvas(target))) << "the frame encloses its target";
         EXPECT_LT((WordsAt() - stop.words).length(), 0.5f);
         Tap(stop.tap);
         // A tap elsewhere straight after, while the next target comes into view, is held back.

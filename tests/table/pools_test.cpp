@@ -1,5 +1,7 @@
 #include <QtMath>
 
+#include "platform/audio/audio_output.h"
+#include "platform/engine/clock.h"
 #include "platform/physics/physics.h"
 #include "shell/utilities/math_tools.h"
 #include "support/game_test.h"
@@ -189,6 +191,34 @@ TEST_F(PoolsTest, TableAudioGuardsAgainstRepeatsAndObeysItsSwitch) {
     HOAudioManager::SetSound(false);
     HOAudioManager::Break();
     EXPECT_EQ(TimesPlayed("Break"), 2);
+}
+
+TEST_F(PoolsTest, TableMusicCrossFadesInHalfASecondThatAPauseDoesNotHold) {
+    // The loudness of each tune playing, oldest first.
+    const auto tunes = [] {
+        const auto& loops = static_cast<SilentOutput&>(AudioOutput::Instance()).loopVolumes;
+        QList<int> voices = loops.keys();
+        std::ranges::sort(voices);
+        QList<float> volumes;
+        for (const int voice : voices) volumes << loops[voice];
+        return volumes;
+    };
+    HOAudioManager::Instance();
+    HOAudioManager::PlayBGM("Break", false);
+    Step();
+    EXPECT_EQ(tunes(), QList<float>{1}) << "the first source starts loud";
+
+    HOAudioManager::PlayBGM("Explosion", false);
+    Wait(0.25f);
+    EXPECT_EQ(tunes(), QList<float>({0.25f, 0.75f})) << "out-quad, halfway";
+    Wait(0.3f);
+    EXPECT_EQ(tunes(), QList<float>({0, 1}));
+
+    Clock::SetTimeScale(0);
+    HOAudioManager::SetMusic(false);
+    Wait(0.6f);
+    EXPECT_EQ(tunes(), QList<float>({0, 0})) << "faded while the game is paused";
+    Clock::SetTimeScale(1);
 }
 
 // The glint and the shadow do not turn with a rolling ball; the shadow leans a little away from the lamp.

@@ -341,4 +341,36 @@ TEST_F(ShotControls, HintsLayTheirDotsAndRunTheirHighlight) {
     EXPECT_LT(row.Alpha(), 0.5f);
 }
 
+TEST_F(ShotControls, AnAnticlockwiseSwipeHintIsTheMirrorImageTurnedClockwise) {
+    Begin();
+    auto* swipe = World::Instantiate<SwipeTutorial>(SwipeTutorial::kPath, Pools::Instance().otherObjects);
+    Step();
+    const LinearFlashingSprs& row = *swipe->flashingArrows.first();
+    const auto arrows = row.Children<DoubleChannelSprite>();
+    // Offsets from the row's pivot, y up, as the table is seen.
+    const auto offsets = [&] {
+        Step();
+        std::vector<QVector2D> all;
+        for (const DoubleChannelSprite* arrow : arrows) {
+            const QVector2D offset = CentreOf(arrow) - CentreOf(&row);
+            all.emplace_back(offset.x(), -offset.y());
+        }
+        return all;
+    };
+    const std::vector<QVector2D> clockwise = offsets();
+    swipe->SetClockwise(false);
+    const std::vector<QVector2D> anticlockwise = offsets();
+    const float turn = qDegreesToRadians(20.0f);
+    for (size_t index = 0; index < arrows.size(); ++index) {
+        const QVector2D mirrored(-clockwise[index].x(), clockwise[index].y());
+        const QVector2D turned(mirrored.x() * std::cos(turn) + mirrored.y() * std::sin(turn),
+                               -mirrored.x() * std::sin(turn) + mirrored.y() * std::cos(turn));
+        EXPECT_LT(anticlockwise[index].distanceToPoint(turned), 0.5) << "arrow " << index;
+    }
+    swipe->SetClockwise(true);
+    const std::vector<QVector2D> back = offsets();
+    for (size_t index = 0; index < arrows.size(); ++index)
+        EXPECT_LT(back[index].distanceToPoint(clockwise[index]), 0.01) << "arrow " << index << " back in place";
+}
+
 }  // namespace

@@ -47,6 +47,7 @@ struct TweenState {
     int cycle = 0;
     bool stopped = false;
     bool nested = false;
+    bool unscaled = false;
 
     bool IsAlive() const { return !stopped && target && (!id || *id); }
     /// A tween that never ends holds still while its item is out of sight, so that a closed screen costs nothing, and
@@ -190,11 +191,12 @@ constexpr auto kSetScale = qOverload<QVector2D>(&Node::SetLocalScale);
 
 }  // namespace
 
-void TweenRunner::Advance(float deltaTime) {
+void TweenRunner::Advance(float deltaTime, float unscaledDeltaTime) {
     std::erase_if(tweens, [](const auto& tween) { return tween->nested || !tween->IsAlive(); });
     for (const auto& tween : std::vector(tweens)) {
         if (tween->IsHeld()) continue;
-        if (!tween->Seek(tween->elapsed += deltaTime, {*tween}) || !tween->IsAlive()) continue;
+        tween->elapsed += tween->unscaled ? unscaledDeltaTime : deltaTime;
+        if (!tween->Seek(tween->elapsed, {*tween}) || !tween->IsAlive()) continue;
         tween->stopped = true;
         tween->onComplete();
     }
@@ -288,6 +290,11 @@ Tween& Tween::Ease(const QEasingCurve& curve) {
 
 Tween& Tween::Delay(float seconds) {
     state_->delay = seconds;
+    return *this;
+}
+
+Tween& Tween::Unscaled() {
+    state_->unscaled = true;
     return *this;
 }
 

@@ -54,6 +54,8 @@ public:
     Tween& From(QVector2D value);
     Tween& Ease(const QEasingCurve& curve);
     Tween& Delay(float seconds);
+    /// Runs on the frame time before the time scale, so that a paused game does not hold it.
+    Tween& Unscaled();
     Tween& Loops(int count, Loop kind = Loop::Restart);
     /// A second owner: `Kill(id)` stops the tween, and so does the end of `id`.
     Tween& Id(const QObject* id);

@@ -110,6 +110,7 @@ bool World::Exists() {
 
 void World::Step(float deltaTime) {
     Clock& clock = Local<Clock>();
+    const float unscaledDeltaTime = deltaTime;
     deltaTime *= clock.timeScale_;
     clock.time_ += deltaTime;
     ++clock.frameCount_;
@@ -125,7 +126,7 @@ void World::Step(float deltaTime) {
     StartNewNodes();
     ForEachRunningNode(&Node::Update);
     Local<RoutineRunner>().Resume(Wait::Phase::Update);
-    Local<TweenRunner>().Advance(deltaTime);
+    Local<TweenRunner>().Advance(deltaTime, unscaledDeltaTime);
     ForEachRunningNode(&Node::LateUpdate);
     Local<RoutineRunner>().Resume(Wait::Phase::EndOfFrame);
 

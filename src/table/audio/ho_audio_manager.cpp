@@ -48,8 +48,10 @@ void BGMPlayer::CloseBGM(bool closeImmediate) {
 
 void BGMPlayer::AudioTo(Channel& channel, float volume) {
     Tween::Kill(channel.source);
-    Tween::Value(channel.source, channel.volume, volume, kTransitTime,
-                 [&channel](float now) { channel.SetVolume(now); });
+    // A pause of the game does not hold the music's fades.
+    Tween::Value(channel.source, channel.volume, volume, kTransitTime, [&channel](float now) {
+        channel.SetVolume(now);
+    }).Unscaled();
 }
 
 void BGMPlayer::Channel::SetVolume(float value) {

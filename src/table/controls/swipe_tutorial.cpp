@@ -11,9 +11,8 @@ void SwipeTutorial::Hide() {
 }
 
 void SwipeTutorial::SetClockwise(bool isClockwise) {
-    // Mirrored rows are also turned by 20 degrees, clockwise as seen from above. A node mirrors after it turns, which
-    // reverses the sign of the turn.
-    constexpr float kMirroredTurn = 20;
+    // A mirrored row is also turned by 20 degrees clockwise, as the table is seen, after it has been mirrored.
+    constexpr float kMirroredTurn = -20;
     for (LinearFlashingSprs* row : flashingArrows) {
         row->SetLocalScale({isClockwise ? 1.f : -1.f, 1});
         row->SetRotation(isClockwise ? 0 : kMirroredTurn);

@@ -181,6 +181,12 @@ TEST_P(PlacementTest, AnOffersArtTurnsWithTheReadingSoThatItsGlintsStayOffTheNam
     EXPECT_EQ(CentreOf(Find("packageName")).x() < CentreOf(card).x(), !RightToLeft());
 }
 
+TEST_P(PlacementTest, TheEventRulesAreReadFromTheSideAReaderStartsFrom) {
+    TapEach({"miniGamesTab", "eventMode"});
+    ASSERT_TRUE(WaitUntil([this] { return Find("prizeRule"); }));
+    EXPECT_EQ(CentreOf(Find("potRule")).x() < CentreOf(Find("prizeRule")).x(), !RightToLeft());
+}
+
 TEST_P(PlacementTest, APagersNextArrowStandsOnTheSideTheReadingGoesOn) {
     TapEach({"daily"});
     const QQuickItem* next = Find("nextPage");

@@ -46,7 +46,7 @@ protected:
         return World::Current().Canvas()->mapRectFromItem(item, item->boundingRect());
     }
 
-    /// Checks that the tap frame stands on `target` as `fit` says, as far as the edges of the screen let it.
+    /// Checks that the tap frame stands on `target` as `fit` says, its margin giving way where the screen ends.
     void ExpectFrameOn(const QQuickItem* target, const FrameFit& fit) const {
         const QQuickItem* frame = Find("highlight");
         ASSERT_TRUE(frame && target);
@@ -54,7 +54,8 @@ protected:
         const QVector2D size = QVector2D(float(area.width()), float(area.height())) + fit.grow;
         QRectF expected(QPointF(), QSizeF(size.x(), size.y()));
         expected.moveCenter(area.center() + QPointF(fit.offset.x(), -fit.offset.y()));
-        expected &= World::Current().Canvas()->boundingRect();
+        const qreal rim = TutorialClickDialog::Edge();
+        expected &= World::Current().Canvas()->boundingRect().adjusted(rim, rim, -rim, -rim).united(area);
         const QRectF shown = OnCanvas(frame);
         for (const auto edge : {&QRectF::left, &QRectF::right, &QRectF::top, &QRectF::bottom})
             EXPECT_NEAR((shown.*edge)(), (expected.*edge)(), 0.5);
@@ -248,6 +249,20 @@ TEST_F(HomeTest, InALaterRunOneFrameLeadsFromTheShopToTheFreeCardOnceAndHoldsThe
     EXPECT_NE(ShopCardDatas::Instance().typeCard, ShopCardType::FREE) << "the last tap reached the card";
     EXPECT_FALSE(TutorialDatas::CheckNeedShowTutorialFreeCard());
     EXPECT_TRUE(TutorialStepManager::CheckNoOtherTutorial());
+}
+
+TEST_F(HomeTest, TheCoachSpeaksTheLanguageChosenWhileHerWordsAreUp) {
+    LoadGame();
+    TutorialDatas::SetTutorialPhase(TutorialDatas::TUT_PHASE_ROOM);
+    Restart();
+    LoadGame();
+    EnterHome();
+    const auto words = [] {
+        return LanguageManager::GetString("TUTORIALV2_STEP_FINDMATCH", LanguageCategory::Tutorial);
+    };
+    ASSERT_TRUE(Shows(words()));
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Arabic);
+    EXPECT_TRUE(Shows(words())) << words().toStdString();
 }
 
 /// The tutorial's frames at the squarest and the widest window, for a reader of either direction.

@@ -25,6 +25,13 @@ void GameTest::ExpectFrameEncloses(QQuickItem* control) const {
     };
     const QRectF framed = onCanvas(frame).adjusted(-0.5, -0.5, 0.5, 0.5);
     EXPECT_TRUE(framed.contains(onCanvas(control))) << control->objectName().toStdString();
+    const QQuickItem* edge = frame->childItems().value(0);
+    ASSERT_TRUE(edge);
+    EXPECT_TRUE(canvas->boundingRect()
+                    .adjusted(-0.5, -0.5, 0.5, 0.5)
+                    .contains(canvas->mapRectFromItem(edge, edge->boundingRect())))
+        << "the frame's edge runs off the screen round " << control->metaObject()->className() << " "
+        << control->objectName().toStdString();
     for (const Label* label : FindAll<Label>(control)) {
         if (label->IsActive() && !label->Text().isEmpty()) {
             EXPECT_TRUE(framed.contains(onCanvas(label))) << label->Text().toStdString();

@@ -12,7 +12,8 @@ class GameTest : public testing::Test, public Harness {
 protected:
     /// Checks that an error holding `text` has been logged, and forgives those that do.
     void ExpectError(const QString& text);
-    /// Checks that the tutorial's frame holds all of `control` that is on the screen, each of its words and pictures.
+    /// Checks that the tutorial's frame holds all of `control` that is on the screen, each of its words and pictures,
+    /// and that the whole of its gold edge is on the screen too.
     void ExpectFrameEncloses(QQuickItem* control) const;
     /// An object to own the test's callbacks.
     QObject* Owner() { return &owner_; }

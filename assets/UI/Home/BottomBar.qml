@@ -30,7 +30,7 @@ BotMenuUI {
     KitRow {
         anchors.left: parent.left
         anchors.leftMargin: 16
-        y: 13
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 8
 
         IconShopV2 {
@@ -136,7 +136,7 @@ BotMenuUI {
         id: shopBoxes
         anchors.right: boxes.left
         anchors.rightMargin: 16
-        y: 13
+        anchors.verticalCenter: parent.verticalCenter
         width: shopBoxIcon.width
         height: shopBoxIcon.height
         noti: shopBoxIcon.badge

@@ -2,7 +2,6 @@
 
 #include "platform/engine/clock.h"
 #include "platform/engine/text.h"
-#include "player_data/language/language_manager.h"
 #include "shell/core/game_manager.h"
 
 namespace {
@@ -49,7 +48,7 @@ TutorialContentDialog* TutorialContentDialog::Say(const QString& key, QVector2D 
     GameManager& manager = GameManager::Instance();
     auto* bubble = manager.FindDialog<TutorialContentDialog>();
     if (!bubble) bubble = manager.OnShowDialogAt<TutorialContentDialog>(path);
-    if (bubble) bubble->OnTutorial(LanguageManager::GetString(key, LanguageCategory::Tutorial), pos);
+    if (bubble) bubble->OnTutorialKey(key, pos);
     return bubble;
 }
 
@@ -63,6 +62,15 @@ void TutorialContentDialog::OnTutorial(const QString& content, QVector2D pos) {
     panel->SetLocalPosition(pos);
     tranTap->SetActive(false);
     canContinue->SetActive(false);
+}
+
+void TutorialContentDialog::OnTutorialKey(const QString& key, QVector2D pos) {
+    OnTutorial({}, pos);
+    SetWords(key);
+}
+
+void TutorialContentDialog::SetWords(const QString& key) {
+    txtContent->SetTerm(QStringLiteral("Tutorial/") + key);
 }
 
 void TutorialContentDialog::SetNeedTap(bool isCloseOnTapped, Callback<> callback) {
@@ -140,8 +148,9 @@ void TutorialClickDialog::FollowTarget() {
     const QVector2D size = QVector2D(float(area.width()), float(area.height())) + fit_.grow;
     QRectF framed(QPointF(), QSizeF(size.x(), size.y()));
     framed.moveCenter(area.center() + QPointF(fit_.offset.x(), -fit_.offset.y()));
-    // The margin around a widget at the edge of the screen stays on the screen.
-    framed = framed.intersected(boundingRect().united(area));
+    // Round a widget at the edge of the screen, the margin gives way so that the frame's whole edge stays in view.
+    const QRectF inView = boundingRect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
+    framed = framed.intersected(inView.united(area));
     rectBt->setSize(framed.size());
     rectBt->setPosition(framed.topLeft());
 }

@@ -43,6 +43,10 @@ public:
     static void Dismiss();
 
     void OnTutorial(const QString& content, QVector2D pos);
+    /// Shows the Tutorial text `key` at the local position `pos`, in the player's language, which it follows.
+    void OnTutorialKey(const QString& key, QVector2D pos);
+    /// Puts the Tutorial text `key` into the bubble, open or closed, where it stands.
+    void SetWords(const QString& key);
     void SetNeedTap(bool isCloseOnTapped, Callback<> callback);
     Q_INVOKABLE void OnClickTap();
 
@@ -72,6 +76,8 @@ struct FrameFit {
 class TutorialClickDialog : public TutorialBaseDialog {
     Q_OBJECT
     QML_ELEMENT
+    /// How far the frame's drawn edge stands outside the area that hears the press, in canvas units.
+    Q_PROPERTY(qreal edge READ Edge CONSTANT)
 
 public:
     static constexpr auto kPath = "GUI/Dialogs/Tutorial/TutorialClickDialog";
@@ -95,6 +101,7 @@ public:
     static TutorialClickDialog* PointAt(const QQuickItem* target, FrameFit fit = {}, Callback<> callback = {});
 
     Q_INVOKABLE void OnClickTutorial();
+    static qreal Edge() { return kEdge; }
 
 protected:
     void OnCompleteShow() override;
@@ -105,6 +112,7 @@ private:
 
     /// How long a target out of view must have stood still to count as lost.
     static constexpr float kRestSeconds = 0.3f;
+    static constexpr qreal kEdge = 4;
 
     QPointer<const QQuickItem> target_;
     FrameFit fit_;

@@ -6,7 +6,6 @@
 #include "match/tutorial/tutorial_datas.h"
 #include "match/tutorial/tutorial_dialogs.h"
 #include "player_data/cards/user_change_nickname.h"
-#include "player_data/language/language_manager.h"
 #include "services/analytics/analytics_names.h"
 #include "services/analytics/log_game_analytics.h"
 #include "shell/core/game_manager.h"
@@ -87,11 +86,10 @@ void TutorialStepManager::OnShowTutorialClickAndContent(const QString& key, cons
     GameManager& manager = GameManager::Instance();
     if (!tutContent) tutContent = manager.OnShowDialogAt<TutorialContentDialog>(TutorialContentDialog::kGirlPath);
     if (!tutContent) return;
-    const QString words = LanguageManager::GetString(key, LanguageCategory::Tutorial);
     if (manager.FindDialog<TutorialContentDialog>() == tutContent)
-        tutContent->OnTutorial(words, {});
+        tutContent->OnTutorialKey(key, {});
     else
-        tutContent->txtContent->SetText(words);
+        tutContent->SetWords(key);
     const auto onPress = [callback] {
         callback();
         TutorialContentDialog::Dismiss();

@@ -49,7 +49,7 @@ TutorialClickDialog {
         visible: !root.isCovered && root.isTargetShown
         Rectangle {
             anchors.fill: parent
-            anchors.margins: -4
+            anchors.margins: -root.edge
             radius: Theme.radius
             color: "transparent"
             border.color: Theme.gold

@@ -4,12 +4,14 @@
 #include "player_data/cards/user_info_dialog.h"
 #include "player_data/level/user_level_data.h"
 #include "player_data/profile/user_profile.h"
+#include "player_data/record/user_datas.h"
 #include "player_data/widgets/facebook_avatar_item.h"
 #include "player_data/widgets/user_avatar.h"
 #include "player_data/widgets/user_booster_top_ui.h"
 #include "player_data/widgets/user_level.h"
 #include "player_data/widgets/user_nickname.h"
 #include "shell/core/game_manager.h"
+#include "shell/utilities/game_utils.h"
 #include "shop/cosmetics/border_configs.h"
 #include "shop/cosmetics/cosmetic_pages.h"
 #include "support/game_test.h"
@@ -194,4 +196,27 @@ TEST_F(ProfileWidgetsTest, TheSocialEntryOffersNoPictureToWearUntilItHasArrived)
     EXPECT_FALSE(item->tranFace->IsActive());
     EXPECT_TRUE(item->imgAvatar->IsActive() && item->tranUse->IsActive());
     EXPECT_FALSE(item->tranUsing->IsActive());
+}
+
+TEST_F(ProfileWidgetsTest, TheCardsCoinsFollowWhatIsSpentFromItUntilItShowsAnother) {
+    GoHome();
+    TapEach({"profile", "changeAvatar"});
+    Wait(2);
+    const std::vector<QQuickItem*> all = FindAll<QQuickItem>(World::Current().Canvas());
+    const auto price = std::ranges::find_if(
+        all, [](const QQuickItem* item) { return item->objectName() == "buyCosmetic" && item->isVisible(); });
+    ASSERT_NE(price, all.end());
+    Tap(*price);
+    Wait(2);
+    const qint64 left = UserDatas::Instance().Balance(BoosterType::COIN);
+    ASSERT_LT(left, 1234567) << "an avatar was bought";
+    auto* card = Find<UserInfoDialog>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->pMoney->Text(), GameUtils::FormatMoneyDot(left));
+
+    // Once closed, or filled with another's record, the card leaves the amount it shows alone.
+    GameManager::Instance().CloseAllDialog();
+    Wait(1);
+    UserProfile::Instance().AddBooster("test", BoosterType::COIN, 5, UserProfile::AddBoosterSource::BUY);
+    EXPECT_EQ(card->pMoney->Text(), GameUtils::FormatMoneyDot(left));
 }

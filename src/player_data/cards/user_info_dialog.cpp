@@ -5,6 +5,7 @@
 #include "platform/engine/text.h"
 #include "platform/engine/tween.h"
 #include "player_data/profile/user_flag_configs.h"
+#include "player_data/profile/user_profile.h"
 #include "player_data/record/user_datas.h"
 #include "services/logging/log_behavior.h"
 #include "shell/core/game_manager.h"
@@ -31,6 +32,9 @@ void UserInfoDialog::Open(const Node* from) {
 
 void UserInfoDialog::ParseData(const UserDatas& user) {
     ParseRecord(user.Balance(BoosterType::COIN), user.info.CountryCode(), user.statistics);
+    // The player's own coins follow what is spent in the shops opened from the card.
+    UserProfile::Instance().AddCallbackBooster(
+        BoosterType::COIN, {this, [this](qint64 coins) { pMoney->SetText(GameUtils::FormatMoneyDot(coins)); }});
     const CueManager& cues = CueManager::Instance();
     ParseCueData(cues.GetDataById(cues.CurrentCueId()));
 
@@ -42,6 +46,7 @@ void UserInfoDialog::ParseData(const UserDatas& user) {
 }
 
 void UserInfoDialog::ParseRecord(qint64 coins, const QString& countryCode, const UserStatistics& stat) {
+    UserProfile::Instance().RemoveCallbackBooster(BoosterType::COIN, this);
     pMoney->SetText(GameUtils::FormatMoneyDot(coins));
     pCountry->SetSprite(UserFlagConfigs::Instance().GetFlagByCountryCode(countryCode));
     userStatitics->ParseData(stat);
@@ -69,6 +74,11 @@ void UserInfoDialog::ClickChangeCue() {
     cueChanged.Add(this, [this](const CueData& cue) { ParseCueData(&cue); });
     SoundManager::Instance().PlayButtonClick();
     LogBehavior::LogPush("ShopCue");
+}
+
+void UserInfoDialog::OnDisable() {
+    BaseDialog::OnDisable();
+    UserProfile::Instance().RemoveCallbackBooster(BoosterType::COIN, this);
 }
 
 void UserInfoDialog::AnimationShow() {

@@ -57,7 +57,9 @@ public:
 protected:
     void AnimationShow() override;
     void AnimationHide() override;
+    void OnDisable() override;
 
+    /// Shows another's coins, or the player's own as they were when the card was filled.
     void ParseRecord(qint64 coins, const QString& countryCode, const UserStatistics& stat);
     void ParseVIPData(VIPTier tier);
     void ParseCueData(const CueData* cue);

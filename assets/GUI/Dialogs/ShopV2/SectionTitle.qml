@@ -6,7 +6,8 @@ KitHeading {
     anchors.leftMargin: 8
     LayoutMirroring.enabled: Reading.rightToLeft
     LayoutMirroring.childrenInherit: true
-    y: 6
-    height: 44
+    // Centred on the band above the shelf at its own height, so that a script with tall lines keeps the full size.
+    anchors.verticalCenter: parent.top
+    anchors.verticalCenterOffset: 27
     align: Text.AlignLeft
 }

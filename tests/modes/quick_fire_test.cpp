@@ -1,6 +1,7 @@
 #include "match/quick_fire/game_result_quick_fire.h"
 #include "match/quick_fire/pool_rule_quick_fire.h"
 #include "mode_test.h"
+#include "player_data/language/language_manager.h"
 #include "progression/achievements/achievement_datas.h"
 #include "progression/missions/mission_id.h"
 
@@ -42,6 +43,25 @@ TEST_F(QuickFireTest, TheSeatsAvatarOpensNothingAndSoTakesNoPress) {
     auto* avatar = Find<Button>("seatAvatar");
     ASSERT_TRUE(avatar);
     EXPECT_FALSE(avatar->Interactable());
+}
+
+// Arabic script stands taller than Latin at one size, so a caption boxed for Latin came out half as big.
+TEST_F(QuickFireTest, TheCaptionsOverTheFiguresStayReadableInArabic) {
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Arabic);
+    Wait(0.5f);
+    const auto drawnSize = [this](const QString& term) {
+        for (const Label* caption : FindAll<Label>(World::Current().Canvas())) {
+            if (caption->Term() != term) continue;
+            for (const QQuickItem* line : caption->childItems()) {
+                if (line->isVisible())
+                    return line->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+            }
+        }
+        return 0;
+    };
+    for (const char* term : {"Games/HUD_MULTIPLIER", "Games/HUD_TIME", "Games/HUD_SCORE"}) {
+        EXPECT_GE(drawnSize(term), 15) << term;
+    }
 }
 
 TEST_F(QuickFireTest, PottingTheLastTwoBallsTogetherRacksAgain) {

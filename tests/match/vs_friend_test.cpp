@@ -4,6 +4,7 @@
 #include "match/hud/game_result_vs_friend_dialog.h"
 #include "match/players/pool_player.h"
 #include "platform/physics/camera.h"
+#include "player_data/language/language_manager.h"
 #include "shell/core/game_manager.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/settings/setting_dialog.h"
@@ -47,6 +48,12 @@ protected:
 
     MatchDriver match{*this};
 };
+
+TEST_F(VsFriendTest, TheCaptionOverTheSeriesScoreStaysReadableInArabic) {
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Arabic);
+    Wait(0.5f);
+    EXPECT_GE(DrawnFontSize("Games/HUD_GAMES_WON"), 15);
+}
 
 TEST_F(VsFriendTest, AWholeGameIsPlayedByPointerAlone) {
     constexpr int kMostShots = 300;

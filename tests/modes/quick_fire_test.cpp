@@ -46,21 +46,17 @@ TEST_F(QuickFireTest, TheSeatsAvatarOpensNothingAndSoTakesNoPress) {
 }
 
 // Arabic script stands taller than Latin at one size, so a caption boxed for Latin came out half as big.
-TEST_F(QuickFireTest, TheCaptionsOverTheFiguresStayReadableInArabic) {
+TEST_F(QuickFireTest, TheCaptionsOfTheHudAndTheResultStayReadableInArabic) {
     LanguageManager::Instance().ChangeLanguage(LanguageDefine::Arabic);
     Wait(0.5f);
-    const auto drawnSize = [this](const QString& term) {
-        for (const Label* caption : FindAll<Label>(World::Current().Canvas())) {
-            if (caption->Term() != term) continue;
-            for (const QQuickItem* line : caption->childItems()) {
-                if (line->isVisible())
-                    return line->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
-            }
-        }
-        return 0;
-    };
     for (const char* term : {"Games/HUD_MULTIPLIER", "Games/HUD_TIME", "Games/HUD_SCORE"}) {
-        EXPECT_GE(drawnSize(term), 15) << term;
+        EXPECT_GE(DrawnFontSize(term), 15) << term;
+    }
+    WaitForClock(0);
+    Wait(1);
+    ASSERT_TRUE(Find<GameResultQuickFire>());
+    for (const char* term : {"Games/QUICKFIRE_HIGH_SCORE", "Games/QUICKFIRE_SHOTS", "Games/QUICKFIRE_ACCURACY"}) {
+        EXPECT_GE(DrawnFontSize(term), 15) << term;
     }
 }
 

@@ -110,6 +110,16 @@ bool Harness::Shows(const QString& text) const {
     });
 }
 
+int Harness::DrawnFontSize(const QString& term) const {
+    for (const Label* label : FindAll<Label>(world_->Canvas())) {
+        if (!label->IsActive() || label->Term() != term) continue;
+        for (const QQuickItem* line : label->childItems()) {
+            if (line->isVisible()) return line->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+        }
+    }
+    return 0;
+}
+
 int Harness::CountNodes() const {
     return int(FindAll<QQuickItem>(world_->Canvas()).size());
 }

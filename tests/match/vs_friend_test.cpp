@@ -49,9 +49,13 @@ protected:
     MatchDriver match{*this};
 };
 
-TEST_F(VsFriendTest, TheCaptionOverTheSeriesScoreStaysReadableInArabic) {
+// Arabic script stands taller than Latin at one size, so a caption boxed for Latin came out half as big.
+TEST_F(VsFriendTest, TheCaptionOverTheSeriesScoreStaysReadableInArabicInTheHudAndTheResult) {
     LanguageManager::Instance().ChangeLanguage(LanguageDefine::Arabic);
     Wait(0.5f);
+    EXPECT_GE(DrawnFontSize("Games/HUD_GAMES_WON"), 15);
+    WinAgainstTheBreak();
+    ASSERT_TRUE(Find<GameResultVsFriendDialog>());
     EXPECT_GE(DrawnFontSize("Games/HUD_GAMES_WON"), 15);
 }
 

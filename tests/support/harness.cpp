@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QThread>
+#include <ranges>
 
 #include "platform/audio/audio_output.h"
 #include "platform/engine/clock.h"
@@ -111,7 +112,8 @@ bool Harness::Shows(const QString& text) const {
 }
 
 int Harness::DrawnFontSize(const QString& term) const {
-    for (const Label* label : FindAll<Label>(world_->Canvas())) {
+    const std::vector<Label*> labels = FindAll<Label>(world_->Canvas());
+    for (const Label* label : labels | std::views::reverse) {
         if (!label->IsActive() || label->Term() != term) continue;
         for (const QQuickItem* line : label->childItems()) {
             if (line->isVisible()) return line->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();

@@ -81,6 +81,18 @@ TEST_F(RoomMatchTest, TheResultNamesTheVipBonusInItsOwnWordsWhateverTheLanguage)
     EXPECT_TRUE(Shows("VIP BONUS"));
 }
 
+// The user's panel keeps the left side for a reader of Arabic too, so the pot won must not start under the opponent.
+TEST_F(RoomMatchTest, TheRewardsOfAWinStartUnderTheUsersPanelForAReaderOfArabic) {
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Arabic);
+    PlayRoom(true);
+    const QQuickItem* rewards = Find("rewards");
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_GE(rewards->childItems().size(), 3);
+    const QQuickItem* pot = rewards->childItems().first();
+    const auto centre = [](const QQuickItem* item) { return item->mapToScene({item->width() / 2, 0}).x(); };
+    EXPECT_LT(centre(pot), centre(rewards));
+}
+
 // The trial is the cue's level after the offered copy's, for this match only: the collection is left as it was.
 // Only a watched trial counts towards the missions of trials.
 TEST_F(RoomMatchTest, AWatchedTrialCuePlaysTheNextLevelInThisMatchOnly) {

@@ -4,6 +4,7 @@
 #include "match/hud/game_result_vs_friend_dialog.h"
 #include "match/players/pool_player.h"
 #include "platform/physics/camera.h"
+#include "player_data/language/language_manager.h"
 #include "shell/core/game_manager.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/settings/setting_dialog.h"
@@ -47,6 +48,16 @@ protected:
 
     MatchDriver match{*this};
 };
+
+// Arabic script stands taller than Latin at one size, so a caption boxed for Latin came out half as big.
+TEST_F(VsFriendTest, TheCaptionOverTheSeriesScoreStaysReadableInArabicInTheHudAndTheResult) {
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Arabic);
+    Wait(0.5f);
+    EXPECT_GE(DrawnFontSize("Games/HUD_GAMES_WON"), 15);
+    WinAgainstTheBreak();
+    ASSERT_TRUE(Find<GameResultVsFriendDialog>());
+    EXPECT_GE(DrawnFontSize("Games/HUD_GAMES_WON"), 15);
+}
 
 TEST_F(VsFriendTest, AWholeGameIsPlayedByPointerAlone) {
     constexpr int kMostShots = 300;

@@ -1,6 +1,7 @@
 #include "match/quick_fire/game_result_quick_fire.h"
 #include "match/quick_fire/pool_rule_quick_fire.h"
 #include "mode_test.h"
+#include "player_data/language/language_manager.h"
 #include "progression/achievements/achievement_datas.h"
 #include "progression/missions/mission_id.h"
 
@@ -42,6 +43,21 @@ TEST_F(QuickFireTest, TheSeatsAvatarOpensNothingAndSoTakesNoPress) {
     auto* avatar = Find<Button>("seatAvatar");
     ASSERT_TRUE(avatar);
     EXPECT_FALSE(avatar->Interactable());
+}
+
+// Arabic script stands taller than Latin at one size, so a caption boxed for Latin came out half as big.
+TEST_F(QuickFireTest, TheCaptionsOfTheHudAndTheResultStayReadableInArabic) {
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Arabic);
+    Wait(0.5f);
+    for (const char* term : {"Games/HUD_MULTIPLIER", "Games/HUD_TIME", "Games/HUD_SCORE"}) {
+        EXPECT_GE(DrawnFontSize(term), 15) << term;
+    }
+    WaitForClock(0);
+    Wait(1);
+    ASSERT_TRUE(Find<GameResultQuickFire>());
+    for (const char* term : {"Games/QUICKFIRE_HIGH_SCORE", "Games/QUICKFIRE_SHOTS", "Games/QUICKFIRE_ACCURACY"}) {
+        EXPECT_GE(DrawnFontSize(term), 15) << term;
+    }
 }
 
 TEST_F(QuickFireTest, PottingTheLastTwoBallsTogetherRacksAgain) {

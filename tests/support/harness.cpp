@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QThread>
+#include <ranges>
 
 #include "platform/audio/audio_output.h"
 #include "platform/engine/clock.h"
@@ -108,6 +109,17 @@ bool Harness::Shows(const QString& text) const {
     return std::ranges::any_of(FindAll<Label>(world_->Canvas()), [&text](const Label* label) {
         return label->IsActive() && label->Text().contains(text);
     });
+}
+
+int Harness::DrawnFontSize(const QString& term) const {
+    const std::vector<Label*> labels = FindAll<Label>(world_->Canvas());
+    for (const Label* label : labels | std::views::reverse) {
+        if (!label->IsActive() || label->Term() != term) continue;
+        for (const QQuickItem* line : label->childItems()) {
+            if (line->isVisible()) return line->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+        }
+    }
+    return 0;
 }
 
 int Harness::CountNodes() const {

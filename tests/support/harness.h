@@ -65,6 +65,9 @@ public:
     }
     /// Whether an active label holds `text`.
     bool Shows(const QString& text) const;
+    /// The pixel size that the topmost active label of this term is drawn at, once shrunk to fit its box; 0 when none
+    /// shows.
+    int DrawnFontSize(const QString& term) const;
     int CountNodes() const;
 
     // Real pointer events at screen points, each followed by a frame. Whatever is on top there gets them.

@@ -8,8 +8,10 @@ HudPlaque {
 
     KitLabel {
         id: caption
+        // Room for the taller scripts, such as Arabic, around the line where a Latin caption sits.
+        y: -6
         width: parent.width
-        height: 22
+        height: 34
         fontSize: Theme.fontSmall
         color: Theme.textSoft
     }

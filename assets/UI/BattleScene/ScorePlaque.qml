@@ -6,8 +6,10 @@ HudPlaque {
     readonly property alias scoreLabel: score
 
     KitLabel {
+        // Room for the taller scripts, such as Arabic, around the line where a Latin caption sits.
+        y: -5
         width: parent.width
-        height: 24
+        height: 34
         fontSize: Theme.fontSmall
         color: Theme.textSoft
         term: "Games/HUD_GAMES_WON"

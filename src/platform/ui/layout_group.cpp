@@ -3,7 +3,8 @@
 #include "platform/engine/terms.h"
 
 LayoutGroup::LayoutGroup() {
-    for (const auto changed : {&LayoutGroup::columnsChanged, &LayoutGroup::spacingChanged})
+    for (const auto changed :
+         {&LayoutGroup::columnsChanged, &LayoutGroup::spacingChanged, &LayoutGroup::followsReadingChanged})
         connect(this, changed, this, &QQuickItem::polish);
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
     Terms::Instance().onLanguageChanged.Add(this, [this] { polish(); });
@@ -44,7 +45,7 @@ void LayoutGroup::Arrange() {
         }
         extent = {std::max(extent.width(), left - Spacing()), top + rowHeight};
     }
-    if (Terms::Instance().RightToLeft()) {
+    if (FollowsReading() && Terms::Instance().RightToLeft()) {
         for (QQuickItem* item : items) item->setX(extent.width() - item->x() - item->width());
     }
     setImplicitSize(extent.width(), extent.height());

@@ -32,9 +32,10 @@ GameResultQuickFire {
             id: caption
             anchors.left: parent.left
             anchors.leftMargin: 76
-            y: 8
+            // Room for the taller scripts, such as Arabic, around the line where a Latin caption sits.
+            y: 3
             width: 150
-            height: 24
+            height: 34
             align: Text.AlignLeft
             fontSize: Theme.fontSmall
             color: Theme.textSoft
@@ -81,9 +82,9 @@ GameResultQuickFire {
                 sprite: "Art/Icons/flame"
             }
             KitLabel {
-                y: 10
+                y: 4
                 width: parent.width
-                height: 28
+                height: 40
                 color: Theme.textSoft
                 term: "Games/HUD_SCORE"
             }
@@ -98,9 +99,9 @@ GameResultQuickFire {
             KitLabel {
                 anchors.right: parent.right
                 anchors.rightMargin: 22
-                y: 32
+                y: 28
                 width: 150
-                height: 26
+                height: 34
                 fontSize: Theme.fontSmall
                 color: Theme.textSoft
                 term: "Games/QUICKFIRE_HIGH_SCORE"

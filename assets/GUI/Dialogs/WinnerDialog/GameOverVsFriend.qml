@@ -90,9 +90,10 @@ GameResultVsFriendDialog {
             height: 108
 
             KitLabel {
-                y: 10
+                // Room for the taller scripts, such as Arabic, around the line where a Latin caption sits.
+                y: 5
                 width: parent.width
-                height: 24
+                height: 34
                 fontSize: Theme.fontSmall
                 color: Theme.textSoft
                 term: "Games/HUD_GAMES_WON"

@@ -63,6 +63,9 @@ WinGameDialog {
             }
             KitGrid {
                 id: rewards
+                objectName: "rewards"
+                // The user's panel is on the left in every language, so its rewards start under it.
+                followsReading: false
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 340
                 columns: 3

@@ -90,6 +90,9 @@ WinMatchDialog {
         }
         KitGrid {
             id: rewards
+            objectName: "rewards"
+            // The user's panel is on the left in every language, so its rewards start under it.
+            followsReading: false
             anchors.horizontalCenter: parent.horizontalCenter
             y: 438
             columns: 3

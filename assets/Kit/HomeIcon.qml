@@ -30,9 +30,10 @@ Button {
         }
         KitLabel {
             id: caption
-            y: 72
+            // Centred under the picture at its own height, so that a script with tall lines keeps the full size.
+            anchors.verticalCenter: parent.top
+            anchors.verticalCenterOffset: 84
             width: parent.width
-            height: 24
             fontSize: 16
             weight: Font.Black
         }

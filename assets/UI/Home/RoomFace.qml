@@ -49,7 +49,6 @@ Button {
             anchors.centerIn: ribbon
             anchors.verticalCenterOffset: 2
             width: 200
-            height: 36
             fontSize: Theme.fontLarge
             weight: Font.Black
         }

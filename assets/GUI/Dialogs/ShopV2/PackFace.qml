@@ -44,9 +44,9 @@ KitPanel {
     KitHeading {
         id: amount
         x: 10
-        y: 22
+        anchors.verticalCenter: parent.top
+        anchors.verticalCenterOffset: 43
         width: parent.width - 20
-        height: 42
         fontSize: 30
     }
     Picture {

@@ -30,9 +30,9 @@ Button {
         }
         KitLabel {
             id: caption
-            // Centred under the picture at its own height, so that a script with tall lines keeps the full size.
-            anchors.verticalCenter: parent.top
-            anchors.verticalCenterOffset: 84
+            // Centred under the picture at its own height, so that a script with tall lines keeps the full size, and
+            // raised as far as it needs to stay inside the button.
+            y: Math.min(84 - implicitHeight / 2, root.height - implicitHeight)
             width: parent.width
             fontSize: 16
             weight: Font.Black

@@ -30,9 +30,10 @@ Button {
         }
         KitLabel {
             id: caption
-            y: 72
+            // Centred under the picture at its own height, so that a script with tall lines keeps the full size, and
+            // raised as far as it needs to stay inside the button.
+            y: Math.min(84 - implicitHeight / 2, root.height - implicitHeight)
             width: parent.width
-            height: 24
             fontSize: 16
             weight: Font.Black
         }

@@ -41,9 +41,9 @@ Button {
         KitHeading {
             id: name
             x: 12
-            y: 214
+            anchors.verticalCenter: parent.top
+            anchors.verticalCenterOffset: 235
             width: parent.width - 24
-            height: 42
             fontSize: 30
         }
         Item {

@@ -49,7 +49,6 @@ Button {
             anchors.centerIn: ribbon
             anchors.verticalCenterOffset: 2
             width: 200
-            height: 36
             fontSize: Theme.fontLarge
             weight: Font.Black
         }
@@ -84,9 +83,9 @@ Button {
             height: 136
             KitLabel {
                 x: 14
-                y: 4
+                anchors.verticalCenter: parent.top
+                anchors.verticalCenterOffset: 15
                 width: 180
-                height: 22
                 term: "Games/ROOM_TITLE_PRIZE"
                 fontSize: 16
                 color: Theme.textSoft
@@ -122,16 +121,16 @@ Button {
             KitLabel {
                 id: fee
                 x: 8
-                y: 74
+                anchors.verticalCenter: parent.top
+                anchors.verticalCenterOffset: 89
                 width: parent.width - 16
-                height: 30
             }
             KitLabel {
                 id: rule
                 x: 8
-                y: 104
+                anchors.verticalCenter: parent.top
+                anchors.verticalCenterOffset: 116
                 width: parent.width - 16
-                height: 24
                 fontSize: Theme.fontSmall
                 color: Theme.textSoft
             }

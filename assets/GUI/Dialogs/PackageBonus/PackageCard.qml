@@ -67,18 +67,20 @@ PackageBonusContent {
         objectName: "packageName"
         anchors.left: parent.left
         anchors.leftMargin: 44
-        y: 18
+        // Centred on its band at its own height, as the timer and the box names are, so that a script with tall lines
+        // keeps the full size.
+        anchors.verticalCenter: parent.top
+        anchors.verticalCenterOffset: 40
         width: 560
-        height: 44
         align: Text.AlignLeft
     }
     KitLabel {
         id: timer
         anchors.left: parent.left
         anchors.leftMargin: 44
-        y: 60
+        anchors.verticalCenter: parent.top
+        anchors.verticalCenterOffset: 74
         width: 560
-        height: 28
         align: Text.AlignLeft
     }
     Picture {
@@ -121,9 +123,9 @@ PackageBonusContent {
             KitLabel {
                 id: boxName
                 x: 6
-                y: 4
+                anchors.verticalCenter: parent.top
+                anchors.verticalCenterOffset: 17
                 width: parent.width - 12
-                height: 26
                 fontSize: Theme.fontSmall
             }
         }

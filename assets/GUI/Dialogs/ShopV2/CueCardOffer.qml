@@ -31,9 +31,9 @@ ShopCardV2Item {
     KitHeading {
         id: name
         x: 10
-        y: 8
+        anchors.verticalCenter: parent.top
+        anchors.verticalCenterOffset: 24
         width: parent.width - 20
-        height: 32
         fontSize: Theme.fontBody
     }
     KitCard {

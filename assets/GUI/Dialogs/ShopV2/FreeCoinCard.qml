@@ -16,9 +16,9 @@ ShopV2FreeCoinItem {
     }
     KitHeading {
         x: 10
-        y: 22
+        anchors.verticalCenter: parent.top
+        anchors.verticalCenterOffset: 43
         width: parent.width - 20
-        height: 42
         term: "Feature/SHOP_FREE"
     }
     CoinSpriteBooster {

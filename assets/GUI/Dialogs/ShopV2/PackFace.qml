@@ -23,10 +23,13 @@ KitPanel {
         width: 160
         height: 30
         visible: false
+        // Centred on the ribbon at its own height, so that a script with tall lines keeps the full size.
         KitLabel {
             id: words
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
             anchors.margins: 3
+            anchors.verticalCenter: parent.verticalCenter
             fontSize: 17
             weight: Font.Black
         }
@@ -41,9 +44,9 @@ KitPanel {
     KitHeading {
         id: amount
         x: 10
-        y: 22
+        anchors.verticalCenter: parent.top
+        anchors.verticalCenterOffset: 43
         width: parent.width - 20
-        height: 42
         fontSize: 30
     }
     Picture {
@@ -56,9 +59,9 @@ KitPanel {
     KitLabel {
         id: bonus
         x: 8
-        y: 208
+        anchors.verticalCenter: parent.top
+        anchors.verticalCenterOffset: 222
         width: parent.width - 16
-        height: 28
         color: Theme.textGood
         weight: Font.Black
     }

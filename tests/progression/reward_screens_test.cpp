@@ -272,26 +272,46 @@ TEST_F(RewardScreensTest, AfterItsPrizeTheWheelShowsTheNextSpinsSlotsAllAtOnceAn
     for (const WheelItem* slot : prizes) EXPECT_FLOAT_EQ(slot->booster->LocalScale().y(), 1);
 }
 
-TEST_F(RewardScreensTest, TheJackpotKeepsItsPaintedPrizeWhenTheWheelsCoinsDoubleForAVideo) {
+TEST_F(RewardScreensTest, EachKindOfSpinShowsOnEveryPositionWhatALandingThereWouldPay) {
     Open({"miniGamesTab", "wheel"});
     const auto* dialog = Find<WheelDialog>();
-    const std::vector<WheelItem*> prizes = FindAll<WheelItem>(dialog->circle);
-    const auto& positionOf = [&prizes](WheelType type) { return *std::ranges::find(prizes, type, &WheelItem::Type); };
-    const WheelItem* jackpot = positionOf(WheelType::JACKPOT_SLOT);
-    const TextCurrency* coins = positionOf(WheelType::NORMAL_SLOT)->booster;
-    const auto& looks = [jackpot] {
-        return std::pair(jackpot->booster->txtValue->Text(), jackpot->booster->imgIcon->GetSprite());
+    const auto& expectEveryPositionShowsItsPay = [dialog] {
+        const UserWheelLucky::Slots spin = UserWheelLucky::Instance().GetSpinConfig();
+        for (const WheelItem* position : FindAll<WheelItem>(dialog->circle)) {
+            SCOPED_TRACE(int(position->Type()));
+            const auto slot = std::ranges::find(spin, position->Type(), &WheelItemData::type);
+            ASSERT_NE(slot, spin.end());
+            const BoosterCommodity pay = slot->Prize();
+            if (IsBox(pay.type))
+                EXPECT_TRUE(position->booster->txtValue->Text().endsWith(QString("X%1</size>").arg(pay.value)));
+            else
+                EXPECT_EQ(position->booster->Value(), pay.value);
+        }
     };
-    const auto painted = looks();
-    EXPECT_EQ(painted.first, "JACKPOT");
-    const qint64 free = coins->Value();
-    ASSERT_GT(free, 0);
-
+    expectEveryPositionShowsItsPay();
     TapTwice(Find("spin"));
     CollectWhatTheWheelsShow();
     ASSERT_EQ(UserWheelLucky::Instance().curSpinType, WheelSpinType::ADS);
-    EXPECT_EQ(coins->Value(), free * WheelConfigs::MultiForAds);
-    EXPECT_EQ(looks(), painted);
+    expectEveryPositionShowsItsPay();
+
+    // The video's spin is made to land on the jackpot, whose position must show what is then paid.
+    UserWheelLucky& wheel = UserWheelLucky::Instance();
+    wheel.currentSpinTime = 2;
+    wheel.offsetToLuckySlot = 0;
+    for (WheelItemData& slot : wheel.configs) slot.rate = slot.type == WheelType::JACKPOT_SLOT ? 1 : 0;
+    const qint64 coins = Coins();
+    Tap("spin");
+    Answer(&MessageBox::btnRight);
+    WatchVideo(*this);
+    ASSERT_TRUE(WaitForButton("collect"));
+    const WheelItem& landed = dialog->circle->Winner();
+    ASSERT_EQ(landed.Type(), WheelType::JACKPOT_SLOT);
+    const qint64 shown = landed.booster->Value() * dialog->xCircle->Winner().Slot().amountPack;
+    Collect();
+    EXPECT_EQ(Coins(), coins + shown);
+    ASSERT_TRUE(WaitForButton("spin"));
+    ASSERT_EQ(wheel.curSpinType, WheelSpinType::IAP);
+    expectEveryPositionShowsItsPay();
 }
 
 TEST_F(RewardScreensTest, TheWheelsPriceBoxesAndMissAreWrittenAsTheyAreInEveryLanguage) {

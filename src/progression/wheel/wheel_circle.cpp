@@ -36,8 +36,9 @@ void WheelItem::ParseData(const WheelItemData& slot) {
     } else if (slot.type == WheelType::NONE || slot.booster.type == BoosterType::NONE) {
         booster->imgIcon->SetSprite({});
         booster->txtValue->SetText(kMiss);
-    } else if (type_ != WheelType::JACKPOT_SLOT) {
-        ShowPrize(slot.Prize());
+    } else {
+        // The jackpot is worth what its slot holds for this kind of spin, counted as it stands.
+        ShowPrize(type_ == WheelType::JACKPOT_SLOT ? slot.booster : slot.Prize());
     }
 }
 

@@ -11,7 +11,6 @@ Node {
     readonly property alias circle: circle
     // The kind of slot that each position of the prize wheel is painted for, anticlockwise from the pointer.
     readonly property var kinds: [3, 0, 4, 1, 5, 0, 2, 1]
-    readonly property int jackpotKind: 3
 
     width: mini ? 290 : 580
     height: width
@@ -28,10 +27,7 @@ Node {
         Repeater {
             model: 8
             WheelItem {
-                id: position
                 required property int index
-
-                readonly property bool jackpot: !root.mini && root.kinds[index] === root.jackpotKind
 
                 type: root.mini ? -1 : root.kinds[index]
                 width: root.width
@@ -55,11 +51,9 @@ Node {
                         y: root.mini ? 0 : 48
                         width: root.mini ? 46 : 90
                         height: width
-                        sprite: position.jackpot ? "Art/Coins/pile_5" : ""
                     }
                     KitHeading {
                         id: amount
-                        text: position.jackpot ? "JACKPOT" : ""
                         x: root.mini ? 4 : 0
                         width: root.mini ? 20 : parent.width
                         height: 50

@@ -38,6 +38,8 @@ Particles {
         }
 
         Fx.ImageParticle {
+            // A stopped system keeps its last frame, which would leave the last spark drawn where it faded.
+            visible: system.running
             source: "image://sprite/" + root.sprite
             color: root.color
             colorVariation: root.colorVariation

@@ -70,7 +70,7 @@ TEST_F(KitGridTest, AShortLastRowIsCentredUnderTheFullOnes) {
 
 using KitParticlesTest = GameTest;
 
-// A burst stops its system once its sparks are gone, and the next play bursts again.
+// A burst stops its system once its sparks are gone, leaving none drawn, and the next play bursts again.
 TEST_F(KitParticlesTest, ABurstStopsOnceItsSparksAreGoneAndBurstsAgainAtTheNextPlay) {
     auto* sparks = World::Instantiate<Particles>("Kit/KitParticles", World::Current().Overlay());
     Wait(0.1f);
@@ -79,13 +79,17 @@ TEST_F(KitParticlesTest, ABurstStopsOnceItsSparksAreGoneAndBurstsAgainAtTheNextP
         if (child->inherits("QQuickParticleSystem")) system = child;
     }
     ASSERT_TRUE(system);
+    const auto* drawn = system->findChild<QQuickItem*>();
+    ASSERT_TRUE(drawn && drawn->inherits("QQuickImageParticle"));
     for (int play = 0; play < 2; ++play) {
         sparks->Play();
         Wait(0.2f);
         EXPECT_TRUE(system->property("running").toBool()) << play;
         EXPECT_FALSE(system->property("empty").toBool()) << play;
+        EXPECT_TRUE(drawn->isVisible()) << play;
         Wait(2);
         EXPECT_FALSE(system->property("running").toBool()) << play;
+        EXPECT_FALSE(drawn->isVisible()) << "the last spark stays drawn where it faded";
     }
 }
 

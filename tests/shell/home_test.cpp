@@ -50,13 +50,17 @@ protected:
         const QQuickItem* frame = Find("highlight");
         ASSERT_TRUE(frame && target);
         const QRectF area = OnCanvas(target);
-        const QVector2D size = fit.size.value_or(QVector2D(float(area.width()), float(area.height())) + fit.grow);
+        const QVector2D size = FramedSize(area, fit);
         QRectF expected(QPointF(), QSizeF(size.x(), size.y()));
         expected.moveCenter(area.center() + QPointF(fit.offset.x(), -fit.offset.y()));
         expected &= World::Current().Canvas()->boundingRect();
         const QRectF shown = OnCanvas(frame);
         for (const auto edge : {&QRectF::left, &QRectF::right, &QRectF::top, &QRectF::bottom})
             EXPECT_NEAR((shown.*edge)(), (expected.*edge)(), 0.5);
+        if (fit.size) {
+            EXPECT_TRUE(shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(area & World::Current().Canvas()->boundingRect()))
+                << "the frame cuts across what it marks";
+        }
     }
 
     static QVector2D WordsAt() {

@@ -37,6 +37,12 @@ bool IsOnShow(const QQuickItem* item) {
 
 }  // namespace
 
+QVector2D FramedSize(const QRectF& area, const FrameFit& fit) {
+    const QVector2D around = QVector2D(float(area.width()), float(area.height())) + fit.grow;
+    if (!fit.size) return around;
+    return {std::max(fit.size->x(), around.x()), std::max(fit.size->y(), around.y())};
+}
+
 void TutorialBaseDialog::AnimationShow() {
     Tween::Fade(this, 1, kPopUpFadeSeconds).From(0).Id(panel).OnComplete(this, &TutorialBaseDialog::OnCompleteShow);
 }
@@ -137,7 +143,7 @@ void TutorialClickDialog::FollowTarget() {
     lastCentre_ = target_->mapToScene(target_->boundingRect().center());
     SetIsTargetShown(IsOnShow(target_) && contains(mapFromScene(lastCentre_)));
     const QRectF area = target_->mapRectToItem(this, target_->boundingRect());
-    const QVector2D size = fit_.size.value_or(QVector2D(float(area.width()), float(area.height())) + fit_.grow);
+    const QVector2D size = FramedSize(area, fit_);
     QRectF framed(QPointF(), QSizeF(size.x(), size.y()));
     framed.moveCenter(area.center() + QPointF(fit_.offset.x(), -fit_.offset.y()));
     // The margin around a widget at the edge of the screen stays on the screen.

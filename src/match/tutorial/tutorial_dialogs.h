@@ -69,6 +69,9 @@ struct FrameFit {
     QVector2D offset;
 };
 
+/// The frame's size around a widget's `area`: a set size is widened to enclose the whole widget.
+QVector2D FramedSize(const QRectF& area, const FrameFit& fit);
+
 /// A pulsing frame that stays on a widget. It hears a press there and lets it through.
 class TutorialClickDialog : public TutorialBaseDialog {
     Q_OBJECT

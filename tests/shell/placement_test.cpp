@@ -168,6 +168,12 @@ TEST_P(PlacementTest, TheCardShopsClockStandsClearOfItsTitle) {
     EXPECT_EQ(clock.center().x() < Middle(), RightToLeft()) << "the clock stands at the end of the title's line";
 }
 
+TEST_P(PlacementTest, TheEventRulesAreReadFromTheSideAReaderStartsFrom) {
+    TapEach({"miniGamesTab", "eventMode"});
+    ASSERT_TRUE(WaitUntil([this] { return Find("prizeRule"); }));
+    EXPECT_EQ(CentreOf(Find("potRule")).x() < CentreOf(Find("prizeRule")).x(), !RightToLeft());
+}
+
 TEST_P(PlacementTest, APagersNextArrowStandsOnTheSideTheReadingGoesOn) {
     TapEach({"daily"});
     const QQuickItem* next = Find("nextPage");

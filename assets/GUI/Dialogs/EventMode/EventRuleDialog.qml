@@ -39,10 +39,13 @@ EventModeRuleDialog {
         titleTerm: "Feature/MODE_EVENT"
         onCloseClicked: root.ClickCloseDialog()
 
+        // The rules are read in order, from the side a reader starts from; the bar below fills the same way for all.
         Row {
+            LayoutMirroring.enabled: Reading.rightToLeft
             spacing: Theme.gap
 
             Rule {
+                objectName: "potRule"
                 icon: "Art/Icons/ball_8"
                 term: "Games/EVENT_RULE_POT"
             }
@@ -51,6 +54,7 @@ EventModeRuleDialog {
                 term: "Games/EVENT_RULE_LIVES"
             }
             Rule {
+                objectName: "prizeRule"
                 icon: "Art/Icons/gift"
                 term: "Games/EVENT_RULE_PRIZES"
             }

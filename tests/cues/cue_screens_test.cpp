@@ -416,6 +416,19 @@ TEST_F(CueShopTest, ACueIsBoughtForItsPrice) {
     EXPECT_LT(UserDatas::Instance().Balance(BoosterType::COIN), kPurse);
 }
 
+TEST_F(CueShopTest, ATierWhoseCuesAreAllOwnedShowsAnEmptyList) {
+    StartPlayer({});
+    CueManager& cues = CueManager::Instance();
+    for (const CueData* cue : cues.GetDatasByTierKind(CueTier::Legendary, CueKind::NotUnlocked)) cues.WinCue(cue->id);
+    GoHome();
+    TapEach({"cues", "cueTab3"});
+    const auto* page = Find<CuesTierTab>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->tier, int(CueTier::Legendary));
+    EXPECT_EQ(page->recyclerView->scrollRect->content->Children().size(), 0);
+    EXPECT_EQ(TextsShown(page->recyclerView), QStringList{});
+}
+
 TEST_F(CueShopTest, OwnedCuesFadeInRowByRowAndSparkleWhereAnUpgradeIsReady) {
     StartPlayer({.coins = 250'000});
     for (const char* id : {"tidal_wave", "maple_leaf"}) CueManager::Instance().WinCue(id);

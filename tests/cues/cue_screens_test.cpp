@@ -184,6 +184,14 @@ TEST_F(BoxResultTest, AVideoCutShortKeepsTheCardOfferedForAnotherTry) {
 
 class CueShopTest : public GameTest {
 protected:
+    CuesInfoDialog* OpenHelp() {
+        StartPlayer({});
+        LoadEmptyScene();
+        CuesInfoDialog* help = GameManager::Instance().OnShowDialog<CuesInfoDialog>();
+        Wait(1);
+        return help;
+    }
+
     /// Upgrades the cue `id` from the player's own tab.
     void OpenUpgrade(const char* id, qint64 coins = 250'000) {
         StartPlayer({.coins = coins});
@@ -416,6 +424,19 @@ TEST_F(CueShopTest, ACueIsBoughtForItsPrice) {
     EXPECT_LT(UserDatas::Instance().Balance(BoosterType::COIN), kPurse);
 }
 
+TEST_F(CueShopTest, ATierWhoseCuesAreAllOwnedShowsAnEmptyList) {
+    StartPlayer({});
+    CueManager& cues = CueManager::Instance();
+    for (const CueData* cue : cues.GetDatasByTierKind(CueTier::Legendary, CueKind::NotUnlocked)) cues.WinCue(cue->id);
+    GoHome();
+    TapEach({"cues", "cueTab3"});
+    const auto* page = Find<CuesTierTab>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->tier, int(CueTier::Legendary));
+    EXPECT_EQ(page->recyclerView->scrollRect->content->Children().size(), 0);
+    EXPECT_EQ(TextsShown(page->recyclerView), QStringList{});
+}
+
 TEST_F(CueShopTest, OwnedCuesFadeInRowByRowAndSparkleWhereAnUpgradeIsReady) {
     StartPlayer({.coins = 250'000});
     for (const char* id : {"tidal_wave", "maple_leaf"}) CueManager::Instance().WinCue(id);
@@ -485,10 +506,7 @@ TEST_F(CueShopTest, APageComesBackScrolledWhereThePlayerLeftIt) {
 // The help's second page shows a lock opening: it plays while the page is chosen and fades as the page leaves. The
 // third replays an upgrade, whose pieces fade in as they are counted and out as they are spent.
 TEST_F(CueShopTest, TheHelpPagesFadeTheirDemonstrationsInAndOut) {
-    StartPlayer({});
-    LoadEmptyScene();
-    CuesInfoDialog* help = GameManager::Instance().OnShowDialog<CuesInfoDialog>();
-    Wait(1);
+    CuesInfoDialog* help = OpenHelp();
     const Node& demonstration = *static_cast<CuesBoxInfoTab*>(help->tabs[1])->unlockCanvas;
     const UpgradeShow& upgrade = *static_cast<CuesUpgradeInfoTab*>(help->tabs[2])->show;
     help->pageView->NextScreen();
@@ -513,6 +531,39 @@ TEST_F(CueShopTest, TheHelpPagesFadeTheirDemonstrationsInAndOut) {
     Wait(1);
     EXPECT_GT(demonstration.Alpha(), 0) << "it plays again";
     EXPECT_LT(demonstration.Alpha(), 0.9f) << "from the start";
+}
+
+// The help's upgrade page stops its celebration where it stands as it glides away, and starts it over as it comes back.
+TEST_F(CueShopTest, TheHelpsUpgradeStopsAsItsPageLeavesAndStartsOverAsItReturns) {
+    CuesInfoDialog* help = OpenHelp();
+    const UpgradeShow& show = *static_cast<CuesUpgradeInfoTab*>(help->tabs[2])->show;
+    const std::vector<const Particles*> lights{show.goLightFill, show.goLightLightCard, show.goHeavyLightCard,
+                                               show.goLightText, show.goLightPanel};
+    const auto lit = [&lights] { return std::ranges::count_if(lights, &Particles::Playing); };
+    const auto level = [&show] {
+        return Format("{0} {1} {2}", show.txtLevel->Text(), show.txtLevel->Alpha(), show.txtLevel->LocalScale().x());
+    };
+    help->pageView->SetPage(1);
+    help->pageView->NextScreen();
+    Wait(2.2f);
+    ASSERT_EQ(lit(), 2) << "the pieces and the card are alight";
+
+    help->pageView->PreviousScreen();
+    EXPECT_EQ(lit(), 0);
+    const QString left = level();
+    for (int step = 0; step < 40; ++step) {
+        Wait(0.1f);
+        ASSERT_EQ(level(), left) << "at " << step;
+        ASSERT_EQ(lit(), 0) << "at " << step;
+    }
+
+    help->pageView->NextScreen();
+    EXPECT_EQ(level(), "Level 1 1 1");
+    Wait(1.4f);
+    EXPECT_EQ(lit(), 0);
+    EXPECT_EQ(level(), "Level 1 1 1");
+    Wait(0.2f);
+    EXPECT_EQ(lit(), 1) << "the pieces light up 1.5 s into the page";
 }
 
 TEST_F(CueShopTest, SwitchingTabsAndScrollingAcrossScenesAddsNoNodes) {

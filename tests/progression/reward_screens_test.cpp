@@ -3,6 +3,7 @@
 #include "cues/widgets/open_cue_dialog.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/statistics/user_behavior_datas.h"
+#include "progression/achievements/achievement_configs.h"
 #include "progression/achievements/achievement_dialog.h"
 #include "progression/challenges/challenge_dialogs.h"
 #include "progression/daily_reward/daily_reward_dialog.h"
@@ -498,6 +499,67 @@ TEST_F(RewardScreensTest, ClaimableAchievementComesFirstAndPaysOneStepATap) {
     Tap(row->panelReward);
     EXPECT_EQ(achievement->index, 2);
     EXPECT_TRUE(Shows(Format("2/{0}", AchievementConfigs::Instance().GetCountMissions())));
+}
+
+// A row whose last step is claimed shrinks, goes to the end of the list below those still under way, and grows back
+// there: in sight when the end is, else among the rows that scrolling brings.
+TEST_F(RewardScreensTest, AFinishedAchievementTurnsOverToTheEndOfTheList) {
+    AchievementDatas& achievements = AchievementDatas::Instance();
+    for (const auto& record : achievements.GetMissons()) {
+        achievements.DoStep(record->id, 1'000'000'000);
+        while (record->index + 1 < int(record->Config()->steps.size()) && achievements.RewardMission(record->id)) {
+        }
+    }
+    Open({"achievements"});
+    RecyclerViewUIVertical& list = *Find<AchievementDialog>()->recyclerView;
+    const auto rows = [&list] {
+        std::vector<AchievementItem*> shown = list.scrollRect->content->Children<AchievementItem>();
+        std::erase_if(shown, [](const AchievementItem* row) { return !row->IsActive(); });
+        std::ranges::sort(shown, {}, &QQuickItem::y);
+        return shown;
+    };
+    const auto ids = [&rows] {
+        std::vector<int> shown;
+        for (const AchievementItem* row : rows()) shown.push_back(row->MissionId());
+        return shown;
+    };
+    const auto claimLast = [this](AchievementItem* row) {
+        const AchievementData* record = AchievementDatas::Instance().GetMission(row->MissionId());
+        Tap(row->panelReward);
+        EXPECT_EQ(record->status, MissionItem::Status::DONE);
+    };
+
+    list.scrollRect->SetNormalizedPosition(0);
+    Wait(0.5f);
+    std::vector<AchievementItem*> before = rows();
+    std::vector<int> expected = ids();
+    AchievementItem* finished = before[before.size() - 3];
+    const float slot = float(finished->y());
+    std::ranges::rotate(expected.end() - 3, expected.end() - 2, expected.end());
+    claimLast(finished);
+    Wait(0.6f);
+    EXPECT_LT(finished->LocalScale().x(), 0.3f) << "it shrinks where it stood";
+    EXPECT_EQ(finished->y(), slot);
+    Wait(0.6f);
+    EXPECT_EQ(ids(), expected);
+    EXPECT_EQ(rows().back(), finished);
+    EXPECT_EQ(finished->LocalScale().x(), 1);
+    EXPECT_TRUE(finished->panelDone->IsActive());
+    EXPECT_EQ(rows()[rows().size() - 3]->y(), slot) << "the next row has taken its place";
+    for (size_t below = 1; below < rows().size(); ++below)
+        EXPECT_NE(rows()[below]->imgBg->Alpha(), rows()[below - 1]->imgBg->Alpha()) << "the stripes still alternate";
+
+    list.scrollRect->SetNormalizedPosition(1);
+    Wait(0.5f);
+    AchievementItem* top = rows().front();
+    const int firstId = top->MissionId();
+    claimLast(top);
+    Wait(1.2f);
+    EXPECT_NE(rows().front()->MissionId(), firstId) << "the next achievement comes up";
+    list.scrollRect->SetNormalizedPosition(0);
+    Wait(0.5f);
+    EXPECT_EQ(rows().back()->MissionId(), firstId);
+    EXPECT_TRUE(rows().back()->panelDone->IsActive());
 }
 
 TEST_F(RewardScreensTest, SlotPaysWhatTheReelsShowOnceAnHour) {

@@ -111,6 +111,14 @@ bool Harness::Shows(const QString& text) const {
     });
 }
 
+QStringList Harness::TextsShown(QQuickItem* root) {
+    QStringList texts;
+    for (const Label* label : FindAll<Label>(root)) {
+        if (label->IsActive() && !label->Text().isEmpty()) texts << label->Text();
+    }
+    return texts;
+}
+
 int Harness::DrawnFontSize(const QString& term) const {
     const std::vector<Label*> labels = FindAll<Label>(world_->Canvas());
     for (const Label* label : labels | std::views::reverse) {

@@ -65,6 +65,8 @@ public:
     }
     /// Whether an active label holds `text`.
     bool Shows(const QString& text) const;
+    /// The texts of the active labels under `root` that show any.
+    static QStringList TextsShown(QQuickItem* root);
     /// The pixel size that the topmost active label of this term is drawn at, once shrunk to fit its box; 0 when none
     /// shows.
     int DrawnFontSize(const QString& term) const;

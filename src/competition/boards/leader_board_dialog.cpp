@@ -106,27 +106,23 @@ void LeaderBoardDialog::OnGetNextPageUpdateResponse(const QString& reply) {
         if (!member.publicID.isEmpty()) tab.dataGet.emplace_back(member);
     }
     ShowRows(false);
-    EndWait("Feature/LEADERBOARD_EMPTY");
+    EndWait(false);
 }
 
 void LeaderBoardDialog::OnGetNextPageUpdateError(const QString& error) {
     Log::Info("REQUEST LEADERBOARD FALSE: " + error);
     Log::Error("CAN NOT GET LEADER BOARD DATA. TRY AGAIN LATER");
-    EndWait("Feature/RANK_CANNOTFETCH");
+    EndWait(true);
 }
 
-void LeaderBoardDialog::EndWait(const QString& termIfEmpty) {
+void LeaderBoardDialog::EndWait(bool failed) {
     isWaitingResponse_ = false;
     ShowLoading(false);
-    // A board of one or two players leaves most of the list bare, so it says why.
-    constexpr size_t kFewRows = 3;
-    const size_t rows = SelectedTab().dataGet.size();
-    txtEmpty->SetTerm(rows == 0 ? termIfEmpty : "Feature/LEADERBOARD_FEW");
-    txtEmpty->SetActive(rows < kFewRows);
+    txtCannotFetch->SetActive(failed && SelectedTab().dataGet.empty());
 }
 
 void LeaderBoardDialog::ShowRows(bool isMoveBackTop) {
-    txtEmpty->SetActive(false);
+    txtCannotFetch->SetActive(false);
     tabBase->ParseData(SelectedTab().dataGet, {this, &LeaderBoardDialog::CallbackClickItem}, isMoveBackTop);
 }
 

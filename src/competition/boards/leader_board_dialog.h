@@ -31,8 +31,8 @@ public:
     /// The side panel that slides in.
     WIRED(Node, rightRankBoard)
     WIRED(Node, gLoadingPanel)
-    /// Says why the list has no rows.
-    WIRED(Label, txtEmpty)
+    /// Says that the board could not be loaded, so that a failed fetch does not read as an empty board.
+    WIRED(Node, txtCannotFetch)
 
     void OnShow(Callback<> callback) override;
     void OnHide() override;
@@ -53,7 +53,7 @@ private:
     void RequestNextPage();
     void OnGetNextPageUpdateResponse(const QString& reply);
     void OnGetNextPageUpdateError(const QString& error);
-    void EndWait(const QString& termIfEmpty);
+    void EndWait(bool failed);
     void ShowRows(bool isMoveBackTop);
     void RequestMainData();
     void GetMainDataSuccessResponse(const QString& reply);

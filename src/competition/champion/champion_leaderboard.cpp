@@ -11,7 +11,7 @@ void ChampionRankItem::ParseRankData(const LeaderboardMemberData& member) {
 }
 
 void ChampionLeaderboard::ParseData(const QString& leaderboardID) {
-    ShowLoading(true);
+    panelLoading->SetActive(true);
     StopAllRoutines();
     StartRoutine(LoadLeaderBoard(leaderboardID));
 }
@@ -29,23 +29,16 @@ Routine ChampionLeaderboard::LoadLeaderBoard(QString leaderboardID) {
 void ChampionLeaderboard::GetLeaderboardSuccess(const QString& reply) {
     auto members = LeaderboardResponse::DataOf(reply);
     if (!members) return GetLeaderboardError("unreadable answer");
+    panelLoading->SetActive(false);
+    if (members->empty()) return;
     ranks_ = std::move(*members);
     std::erase_if(ranks_, [](const LeaderboardMemberData& member) { return member.publicID.isEmpty(); });
     ParseRank();
-    ShowLoading(false);
 }
 
 void ChampionLeaderboard::GetLeaderboardError(const QString& error) {
     Log::Info("The ladder's ranks did not load: " + error);
-    ShowLoading(false);
-}
-
-void ChampionLeaderboard::ShowLoading(bool isShow) {
-    // A ladder of one or two players leaves most of the list bare, so it says why.
-    constexpr size_t kFewRows = 3;
-    panelLoading->SetActive(isShow);
-    panelEmpty->SetTerm(ranks_.empty() ? "Feature/CHAMPION_NO_RANKS" : "Feature/LEADERBOARD_FEW");
-    panelEmpty->SetActive(!isShow && ranks_.size() < kFewRows);
+    panelLoading->SetActive(false);
 }
 
 void ChampionLeaderboard::ParseRank() {

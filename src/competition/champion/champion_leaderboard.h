@@ -2,7 +2,6 @@
 
 #include "competition/leaderboard/leaderboard_messages.h"
 #include "match/players/player_common.h"
-#include "platform/ui/label.h"
 #include "shell/widgets/recycler_view_ui_vertical.h"
 #include "shell/widgets/row_cacher.h"
 #include "shell/widgets/text_currency.h"
@@ -31,11 +30,9 @@ class ChampionLeaderboard : public Node {
     QML_ELEMENT
 public:
     WIRED(Node, panelLoading)
-    /// Says why the list is empty, or nearly so.
-    WIRED(Label, panelEmpty)
     WIRED(RecyclerViewUIVertical, recyclerView)
 
-    /// The rows stay as they are until a readable answer arrives.
+    /// The rows stay as they are until an answer that holds members arrives.
     void ParseData(const QString& leaderboardID);
     int GetCount() const { return int(ranks_.size()); }
 
@@ -44,7 +41,6 @@ private:
     void GetLeaderboardSuccess(const QString& reply);
     void GetLeaderboardError(const QString& error);
     void ParseRank();
-    void ShowLoading(bool isShow);
 
     std::vector<LeaderboardMemberData> ranks_;
 };

@@ -66,6 +66,11 @@ void CuesUpgradeInfoTab::OnShowTab() {
         .Loops(Tween::kForever);
 }
 
+void CuesUpgradeInfoTab::OnHideTab() {
+    CueInfoTab::OnHideTab();
+    show->Halt();
+}
+
 void CuesInfoDialog::OnShow(Callback<> callback) {
     BaseDialog::OnShow(std::move(callback));
     pageView->Init({this, &CuesInfoDialog::ShowTab});

@@ -43,6 +43,8 @@ public:
     WIRED(UpgradeShow, show)
 
     void OnShowTab() override;
+    /// The celebration stops where it stands as the page leaves.
+    void OnHideTab() override;
 };
 
 /// Explains how cues are got and improved.

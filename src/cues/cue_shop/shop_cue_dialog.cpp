@@ -99,7 +99,6 @@ void ShopCuesTab::Rebuild(float offset) {
     datas = ListCues();
     listedIds_.clear();
     for (const CueData* cue : datas) listedIds_ << cue->id;
-    emptyNote->SetActive(datas.empty());
     const bool changed = std::exchange(outOfDate_, false);
     filling_ = FadesRowsIn() && changed;
     Bind();
@@ -135,7 +134,6 @@ void CuesTierTab::OnCueBought(QString id) {
     const int index = int(bought - datas.begin());
     datas.erase(bought);
     recyclerView->RemoveItem(index, true);
-    emptyNote->SetActive(datas.empty());
 }
 
 CueList CuesKindTab::ListCues() const {

@@ -46,8 +46,6 @@ class ShopCuesTab : public TabContent {
     QML_ANONYMOUS
 public:
     WIRED(RecyclerViewUIVertical, recyclerView)
-    /// Shown in place of an empty list.
-    WIRED(Node, emptyNote)
 
 protected:
     virtual CueList ListCues() const = 0;

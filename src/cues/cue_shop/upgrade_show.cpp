@@ -100,6 +100,12 @@ void BatteryChanger::OnDisable() {
 
 void UpgradeShow::Prepare(int level, const Cells& cells) {
     Settle();
+    // A halted show may have left the card, its level and its bars in mid-move.
+    cardCue->SetLocalScale(1);
+    cardCue->SetLight(1);
+    txtLevel->SetAlpha(1);
+    txtLevel->SetLocalScale(1);
+    pnStat->SetLocalScale(1);
     imgArrowUp->SetAlpha(1);
     txtLevel->SetText(Format(LanguageManager::GetString("CUE_LEVEL", LanguageCategory::Feature), level));
     for (int stat = 0; stat < batteries.size(); ++stat) batteries[stat]->Init(cells[stat]);
@@ -108,6 +114,11 @@ void UpgradeShow::Prepare(int level, const Cells& cells) {
 void UpgradeShow::Settle() {
     Tween::Kill(this, true);
     imgFillUp->SetFillAmount(1);
+}
+
+void UpgradeShow::Halt() {
+    Tween::Kill(this);
+    for (Particles* light : {goLightFill, goLightLightCard, goHeavyLightCard, goLightText, goLightPanel}) light->Stop();
 }
 
 void UpgradeShow::Play(int newLevel, const Cells& cells) {

@@ -72,6 +72,8 @@ public:
     void Play(int newLevel, const Cells& cells);
     /// Ends a show at once, as it would have ended, with the pieces full again for the next.
     void Settle();
+    /// Stops a show where it stands, and puts its lights out.
+    void Halt();
     /// The show from the light on the pieces to the grown bars; the pieces and the arrow are left to the caller.
     Sequence Celebrate(int newLevel, const Cells& cells);
 

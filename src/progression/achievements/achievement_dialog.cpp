@@ -72,9 +72,18 @@ void AchievementDialog::ClickRewardMission(AchievementItem* item) {
 
     if (!achievement->IsRewardBorder())
         FxHelper::Instance().ShowBoosterEffectV2(achievement->GetReward(), item->panelReward, 0.1f);
-    achievements.RewardMission(achievement->id);
-    item->FlipToNextStep(*achievement);
+    const int id = achievement->id;
+    const bool hasNextStep = achievements.RewardMission(id) != nullptr;
+    item->FlipToNextStep(*achievement, hasNextStep ? nullptr : std::function<void()>([this, id] { MoveToEnd(id); }));
     ShowStarCount();
+}
+
+void AchievementDialog::MoveToEnd(int id) {
+    const auto moved = std::ranges::find(datas_, id, &AchievementData::id);
+    if (moved == datas_.end()) return;
+    const int index = int(moved - datas_.begin());
+    std::rotate(moved, moved + 1, datas_.end());
+    recyclerView->MoveToEnd(index);
 }
 
 void IconAchievement::OnClickIcon() {

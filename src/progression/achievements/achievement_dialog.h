@@ -27,6 +27,8 @@ private:
     void ShowBubble(AchievementItem* item);
     void ClickDoMission(MissionItem* item);
     void ClickRewardMission(AchievementItem* item);
+    /// A finished achievement makes way for those still under way.
+    void MoveToEnd(int id);
 
     RecordList<AchievementData> datas_;
 };

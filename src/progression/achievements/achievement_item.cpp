@@ -52,14 +52,19 @@ void AchievementItem::ParseData(const AchievementData& achievement) {
                       boosterReward);
 }
 
-void AchievementItem::FlipToNextStep(const AchievementData& achievement) {
+void AchievementItem::FlipToNextStep(const AchievementData& achievement, std::function<void()> turned) {
     constexpr float kLightUp = 0.5f;
     if (Node* star = LitStar(achievement.index - 1)) {
         star->SetActive(true);
         Tween::Fade(star, 1, 0.3f).From(0);
         Tween::Scale(star, 1, kLightUp).From(5);
     }
-    FlipAnimation([this, achievement] { ParseData(achievement); }, kLightUp);
+    FlipAnimation(
+        [this, achievement, turned = std::move(turned)] {
+            ParseData(achievement);
+            if (turned) turned();
+        },
+        kLightUp);
 }
 
 Node* AchievementItem::LitStar(int step) const {

@@ -2,6 +2,7 @@
 
 #include "progression/achievements/achievement_datas.h"
 #include "progression/missions/mission_item.h"
+#include "shell/widgets/recycler_view_ui_vertical.h"
 #include "shell/widgets/row_cacher.h"
 
 /// What one step of a ladder pays: a commodity or an avatar border.
@@ -34,7 +35,7 @@ private:
 };
 
 /// One achievement's row: a mission's, with its ladder as stars.
-class AchievementItem : public MissionItem {
+class AchievementItem : public MissionItem, public IIndexable {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -49,8 +50,9 @@ public:
     Callback<AchievementItem*> callbackHideBubble;
 
     void ParseData(const AchievementData& achievement);
-    /// Lights the star of the step just paid, then turns over to show the next.
-    void FlipToNextStep(const AchievementData& achievement);
+    /// Lights the star of the step just paid, then turns over to show the next. `turned` runs while it is edge on.
+    void FlipToNextStep(const AchievementData& achievement, std::function<void()> turned = {});
+    void SetIndex(int index) override { ChangeColorBg(index); }
 
     Q_INVOKABLE void OnShowBubble() { callbackShowBubble(this); }
     Q_INVOKABLE void OnHideBubble() { callbackHideBubble(this); }

@@ -65,14 +65,30 @@ void RecyclerViewUIVertical::RemoveItem(int index, bool smoothDrop) {
     UpdateWindow(FirstAroundView(), std::move(spareRows));
 }
 
+void RecyclerViewUIVertical::MoveToEnd(int index) {
+    const int last = Count() - 1;
+    if (index >= last) return;
+    if (index < minAppear_ || index >= EndOfWindow()) return Refresh();
+    // An item that leaves the window is, for the window, one removed: the item below it enters either way.
+    if (EndOfWindow() <= last) return RemoveItem(index, true);
+    Node* row = rows_[index - minAppear_];
+    rows_.erase(rows_.begin() + (index - minAppear_));
+    rows_.push_back(row);
+    for (int moved = index; moved <= last; ++moved) {
+        if (auto* indexable = dynamic_cast<IIndexable*>(rows_[moved - minAppear_])) indexable->SetIndex(moved);
+        MoveItem(moved, moved < last && IsActive());
+    }
+}
+
 void RecyclerViewUIVertical::MoveItem(int index, bool smooth) {
     if (index < minAppear_ || index >= EndOfWindow()) return;
     Node* row = rows_[index - minAppear_];
-    Tween::Kill(row, true);
+    Tween& slide = slides_[row];
+    slide.Stop(true);
     if (!smooth) return row->setY(SlotOf(index));
-    Tween::Value(row, float(row->y()), SlotOf(index), kDropSeconds, [row](float y) {
-        row->setY(y);
-    }).Ease(QEasingCurve::OutBack);
+    slide = Tween::Value(row, float(row->y()), SlotOf(index), kDropSeconds, [row](float y) {
+                row->setY(y);
+            }).Ease(QEasingCurve::OutBack);
 }
 
 void RecyclerViewUIVertical::SmoothlyScrollTo(int index, float duration, const QEasingCurve& ease) {

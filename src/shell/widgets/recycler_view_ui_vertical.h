@@ -2,7 +2,9 @@
 
 #include <QEasingCurve>
 #include <deque>
+#include <unordered_map>
 
+#include "platform/engine/tween.h"
 #include "platform/ui/scroll_view.h"
 
 /// A row that needs to know which item it shows.
@@ -43,6 +45,9 @@ public:
     void OnCollectionChanged();
     /// After the owner has removed the item at `index`.
     void RemoveItem(int index, bool smoothDrop);
+    /// After the owner has moved its item at `index` to the end. The items after it slide up, and its row goes to the
+    /// end with it, doing whatever it was doing, or serves the item that enters the window when the end is out of it.
+    void MoveToEnd(int index);
     void MoveItem(int index, bool smooth);
 
     void InstantScrollTo(int index) { SetNewScrollPos(GetIndexNormalizedPosition(index)); }
@@ -75,6 +80,8 @@ private:
     Source source_;
     /// The rows of the items from `minAppear_` on.
     std::deque<Node*> rows_;
+    /// The slide of each row that has moved, so that a new one stops only that and not the row's own motions.
+    std::unordered_map<const Node*, Tween> slides_;
     int minAppear_ = 0;
     /// The last item the window aimed at; a new aim near the end asks the owner for more.
     int targetLast_ = -1;

@@ -193,7 +193,7 @@ TEST_F(BoardsDialogTest, TurnsToTheRewardsAndBack) {
 
 using BoardResultTest = GameTest;
 
-TEST_F(BoardResultTest, ABoardOfOnePlayerSaysWhyItIsBare) {
+TEST_F(BoardResultTest, ABoardOfOnePlayerShowsItsOneRowAndNoLine) {
     StartPlayer();
     GoHome();
     LeaderboardManager::Instance().UpdateLeaderboardWinCoin(1200);
@@ -202,8 +202,12 @@ TEST_F(BoardResultTest, ABoardOfOnePlayerSaysWhyItIsBare) {
     const auto* dialog = Find<LeaderBoardDialog>();
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(WaitUntil([dialog] { return !dialog->gLoadingPanel->IsActive(); }));
-    EXPECT_EQ(dialog->tabBase->GetCount(), 1);
-    EXPECT_TRUE(Shows("Only a few players are here yet. Win matches to stay on top!"));
+    ASSERT_EQ(dialog->tabBase->GetCount(), 1);
+    const auto* row = Find<LeaderBoardV2Item>();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->txtUserName->Text().contains("Player"));
+    EXPECT_EQ(TextsShown(dialog->tabBase->recyclerView->parentItem()), TextsShown(const_cast<LeaderBoardV2Item*>(row)))
+        << "the list shows its row and nothing else";
 }
 
 TEST_F(BoardResultTest, AnEndedCoinBoardShowsOnceAndTheNextBegins) {

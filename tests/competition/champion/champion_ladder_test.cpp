@@ -1,4 +1,5 @@
 #include "competition/champion/champion_detail_dialog.h"
+#include "competition/champion/champion_leaderboard.h"
 #include "competition/champion/champion_manager.h"
 #include "competition/champion/champion_result_dialog.h"
 #include "competition/champion/pool_rule_champion.h"
@@ -107,14 +108,18 @@ TEST_F(ChampionLadderTest, AnEndedLadderOffersNoMatchShowsItsResultOnceAndGivesW
     EXPECT_EQ(Record().value, 0);
 }
 
-TEST_F(ChampionLadderTest, ALadderOfOneSaysWhyItIsBare) {
+TEST_F(ChampionLadderTest, ALadderOfOneShowsItsOneRowAndNoLine) {
     ReportWin();
     GameManager::Instance().CloseDialog<ChampionDetailDialog>();
     Wait(1);
     ChampionManager::Instance().ShowChampionDetail();
     Wait(1);
-    EXPECT_TRUE(Shows("#1 - Player"));
-    EXPECT_TRUE(Shows("Only a few players are here yet. Win matches to stay on top!"));
+    auto* ranks = Find<ChampionLeaderboard>();
+    ASSERT_EQ(ranks->GetCount(), 1);
+    const QStringList shown = TextsShown(ranks);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.front().startsWith("#1 - Player"));
+    EXPECT_EQ(shown, TextsShown(Find<ChampionRankItem>())) << "the list shows its row and nothing else";
 }
 
 TEST_F(ChampionLadderTest, OfflineNothingIsLeftLoading) {

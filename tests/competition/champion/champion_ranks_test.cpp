@@ -36,4 +36,18 @@ TEST_F(ChampionRanksTest, EveryOpeningOfTheLadderListsItsRanksFromTheTop) {
     EXPECT_TRUE(Shows("#1 - Marta"));
 }
 
+TEST_F(ChampionRanksTest, AnAnswerWithoutMembersKeepsTheRanksShown) {
+    ASSERT_TRUE(OpenLadder());
+    GameManager::Instance().CloseDialog<ChampionDetailDialog>();
+    Wait(1);
+    server.handler = [](const HttpRequest& request) {
+        if (request.url.contains("/top/")) return HttpResponse{200, R"({"success":true,"data":[]})"};
+        return CrowdedBoards(request);
+    };
+    ChampionLeaderboard* ranks = OpenLadder();
+    ASSERT_TRUE(ranks);
+    EXPECT_EQ(ranks->GetCount(), 100);
+    EXPECT_TRUE(Shows("#1 - Marta"));
+}
+
 }  // namespace

@@ -4,18 +4,9 @@ import Billiards
 ChampionLeaderboard {
     panelLoading: loading
     recyclerView: list
-    panelEmpty: empty
 
     KitWell {
         anchors.fill: parent
-    }
-    KitLabel {
-        id: empty
-        anchors.fill: parent
-        anchors.margins: Theme.margin
-        color: Theme.textSoft
-        wrap: true
-        term: "Feature/CHAMPION_NO_RANKS"
     }
     RecyclerViewUIVertical {
         id: list

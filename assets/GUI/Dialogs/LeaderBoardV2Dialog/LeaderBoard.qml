@@ -14,7 +14,7 @@ LeaderBoardDialog {
     mainPlayerBoard: own
     rightRankBoard: side
     gLoadingPanel: loading
-    txtEmpty: empty
+    txtCannotFetch: cannotFetch
 
     ScreenFrame {
         id: frame
@@ -126,12 +126,14 @@ LeaderBoardDialog {
                         }
                     }
                     KitLabel {
-                        id: empty
+                        id: cannotFetch
                         anchors.fill: parent
                         anchors.margins: 40
+                        visible: false
                         fontSize: Theme.fontLarge
                         color: Theme.textSoft
                         wrap: true
+                        term: "Feature/RANK_CANNOTFETCH"
                     }
                     Spinner {
                         id: loading

@@ -2,8 +2,6 @@ import QtQuick
 import Billiards
 
 RecyclerViewUIVertical {
-    readonly property alias note: note
-
     anchors.fill: parent
     scrollRect: scroll
     heightItem: 132
@@ -13,11 +11,5 @@ RecyclerViewUIVertical {
     KitScroll {
         id: scroll
         anchors.fill: parent
-    }
-    KitHeading {
-        id: note
-        anchors.centerIn: parent
-        visible: false
-        term: "Feature/CUE_TIER_COMPLETE"
     }
 }

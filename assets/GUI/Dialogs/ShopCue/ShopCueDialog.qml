@@ -14,7 +14,6 @@ ShopCueDialog {
         mainDialog: root
         tier: tabIndex + 1
         recyclerView: list
-        emptyNote: list.note
 
         CueList {
             id: list
@@ -77,7 +76,6 @@ ShopCueDialog {
                 anchors.fill: standard
                 visible: false
                 recyclerView: ownedList
-                emptyNote: ownedList.note
 
                 CueList {
                     id: ownedList

@@ -334,6 +334,32 @@ TEST_F(ShopScreensTest, ANewTierShakesTheOldBadgeAndSparksOnlyAsTheNewOneGrows) 
     EXPECT_TRUE(dialog->btnCloseDialog->Interactable());
 }
 
+// The badge turns only once the dialog is open: until then its button lets the player go, and it waits while it turns.
+TEST_F(ShopScreensTest, ANewTierLetsThePlayerGoWhileItOpensButNotWhileTheBadgeTurns) {
+    Open({}, {});
+    const auto announce = [](VIPTier tier) {
+        UserVIPData::Instance().AddVP(VIPConfigs::Instance().GetConfigByTier(tier).VPNeed);
+        return GameManager::Instance().OnShowDialog<VIPTierUPDialog>();
+    };
+    VIPTierUPDialog* dialog = announce(VIPTier::ORANGE);
+    ASSERT_TRUE(dialog);
+    Step(6);
+    ASSERT_GT(dialog->Alpha(), 0.5f);
+    ASSERT_LT(dialog->Alpha(), 1) << "still opening";
+    Tap(dialog->btnCloseDialog);
+    EXPECT_FALSE(dialog->IsOpen());
+    Wait(2);
+    EXPECT_EQ(TimesPlayed("find"), 0) << "a dialog left while opening turns no badge";
+
+    dialog = announce(VIPTier::GREEN);
+    Wait(0.5f);
+    Tap(dialog->btnCloseDialog);
+    EXPECT_TRUE(dialog->IsOpen()) << "the badge is turning";
+    Wait(1.5f);
+    Tap(dialog->btnCloseDialog);
+    EXPECT_FALSE(dialog->IsOpen());
+}
+
 TEST_F(ShopScreensTest, TheVipBoardNamesTheTiersAsTheyAreWrittenInEveryLanguage) {
     Open({}, {});
     Terms::Instance().SetLanguage("Arabic");

@@ -1,7 +1,8 @@
 import QtQuick
 import Billiards
 
-// The look of a CollectPanel: the prize, what adds to it (its children), the total and the button.
+// The look of a CollectPanel: the prize, what adds to it (its children), the total and the button, from the side a
+// reader starts from. Its parts, and the children it is given, stand at fixed places from that side.
 Node {
     id: root
 
@@ -16,6 +17,8 @@ Node {
 
     width: 960
     height: 140
+    LayoutMirroring.enabled: Reading.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     KitPanel {
         anchors.fill: parent
@@ -23,14 +26,15 @@ Node {
         highlighted: true
     }
     Rays {
-        x: 10
+        anchors.horizontalCenter: prize.horizontalCenter
         y: -40
         width: 190
         height: 190
     }
     CoinSpriteBooster {
         id: prize
-        x: 30
+        anchors.left: parent.left
+        anchors.leftMargin: 30
         width: 150
         height: parent.height
         imgBooster: symbol
@@ -52,7 +56,8 @@ Node {
     }
     Item {
         id: bonus
-        x: 190
+        anchors.left: parent.left
+        anchors.leftMargin: 190
         width: 270
         height: parent.height
         z: 1
@@ -63,7 +68,8 @@ Node {
         visible: false
     }
     KitHeading {
-        x: 462
+        anchors.left: parent.left
+        anchors.leftMargin: 462
         width: 40
         height: parent.height
         text: "="
@@ -71,7 +77,8 @@ Node {
     }
     TextCurrency {
         id: total
-        x: 510
+        anchors.left: parent.left
+        anchors.leftMargin: 510
         y: 32
         width: 200
         height: 76
@@ -90,7 +97,8 @@ Node {
     KitButton {
         id: button
         objectName: "collect"
-        x: 734
+        anchors.left: parent.left
+        anchors.leftMargin: 734
         y: 32
         height: 76
         term: "Feature/REWARD_COLLECT"

@@ -34,24 +34,25 @@ Button {
         Picture {
             id: symbol
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 38
-            width: 164
-            height: 164
+            y: 24
+            width: 140
+            height: 140
         }
         KitHeading {
             id: name
             x: 12
             anchors.verticalCenter: parent.top
-            anchors.verticalCenterOffset: 235
+            anchors.verticalCenterOffset: 192
             width: parent.width - 24
             fontSize: 30
         }
         Item {
             id: strip
             x: 14
-            y: 256
+            y: 220
             width: parent.width - 28
-            height: 54
+            // Two lines of a script whose lines stand tall, or three of a short one.
+            height: 90
 
             KitLabel {
                 id: description

@@ -4,6 +4,8 @@
 #include "cues/collection/cue_datas.h"
 #include "cues/collection/cue_manager.h"
 #include "cues/widgets/open_cue_dialog.h"
+#include "platform/engine/clock.h"
+#include "platform/ui/label.h"
 #include "player_data/record/user_datas.h"
 #include "shell/core/game_manager.h"
 #include "support/game_test.h"
@@ -300,6 +302,55 @@ TEST_F(BoxOpeningScreenTest, ABoxOpenedOverACardInFlightGrantsThatCardAndShowsEv
     int shown = 0;
     ForEachCard([&](const GiftItemV2&) { ++shown; });
     EXPECT_EQ(shown, cards);
+}
+
+// A player in a hurry taps on through the cards, on each card or on its hint, and goes on tapping there as the last
+// card leaves: the result's buttons come as its grid is out, and stand where none of those taps lands.
+TEST_F(BoxOpeningScreenTest, TapsOnTheLastCardOrItsHintOpenNothingAsTheResultsButtonsCome) {
+    int cards = 0;
+    OpenBoxHolding([&cards](const auto& pack) {
+        cards = int(pack.datas.size());
+        return !pack.isWatchVideo &&
+               std::ranges::any_of(pack.datas, [](const auto& item) { return item.booster == BoosterType::COIN; });
+    });
+    const Node* hint = dialog_->txtTapContinue;
+    const auto untilItWaits = [this, hint] {
+        ASSERT_TRUE(WaitUntil([hint] { return hint->Alpha() > 0.5f; }));
+        Wait(2);
+        GameManager::Instance().CloseDialog<OpenCueDialog>();
+        Wait(0.5f);
+    };
+    for (int card = 1; card < cards; ++card) {
+        untilItWaits();
+        Tap(CardOnShow());
+    }
+    untilItWaits();
+    const auto onScreen = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const GiftItemV2* last = CardOnShow();
+    ASSERT_TRUE(last);
+    const QRectF card = onScreen(last);
+    const QRectF line = onScreen(hint);
+    const float ink = float(qobject_cast<const Label*>(hint)->PreferredWidth());
+    const QRectF words = line.adjusted((line.width() - ink) / 2, 0, (ink - line.width()) / 2, 0);
+    const QVector2D onCard = CentreOf(last);
+    const QVector2D onHint = CentreOf(hint);
+
+    Tap(onCard);
+    ASSERT_TRUE(dialog_->goGroupResult->IsActive());
+    const double left = Clock::Time();
+    for (int tap = 0; tap < 60 && !dialog_->goBtnClaim->IsActive(); ++tap) Tap(tap % 2 ? onHint : onCard);
+    EXPECT_NEAR(Clock::Time() - left, 0.1 * cards, 2.5 * Harness::kFrame) << "a tenth of a second for each card";
+    for (int tap = 0; tap < 10; ++tap) {
+        Tap(tap % 2 ? onHint : onCard);
+        Step(4);
+    }
+    EXPECT_FALSE(Find("closeAd")) << "a tap meant for the card or its hint started a video";
+    EXPECT_TRUE(dialog_->IsOpen());
+    for (const Node* button : {dialog_->goBtnClaim, dialog_->goBtnCoinX2}) {
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_FALSE(onScreen(button).intersects(card)) << button->objectName().toStdString();
+        EXPECT_FALSE(onScreen(button).intersects(words)) << button->objectName().toStdString();
+    }
 }
 
 // The rays behind the box fade away with it once every card is out, and hold still from then, to turn again when a

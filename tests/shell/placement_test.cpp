@@ -11,7 +11,9 @@
 #include "player_data/cards/user_change_nickname.h"
 #include "player_data/language/language_manager.h"
 #include "progression/challenges/challenge_dialogs.h"
+#include "progression/daily_reward/daily_reward_dialog.h"
 #include "progression/missions/mission_datas.h"
+#include "progression/wheel/wheel_dialog.h"
 #include "shell/core/game_manager.h"
 #include "shell/dialogs/text_area.h"
 #include "shell/notices/notification.h"
@@ -192,6 +194,44 @@ TEST_P(PlacementTest, APagersNextArrowStandsOnTheSideTheReadingGoesOn) {
     const QQuickItem* next = Find("nextPage");
     ASSERT_TRUE(next);
     EXPECT_EQ(CentreOf(next).x() < CentreOf(Find("previousPage")).x(), RightToLeft());
+}
+
+TEST_P(PlacementTest, ARewardsRowRunsFromThePrizeToItsCollectButtonTheReadingWay) {
+    const auto runsOnward = [this](const CollectPanel* row, const QQuickItem* bonus) {
+        ASSERT_TRUE(row && row->IsActive());
+        const std::vector<const QQuickItem*> parts{row->booster, bonus, row->txtValue, row->btCollect};
+        for (size_t part = 1; part < parts.size(); ++part)
+            EXPECT_EQ(CentreOf(parts[part - 1]).x() < CentreOf(parts[part]).x(), !RightToLeft()) << part;
+    };
+    TapEach({"daily", "claim"});
+    Wait(4);
+    const auto* daily = Find<DailyRewardCollect>();
+    runsOnward(daily, daily ? daily->imgCurTier : nullptr);
+
+    GameManager::Instance().CloseAllDialog();
+    Wait(1);
+    TapEach({"miniGamesTab", "wheel", "spin"});
+    Wait(9);
+    const auto* wheel = Find<WheelCollect>();
+    runsOnward(wheel, wheel ? wheel->imgX : nullptr);
+}
+
+TEST_P(PlacementTest, TheModeCardsDescribeTheirGamesAtTheirFullSize) {
+    const std::pair<const char*, QStringList> pages[] = {
+        {"specialTab", {"MODE_NINE_DES", "MODE_QUICKFIRE_DES", "MODE_FRIEND_DES", "MODE_CHAMPION_DES"}},
+        {"miniGamesTab", {"MODE_LUCKYSHOT_DES", "MODE_EVENT_DES"}},
+    };
+    for (const auto& [tab, terms] : pages) {
+        TapEach({tab});
+        const std::vector<Label*> labels = FindAll<Label>(World::Current().Canvas());
+        for (const QString& key : terms) {
+            const QString term = "Feature/" + key;
+            const auto label = std::ranges::find_if(
+                labels, [&term](const Label* shown) { return shown->IsActive() && shown->Term() == term; });
+            ASSERT_NE(label, labels.end()) << key.toStdString();
+            EXPECT_EQ(DrawnFontSize(term), (*label)->FontSize()) << key.toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, PlacementTest, testing::Values(LanguageDefine::English, LanguageDefine::Arabic),

@@ -334,6 +334,32 @@ TEST_F(ShopScreensTest, ANewTierShakesTheOldBadgeAndSparksOnlyAsTheNewOneGrows) 
     EXPECT_TRUE(dialog->btnCloseDialog->Interactable());
 }
 
+// The badge turns only once the dialog is open: until then its button lets the player go, and it waits while it turns.
+TEST_F(ShopScreensTest, ANewTierLetsThePlayerGoWhileItOpensButNotWhileTheBadgeTurns) {
+    Open({}, {});
+    const auto announce = [](VIPTier tier) {
+        UserVIPData::Instance().AddVP(VIPConfigs::Instance().GetConfigByTier(tier).VPNeed);
+        return GameManager::Instance().OnShowDialog<VIPTierUPDialog>();
+    };
+    VIPTierUPDialog* dialog = announce(VIPTier::ORANGE);
+    ASSERT_TRUE(dialog);
+    Step(6);
+    ASSERT_GT(dialog->Alpha(), 0.5f);
+    ASSERT_LT(dialog->Alpha(), 1) << "still opening";
+    Tap(dialog->btnCloseDialog);
+    EXPECT_FALSE(dialog->IsOpen());
+    Wait(2);
+    EXPECT_EQ(TimesPlayed("find"), 0) << "a dialog left while opening turns no badge";
+
+    dialog = announce(VIPTier::GREEN);
+    Wait(0.5f);
+    Tap(dialog->btnCloseDialog);
+    EXPECT_TRUE(dialog->IsOpen()) << "the badge is turning";
+    Wait(1.5f);
+    Tap(dialog->btnCloseDialog);
+    EXPECT_FALSE(dialog->IsOpen());
+}
+
 TEST_F(ShopScreensTest, TheVipBoardNamesTheTiersAsTheyAreWrittenInEveryLanguage) {
     Open({}, {});
     Terms::Instance().SetLanguage("Arabic");
@@ -676,6 +702,57 @@ TEST_F(ShopScreensTest, TheCardTabBringsEachCueInWithItsSoundAndANewRotationAfre
     Wait(2);
     EXPECT_EQ(TimesPlayed("snd_PanelIn") - sounds, int(ShopCardDatas::Instance().GetShopDatas().size()));
     EXPECT_EQ(fresh.front()->scale(), 1);
+}
+
+// A bought card presses in under the finger; the free and the video card only grey their button until they are taken.
+TEST_F(ShopScreensTest, TheFreeAndTheVideoCardTakeOneTapWithoutThePressOfAPurchase) {
+    Open({.coins = 100'000}, {"shop", "cardsTab"});
+    const auto rowOf = [](const QQuickItem* button) {
+        ShopCardV2Item* row = nullptr;
+        for (QQuickItem* item = const_cast<QQuickItem*>(button); item && !row; item = item->parentItem())
+            row = qobject_cast<ShopCardV2Item*>(item);
+        return row;
+    };
+    // The least size of the row over the frames after a tap on `button`.
+    const auto tapAndWatchSize = [this, &rowOf](QQuickItem* button) {
+        const ShopCardV2Item* row = rowOf(button);
+        Tap(button);
+        double least = row->scale();
+        for (int frame = 0; frame < 15; ++frame, Step()) least = std::min(least, row->scale());
+        return least;
+    };
+    const std::vector<QQuickItem*> all = FindAll<QQuickItem>(World::Current().Canvas());
+    const auto buy = std::ranges::find_if(
+        all, [](const QQuickItem* item) { return item->objectName() == "buyCard" && item->isVisible(); });
+    ASSERT_NE(buy, all.end());
+    EXPECT_LT(tapAndWatchSize(*buy), 0.99) << "a purchase presses its card in";
+    Wait(2);
+
+    QQuickItem* free = Find("freeCard");
+    ASSERT_TRUE(free);
+    ShopCardV2Item* row = rowOf(free);
+    const std::shared_ptr<ShopCardData> offer = ShopCardDatas::Instance().GetShopDatas().front();
+    const qint64 cards = CueManager::Instance().GetDataById(offer->cueId)->cards;
+    const int clicks = TimesPlayed("button_click");
+    EXPECT_EQ(tapAndWatchSize(free), 1);
+    EXPECT_EQ(TimesPlayed("button_click") - clicks, 1);
+    EXPECT_FALSE(row->btFree->Interactable());
+    Wait(2);
+    EXPECT_EQ(CueManager::Instance().GetDataById(offer->cueId)->cards, cards + 1);
+    EXPECT_EQ(ShopCardDatas::Instance().typeCard, ShopCardType::BUY);
+    EXPECT_TRUE(row->tranBuy->isVisible()) << "the next card of that cue is for sale";
+
+    // A rotation later on the same day, the first card costs a video.
+    SkipTime(qint64(ShopCardDatas::TIME_RESET) + 1);
+    Wait(3);
+    QQuickItem* watch = Find("watchCard");
+    ASSERT_TRUE(watch);
+    row = rowOf(watch);
+    Tap(watch);
+    WatchVideo(*this);
+    EXPECT_FALSE(row->btWatch->Interactable());
+    Wait(2);
+    EXPECT_EQ(ShopCardDatas::Instance().typeCard, ShopCardType::BUY);
 }
 
 TEST_F(ShopScreensTest, AnUnlockedCueOnTheCardTabShowsWhetherItCanLevelUp) {

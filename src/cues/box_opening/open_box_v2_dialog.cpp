@@ -22,9 +22,6 @@ constexpr float kBoxJump = 0.2f;
 constexpr float kLongestGeneration = 5;
 constexpr float kGridStagger = 0.1f;
 constexpr float kRejectDelay = 2;
-/// Seconds between the last card of the result landing and its buttons fading in. The buttons sit under "tap to
-/// continue", so without this pause a player's habitual extra tap lands on the video button.
-constexpr float kResultSettle = 0.8f;
 
 constexpr float RATE_SHOW_RATING_NORMAL = 0.05f;
 constexpr float RATE_SHOW_RATING_RARE = 0.3f;
@@ -244,7 +241,7 @@ void OpenBoxV2Dialog::ShowResult() {
         card->ParseDataSmall(pack_->datas[index], float(index + 1) * kGridStagger);
         if (card->Data().booster == BoosterType::COIN) itemsCoin_.push_back(card);
     }
-    Sequence(this).AppendInterval(float(count) * kGridStagger + kResultSettle).AppendCallback([this] {
+    Sequence(this).AppendInterval(float(count) * kGridStagger).AppendCallback([this] {
         goBtnClaim->SetActive(true);
         goBtnCoinX2->SetActive(!itemsCoin_.empty());
         for (Node* button : {goBtnClaim, goBtnCoinX2}) Tween::Fade(button, 1, kFade).From(0).Id(this);

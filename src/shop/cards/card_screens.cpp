@@ -14,6 +14,7 @@ void ShopCardV2Item::ParseData(const ShopCardData& entry) {
     txtCoin->SetText(GameUtils::FormatMoneyDot(price.value_or(0)));
     tranBuy->SetActive(entry.type == ShopCardType::BUY && price);
     tranMax->SetActive(entry.type == ShopCardType::BUY && !price);
+    for (Button* button : {btFree, btWatch}) button->SetInteractable(true);
     btFree->SetActive(entry.type == ShopCardType::FREE);
     btWatch->SetActive(entry.type == ShopCardType::ADS);
 
@@ -35,9 +36,17 @@ void ShopCardV2Item::ParseData(const ShopCardData& entry) {
     imgCardFill->SetFillAmount(required ? float(cue->cards) / float(required) : 0);
 }
 
+void ShopCardV2Item::OnClickFree() {
+    btFree->SetInteractable(false);
+    callbackBuy();
+    SoundManager::Instance().PlayButtonClick();
+}
+
 void ShopCardV2Item::OnClickWatch() {
-    const auto take = [buy = callbackBuy](bool watched) {
-        if (watched) buy();
+    const auto take = [this](bool watched) {
+        if (!watched) return;
+        btWatch->SetInteractable(false);
+        callbackBuy();
     };
     AdsManager::Instance().ShowVideoReward(AdsVideoLocal::SHOP_FREE_CARD, {this, take});
     SoundManager::Instance().PlayButtonClick();

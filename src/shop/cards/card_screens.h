@@ -28,10 +28,12 @@ public:
     WIRED(Label, txtCoin)
     WIRED(Node, tranBuy)
     WIRED(Node, tranMax)
-    WIRED(Node, btFree)
-    WIRED(Node, btWatch)
+    WIRED(Button, btFree)
+    WIRED(Button, btWatch)
 
     void ParseData(const ShopCardData& entry);
+    /// The free and the video card take no second tap, so that one card cannot be taken twice.
+    Q_INVOKABLE void OnClickFree();
     Q_INVOKABLE void OnClickWatch();
 };
 

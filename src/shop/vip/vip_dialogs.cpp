@@ -83,7 +83,7 @@ void VIPTierUPDialog::OnShow(Callback<> callback) {
     BaseDialog::OnShow(std::move(callback));
     UserVIPData::Instance().ClearNeedShow();
     imgTier->SetSprite(BadgeOf(VIPTier(int(UserVIPData::Instance().currentTier) - 1)));
-    btnCloseDialog->SetInteractable(false);
+    btnCloseDialog->SetInteractable(true);
 }
 
 void VIPTierUPDialog::OnCompleteShow() {
@@ -91,6 +91,8 @@ void VIPTierUPDialog::OnCompleteShow() {
     constexpr int kShakeSwings = 5;
     constexpr float kShakeSpreadDegrees = 90;
     BaseDialog::OnCompleteShow();
+    // The player may leave while the dialog opens, but not while the badge turns.
+    btnCloseDialog->SetInteractable(false);
     const auto reveal = [this] {
         imgTier->SetSprite(BadgeOf(UserVIPData::Instance().currentTier));
         gParticle->Play();

@@ -144,6 +144,7 @@ DailyRewardDialog {
                 onCollectClicked: collectPanel.OnClickCollect()
 
                 KitHeading {
+                    anchors.left: parent.left
                     width: 30
                     height: parent.height
                     text: "+"
@@ -151,17 +152,20 @@ DailyRewardDialog {
                 }
                 Picture {
                     id: tier
-                    x: 44
+                    anchors.left: parent.left
+                    anchors.leftMargin: 44
                     y: 16
                     width: 80
                     height: 80
                 }
                 TextCurrency {
                     id: bonus
+                    anchors.fill: parent
                     txtValue: bonusAmount
                     KitHeading {
                         id: bonusAmount
-                        x: 130
+                        anchors.left: parent.left
+                        anchors.leftMargin: 130
                         y: 30
                         width: 130
                         height: 52
@@ -170,7 +174,8 @@ DailyRewardDialog {
                 }
                 KitLabel {
                     id: percent
-                    x: 36
+                    anchors.left: parent.left
+                    anchors.leftMargin: 36
                     y: 98
                     width: 226
                     height: 28
@@ -179,7 +184,8 @@ DailyRewardDialog {
                 }
                 KitParticles {
                     id: totalSparks
-                    x: 420
+                    anchors.left: parent.left
+                    anchors.leftMargin: 420
                     y: 70
                     visible: false
                 }

@@ -243,16 +243,24 @@ OpenBoxV2Dialog {
                 spacing: 20
                 scale: Math.min(1, 1180 / Math.max(1, width), 490 / Math.max(1, height))
             }
-            KitRow {
-                anchors.horizontalCenter: parent.horizontalCenter
+            // The buttons stand to either side of the hint and of the video buttons, which held the middle of this
+            // band a moment before: a tap meant for those, or for the last card, never lands on one of them.
+            Item {
+                id: buttons
+                readonly property int keptClear: 220
                 y: 622
-                spacing: Theme.margin
+                width: parent.width
+                height: 70
+                LayoutMirroring.enabled: Reading.rightToLeft
+                LayoutMirroring.childrenInherit: true
 
                 KitButton {
                     id: claim
                     objectName: "claim"
+                    anchors.right: parent.horizontalCenter
+                    anchors.rightMargin: buttons.keptClear
                     width: 240
-                    height: 70
+                    height: parent.height
                     tone: twice.visible ? Button.Blue : Button.Green
                     term: "Feature/LEVELUP_COLLECT"
                     onClicked: root.OnClickClaim()
@@ -260,8 +268,10 @@ OpenBoxV2Dialog {
                 KitButton {
                     id: twice
                     objectName: "doubleCoins"
+                    anchors.left: parent.horizontalCenter
+                    anchors.leftMargin: buttons.keptClear
                     width: 290
-                    height: 70
+                    height: parent.height
                     icon: "Art/Icons/video"
                     term: "Feature/LEVELUP_DOUBLE"
                     onClicked: root.OnClickCoinX2()

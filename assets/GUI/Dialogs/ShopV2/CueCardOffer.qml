@@ -91,7 +91,7 @@ ShopCardV2Item {
         objectName: "freeCard"
         tone: Button.Gold
         term: "Feature/SHOP_FREE"
-        onClicked: root.ClickBuy()
+        onClicked: root.OnClickFree()
     }
     Action {
         id: watch

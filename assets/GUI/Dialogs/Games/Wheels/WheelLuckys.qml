@@ -135,14 +135,16 @@ WheelDialog {
                     onCollectClicked: collectPanel.OnClickCollect()
 
                     KitHeading {
-                        x: 20
+                        anchors.left: parent.left
+                        anchors.leftMargin: 20
                         width: 50
                         height: parent.height
                         text: "×"
                         fontSize: 60
                     }
                     Item {
-                        x: 110
+                        anchors.left: parent.left
+                        anchors.leftMargin: 110
                         y: 20
                         width: 100
                         height: 100

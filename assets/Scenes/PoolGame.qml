@@ -6,6 +6,8 @@ PoolBallScene {
     id: root
 
     dialog: dialogs
+    // Below the seats, the pot and the chat bubbles under the avatars.
+    noticeTop: 200
 
     PoolGame {
         fireSlider: controls.fireSlider

@@ -1,9 +1,11 @@
 #include "match/entry/game_room_configs.h"
 #include "match/entry/join_game_helper.h"
+#include "match/hud/fx_manager.h"
 #include "match/players/pool_player.h"
 #include "match/tutorial/pool_rules_ai_tut_v2.h"
 #include "match/tutorial/pool_rules_tutorial_v2.h"
 #include "match/tutorial/tutorial_datas.h"
+#include "match/tutorial/tutorial_dialogs.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/record/user_datas.h"
 #include "shell/core/game_manager.h"
@@ -38,6 +40,25 @@ protected:
         ASSERT_EQ(World::Current().SceneName(), SceneName::SCENE_HOME);
     }
 
+    /// Follows the group banner that has just risen until it has gone, and checks that it keeps clear of the lesson.
+    void ExpectBannerClearOfTheGroupLesson() {
+        const FxManager& effects = FxManager::Instance();
+        const auto onCanvas = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+        bool risen = false;
+        for (int frame = 0; frame < 180; ++frame) {
+            for (const Node* banner : {effects.imgSolids, effects.imgStripes}) {
+                if (!banner->IsActive()) continue;
+                risen = true;
+                const QRectF covers = onCanvas(banner);
+                EXPECT_FALSE(covers.intersects(onCanvas(Find("highlight")))) << "the banner covers the frame";
+                EXPECT_FALSE(covers.intersects(onCanvas(Find<TutorialContentDialog>()->panel)))
+                    << "the banner covers the bubble";
+            }
+            Step();
+        }
+        EXPECT_TRUE(risen) << "no group banner";
+    }
+
     Newcomer player{*this};
 };
 
@@ -63,6 +84,7 @@ TEST_P(FirstRunJourneyTest, LeadsFromAnEmptyFolderThroughTheFirstRoom) {
     EXPECT_EQ(PoolGame::Rule()->GetGameState(), GameState::PAUSING) << "a weak break is refused";
     const int clicksBeforeBreak = TimesPlayed("button_click");
     ASSERT_TRUE(player.PlayUntilGroupLesson());
+    ExpectBannerClearOfTheGroupLesson();
     EXPECT_EQ(TimesPlayed("button_click"), clicksBeforeBreak + 1) << "the hint goes with a click at the break";
     Wait(4);
     ExpectFrameEncloses(PoolGame::Rule()->Players().front()->ballSlots);
@@ -97,6 +119,15 @@ INSTANTIATE_TEST_SUITE_P(Windows, FirstRunJourneyTest, testing::Values(QSize(102
                          [](const auto& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
+
+TEST_F(FirstRunTest, TheLessonTitleKeepsItsSizeInArabic) {
+    ASSERT_TRUE(player.Launch());
+    const int english = DrawnFontSize("Tutorial/HUD_LESSON");
+    ASSERT_GT(english, 0);
+    LanguageManager::Instance().ChangeLanguage(LanguageDefine::Arabic);
+    Wait(0.5f);
+    EXPECT_EQ(DrawnFontSize("Tutorial/HUD_LESSON"), english);
+}
 
 TEST_F(FirstRunTest, ANewStartGoesOnAtThePhaseReached) {
     const auto restartAt = [this](int phase) {

@@ -2,6 +2,7 @@
 #include "match/hud/game_result_vs_friend_dialog.h"
 #include "match/players/pool_player.h"
 #include "mode_test.h"
+#include "shell/settings/setting_dialog.h"
 #include "support/auto_player.h"
 
 namespace {
@@ -60,4 +61,29 @@ TEST_F(NineBallTest, AMatchFromHomePaysNothingAndItsRematchKeepsOpponentAndScore
     EXPECT_EQ(Held(BoosterType::COIN), coins);
 }
 
+TEST_F(NineBallTest, TheNineLeavesADialogOpenAtTheEndWhereTheBlackClosesIt) {
+    for (const GameType type : {GameType::Pool9, GameType::Standard}) {
+        const bool nineBall = type == GameType::Pool9;
+        SCOPED_TRACE(nineBall ? "nine-ball" : "eight-ball");
+        match.Start(type);
+        ASSERT_TRUE(match.SkipBreak());
+        TapEach({"menu", "menuSettings"});
+        ASSERT_TRUE(Find<SettingDialog>());
+        if (nineBall) {
+            Nudge();
+            match.Rule().WhiteBallHitBall(Pools::Instance().GetBall(1));
+            Drop({9});
+            ASSERT_TRUE(match.WaitForVerdict());
+        } else {
+            ASSERT_TRUE(match.SinkBlack(true));
+        }
+        Wait(1);
+        EXPECT_EQ(Find<SettingDialog>() != nullptr, nineBall);
+        if (nineBall) {
+            EXPECT_EQ(Find<BaseDialog>(), Find<GameResultVsFriendDialog>()) << "the result comes on top";
+        }
+    }
+}
+
 }  // namespace
+

@@ -4,6 +4,7 @@
 #include "cues/box_opening/open_box_v2_dialog.h"
 #include "cues/widgets/cue_stats_panel.h"
 #include "match/chat/chat_dialog.h"
+#include "match/hud/game_menu_dialog.h"
 #include "match/tutorial/tutorial_dialogs.h"
 #include "platform/engine/text.h"
 #include "platform/ui/button.h"
@@ -22,7 +23,9 @@
 #include "shop/cards/card_screens.h"
 #include "shop/offers/package_screens.h"
 #include "support/game_test.h"
+#include "support/match_driver.h"
 #include "support/newcomer.h"
+#include "table/scene/pool_game.h"
 
 namespace {
 
@@ -51,6 +54,30 @@ TEST_P(PlacementTest, TheHomeColumnsStandOnTheSidesOfTheReading) {
     const bool offersLeft = CentreOf(Find("videoBonus")).x() < Middle();
     EXPECT_EQ(missionsLeft, !RightToLeft());
     EXPECT_EQ(offersLeft, RightToLeft());
+}
+
+TEST_P(PlacementTest, InAMatchTheNoticeRestsBelowTheTopBarAndThePauseClosesAsTheSettingsDo) {
+    MatchDriver match{*this};
+    match.Start();
+    const BaseNotifyPopup* notice =
+        NotifyPopupManager::Instance().notifier[int(NotifyPopupManager::NotifyType::MISSION)];
+    MissionDatas::Instance().ClearNewDay();
+    ASSERT_FALSE(MissionDatas::Instance().missions.empty());
+    NotifyPopupManager::Instance().Show(NotifyPopupManager::NotifyType::MISSION,
+                                        *MissionDatas::Instance().missions.front());
+    Wait(1);
+    ASSERT_TRUE(notice->IsActive());
+    const QRectF rest = OnScreen(notice->panel);
+    for (const Label* label : FindAll<Label>(PoolGame::Instance().topPanel)) {
+        if (label->IsActive() && !label->Text().isEmpty()) {
+            EXPECT_FALSE(rest.intersects(OnScreen(label))) << label->Text().toStdString();
+        }
+    }
+
+    Tap("menu");
+    Wait(0.5f);
+    ASSERT_TRUE(Find<GameMenuDialog>());
+    EXPECT_EQ(CentreOf(Find("close")).x() < Middle(), RightToLeft());
 }
 
 TEST_P(PlacementTest, TheBottomBarRunsTheReadingWay) {

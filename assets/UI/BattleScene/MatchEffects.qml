@@ -23,15 +23,23 @@ FxManager {
         }
     }
 
-    GroupBanner {
-        id: solids
-        sprite: "Art/Hud/banner_solids"
-        term: "Games/HUD_SOLIDS"
-    }
-    GroupBanner {
-        id: stripes
-        sprite: "Art/Hud/banner_stripes"
-        term: "Games/HUD_STRIPES"
+    // The banners rise over the lower half of the table, clear of the top bar and of a lesson's bubble above it.
+    Item {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 215
+        width: solids.width
+        height: solids.height
+
+        GroupBanner {
+            id: solids
+            sprite: "Art/Hud/banner_solids"
+            term: "Games/HUD_SOLIDS"
+        }
+        GroupBanner {
+            id: stripes
+            sprite: "Art/Hud/banner_stripes"
+            term: "Games/HUD_STRIPES"
+        }
     }
     BallCombo {
         id: run

@@ -24,8 +24,10 @@ TopMenuTutorial {
             width: 640
             KitHeading {
                 id: instruction
+                // The plaque's whole height: a line of Arabic stands taller than one of Latin at the same size.
                 anchors.fill: parent
-                anchors.margins: 10
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
                 wrap: true
                 fontSize: 28
                 term: "Tutorial/HUD_LESSON"

@@ -141,4 +141,5 @@ void PoolRuleStandard::AssignGroups(bool showShooterBanner, bool showOpponentBan
 void PoolRuleStandard::WinGame(int playerIndex) {
     AdsManager::Instance().HideBanner();
     PoolRuleVersus::WinGame(playerIndex);
+    HidePopup();
 }

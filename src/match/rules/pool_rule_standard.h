@@ -19,6 +19,7 @@ protected:
     std::optional<Foul> FindFoul() const override;
     std::optional<int> CheckGameOver() override;
     void SettleTurn(bool foul) override;
+    /// Besides counting the win, hides the banner and closes the dialogs open over the table.
     void WinGame(int playerIndex) override;
 
     virtual void ShowBanner();

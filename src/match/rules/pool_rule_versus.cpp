@@ -157,7 +157,6 @@ void PoolRuleVersus::FinishMatch(int winner) {
 
 void PoolRuleVersus::WinGame(int playerIndex) {
     MatchSeries::Instance().CountWin(players.at(playerIndex)->PlayerId(), playerIndex);
-    HidePopup();
 }
 
 void PoolRuleVersus::PassTurn(bool announce) {

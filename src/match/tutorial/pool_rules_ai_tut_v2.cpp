@@ -68,8 +68,7 @@ void PoolRulesAITutV2::StopPausingGameTutoral() {
 }
 
 void PoolRulesAITutV2::SetTargetBall() {
-    // The lesson shows the groups itself, so no banner covers it.
-    AssignGroups(false, false);
+    PoolRuleAI::SetTargetBall();
     PauseGame(true);
     HidePopup();
     if (auto* bubble = TutorialContentDialog::Say("TUTORIALV2_STEP_LISTBALLSHOT", {-150, 150}))
@@ -101,7 +100,9 @@ void PoolRulesAITutV2::WinGame(int playerIndex) {
     // A match that ended before its second lesson is played again.
     if (TutorialDatas::TUTORIAL_PHASE() == TutorialDatas::TUT_PHASE_MATCH)
         TutorialDatas::SetTutorialPhase(TutorialDatas::TUT_PHASE_MATCH_DUE);
+    // The eight-ball bookkeeping, without hiding the banner.
     PoolRuleVersus::WinGame(playerIndex);
+    HidePopup();
     PayOut(playerIndex, LogSource::Tutorial);
     UserDatas::Instance().SaveData();
 

@@ -17,6 +17,8 @@ public:
 
     /// The parent of the scene's dialogs: a node that fills the canvas, above everything else in the scene.
     WIRED(Node, dialog)
+    /// How far below the top of the canvas notices come to rest, so that a bar the scene keeps there stays in sight.
+    TUNED(float, noticeTop, 0)
 
     /// The scene is about to be replaced.
     virtual void OnClear() {}

@@ -1,5 +1,6 @@
 #include "shell/notices/notify_popup_manager.h"
 
+#include "shell/core/base_scene.h"
 #include "shell/core/game_manager.h"
 #include "shell/core/invoker.h"
 #include "shell/sound/sound_manager.h"
@@ -52,6 +53,7 @@ void NotifyPopupManager::ShowNext() {
     isComplete_ = showie_.empty();
     if (isComplete_) return;
     BaseNotifyPopup* popup = notifier[int(showie_.back().type)];
+    ComeUnderTheSceneBar();
     const std::optional<QVector2D> place = GameManager::Instance().ClearOfDialogs(popup->RestingRect());
     if (!place) return Invoker::Invoke({this, &NotifyPopupManager::ShowNext}, kRetrySeconds);
     popup->ParseData(showie_.back().data);
@@ -59,6 +61,12 @@ void NotifyPopupManager::ShowNext() {
     showie_.pop_back();
     place_ = *place;
     popup->Show(place_).OnComplete(this, &NotifyPopupManager::ShowNext);
+}
+
+void NotifyPopupManager::ComeUnderTheSceneBar() {
+    const BaseScene* scene = GameManager::Instance().GetScene();
+    const float top = scene ? scene->noticeTop : 0;
+    SetLocalY(float(parentItem()->height() - height()) / 2 - top);
 }
 
 /// A dialog that opens over the notice on show sends it back to the front of the queue, to come again when there is

@@ -52,6 +52,8 @@ private:
 
     void Init() override;
     void ShowNext();
+    /// Rests the notices at the top of the canvas, or under the bar that the scene keeps there.
+    void ComeUnderTheSceneBar();
     void StandAside();
 
     std::vector<NotifyData> showie_;

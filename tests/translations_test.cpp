@@ -8,6 +8,8 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/terms.h"
 #include "platform/engine/text.h"
+#include "platform/engine/world.h"
+#include "platform/ui/label.h"
 #include "player_data/language/language_manager.h"
 #include "shell/core/game_asset_configs.h"
 #include "support/game_test.h"
@@ -91,6 +93,26 @@ TEST_F(TranslationsTest, TableTextsAreShownInThePlayersLanguage) {
 
     LanguageManager::Instance().ChangeLanguage(LanguageDefine::Arabic);
     EXPECT_EQ(maple->DisplayName(), "ورقة القيقب");
+}
+
+// A way to play says what it is in two lines of the tallest script, so no language needs to shrink its words to fit.
+TEST_F(TranslationsTest, EveryLanguageDescribesTheWaysToPlayAtTheirFullSize) {
+    StartPlayer();
+    GoHome();
+    for (const QString& language : LanguageManager::AllLanguage()) {
+        LanguageManager::Instance().ChangeLanguage(*LanguageManager::LanguageNamed(language));
+        for (const char* page : {"specialTab", "miniGamesTab"}) {
+            TapEach({page});
+            int described = 0;
+            for (const Label* label : FindAll<Label>(World::Current().Canvas())) {
+                if (!label->IsActive() || !label->Term().endsWith("_DES")) continue;
+                ++described;
+                EXPECT_EQ(DrawnFontSize(label->Term()), label->FontSize())
+                    << qPrintable(language) << " " << qPrintable(label->Term());
+            }
+            EXPECT_GE(described, 2) << page;
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ Button {
     readonly property alias picture: symbol
     readonly property alias playLabel: play
     default property alias status: strip.data
+    // A card with nothing under its name gives the room to its picture, so that no gap opens above its button.
+    readonly property bool bare: !description.term && strip.children.length === 1
 
     implicitWidth: 244
     implicitHeight: 390
@@ -34,15 +36,15 @@ Button {
         Picture {
             id: symbol
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 24
-            width: 140
-            height: 140
+            y: root.bare ? 38 : 24
+            width: root.bare ? 164 : 140
+            height: width
         }
         KitHeading {
             id: name
             x: 12
             anchors.verticalCenter: parent.top
-            anchors.verticalCenterOffset: 192
+            anchors.verticalCenterOffset: root.bare ? 235 : 192
             width: parent.width - 24
             fontSize: 30
         }

@@ -5,6 +5,7 @@
 #include "match/tutorial/tutorial_step_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/label.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/level/level_up_dialog.h"
 #include "player_data/level/user_level_data.h"
@@ -363,6 +364,25 @@ TEST_F(HomeTest, AStripOpensItsFirstPageWithoutAClickAndATabPressClicksOnce) {
     Wait(0.5f);
     EXPECT_EQ(TabHome::Instance()->CurrentIndex(), 1);
     EXPECT_EQ(TimesPlayed("button_click"), clicks + 1);
+}
+
+// A mode card with no words under its name gives that room to its picture and name, leaving no gap above its button.
+TEST_F(HomeTest, AModeCardWithoutWordsStandsItsPictureAndNameDownToItsButton) {
+    StartPlayer();
+    GoHome();
+    TapEach({"moreGamesTab"});
+    const QQuickItem* card = Find("moreGamesNews");
+    ASSERT_TRUE(card);
+    const auto onScreen = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const auto* picture = card->property("picture").value<QQuickItem*>();
+    const auto* play = card->property("playLabel").value<QQuickItem*>();
+    const std::vector<Label*> labels = FindAll<Label>(const_cast<QQuickItem*>(card));
+    const auto name = std::ranges::find(labels, QString("Feature/CROSSADS_TITLE"), &Label::Term);
+    ASSERT_TRUE(picture && play && name != labels.end());
+    const double overPicture = onScreen(picture).top() - onScreen(card).top();
+    const double underName = onScreen(play->parentItem()).top() - onScreen(*name).bottom();
+    EXPECT_GT(underName, 0) << "the name stands clear of the button";
+    EXPECT_LE(underName, 2 * overPicture) << "a wide gap under the name";
 }
 
 TEST_F(HomeTest, AHomePageShownAgainAsItLeavesRisesFromWhereItStands) {

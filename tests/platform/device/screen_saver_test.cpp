@@ -93,8 +93,7 @@ TEST_F(ScreenSaverTest, HoldsTheScreenAwakeWhileTheWindowIsActive) {
     world.onFocusChanged(true);
     ASSERT_TRUE(WaitForNetwork([&] { return screen.IsHeld(); }, 1));
     Restart();
-    EXPECT_TRUE(Hears({inhibit, "UnInhibit 1", inhibit, "UnInhibit 2",
-                       inhibit, "UnInhibit 3"}));
+    EXPECT_TRUE(Hears({inhibit, "UnInhibit 1", inhibit, "UnInhibit 2", inhibit, "UnInhibit 3"}));
 }
 
 TEST_F(ScreenSaverTest, WithoutABusOrAScreenSaverOnItTheGameSaysSoOnceAndPlaysOn) {

@@ -73,7 +73,7 @@ Node {
     width: 70
     height: 70
 
-    NumberAnimation on phase {
+    NumberAnimation on phase  {
         running: root.visible
         loops: Animation.Infinite
         from: 0

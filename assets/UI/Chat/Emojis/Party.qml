@@ -9,7 +9,19 @@ EmojiFace {
     period: 1200
 
     Repeater {
-        model: [{x: 0.12, color: "#ff5a7a", lag: 0}, {x: 0.5, color: "#ffd24a", lag: 0.4}, {x: 0.86, color: "#4ad0ff", lag: 0.7}]
+        model: [{
+                "x": 0.12,
+                "color": "#ff5a7a",
+                "lag": 0
+            }, {
+                "x": 0.5,
+                "color": "#ffd24a",
+                "lag": 0.4
+            }, {
+                "x": 0.86,
+                "color": "#4ad0ff",
+                "lag": 0.7
+            }]
 
         Rectangle {
             required property var modelData

@@ -16,11 +16,6 @@ SwipeTutorial {
         property real bearing
         property real orbit
 
-        frequency: 7
-        colorParrent: "#9006202a"
-        colorChildNormal: "#b0ffffff"
-        colorChildSpecial: Theme.gold
-
         Repeater {
             model: 7
 

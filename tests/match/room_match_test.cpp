@@ -8,6 +8,7 @@
 #include "match/rooms/pool_rule_ai.h"
 #include "match/tutorial/tutorial_datas.h"
 #include "match/tutorial/tutorial_dialogs.h"
+#include "platform/ui/picture.h"
 #include "player_data/cards/user_change_nickname.h"
 #include "player_data/language/language_manager.h"
 #include "player_data/record/user_datas.h"
@@ -210,6 +211,42 @@ TEST_F(RoomMatchTest, ALineSaidSoonAfterAnotherGoesWithItAndAnEmojiTakesTheBubbl
     EXPECT_EQ(words->Alpha(), 0);
     Wait(0.5f);
     EXPECT_EQ(user->chatBuble->canEmoji->Alpha(), 1);
+}
+
+TEST_F(RoomMatchTest, AnEmojiMovesWhileItIsShownAndHoldsStillOnceItHasGone) {
+    Enter("room0");
+    Wait(6);  // for the bot's greeting to pass
+    const ChatBubble* bubble = qobject_cast<StandardPlayer*>(match.Rule().Players()[PoolRuleAI::kUserSeat])->chatBuble;
+    // Where the shown emoji's corners are on the screen: they move as it waves, hops or sways.
+    const auto pose = [](const QQuickItem* holder) {
+        QList<QPointF> corners;
+        for (const Picture* glyph : holder->findChildren<Picture*>())
+            if (glyph->isVisible()) corners << glyph->mapToScene({}) << glyph->mapToScene({glyph->width(), 0});
+        return corners;
+    };
+    const auto moves = [&](const QQuickItem* holder) {
+        const QList<QPointF> before = pose(holder);
+        Wait(0.2f);
+        return !before.isEmpty() && pose(holder) != before;
+    };
+
+    TapEach({"chat", "emojisTab"});
+    const QQuickItem* entry = Find("chatEmoji");
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(moves(entry)) << "in the list";
+    Tap(entry);
+    Wait(0.3f);
+    EXPECT_EQ(bubble->canEmoji->Alpha(), 1);
+    EXPECT_TRUE(moves(bubble->canEmoji)) << "over the seat";
+    Wait(3.5f);
+    EXPECT_EQ(bubble->canEmoji->Alpha(), 0);
+    EXPECT_EQ(MovingOutOfSight(*this), QStringList());
+
+    // The same emoji again is the one made before, moving again.
+    TapEach({"chat", "emojisTab", "chatEmoji"});
+    Wait(0.3f);
+    EXPECT_EQ(bubble->canEmoji->Children().size(), 1u);
+    EXPECT_TRUE(moves(bubble->canEmoji)) << "over the seat, again";
 }
 
 TEST_F(RoomMatchTest, OnlyTheUsersOwnCombosCountTowardTheirBest) {

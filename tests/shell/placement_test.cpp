@@ -261,6 +261,23 @@ TEST_P(PlacementTest, TheModeCardsDescribeTheirGamesAtTheirFullSize) {
     }
 }
 
+TEST_P(PlacementTest, ALessonCardsArrowPointsTheWayTheReadingGoesOn) {
+    auto* card = TutorialActionDialog::Open(TutorialActionDialog::kAimLinePath);
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(WaitUntil([card] { return card->btAction->Interactable(); }));
+    // The text as drawn, after the label has turned its marks.
+    const auto drawn = [](const QQuickItem* label) {
+        for (const QQuickItem* line : label->childItems())
+            if (line->isVisible()) return line->property("text").toString().trimmed();
+        return QString();
+    };
+    const QList<Label*> labels = card->btAction->findChildren<Label*>();
+    const auto caption = std::ranges::find_if(labels, [card](const Label* label) { return label != card->txtTime; });
+    ASSERT_NE(caption, labels.end());
+    EXPECT_EQ(drawn(card->txtTime), RightToLeft() ? "&lt;" : "&gt;");
+    EXPECT_EQ(CentreOf(card->txtTime).x() < CentreOf(*caption).x(), RightToLeft()) << "the arrow follows the caption";
+}
+
 INSTANTIATE_TEST_SUITE_P(Readings, PlacementTest, testing::Values(LanguageDefine::English, LanguageDefine::Arabic),
                          [](const auto& info) { return info.param == LanguageDefine::Arabic ? "Arabic" : "English"; });
 

@@ -328,10 +328,19 @@ TEST_F(ShotControls, HintsLayTheirDotsAndRunTheirHighlight) {
     Step();
     EXPECT_EQ(row.Alpha(), 1);
     const auto arrows = row.Children<DoubleChannelSprite>();
-    EXPECT_EQ(arrows[0]->channelB->Color(), row.colorChildSpecial);
-    Wait(3 / row.frequency);
-    EXPECT_EQ(arrows[3]->channelB->Color(), row.colorChildSpecial);
-    EXPECT_EQ(arrows[2]->channelB->Color(), row.colorChildNormal);
+    const auto lit = [&] {
+        std::vector<int> found;
+        for (int index = 0; index < int(arrows.size()); ++index)
+            if (arrows[index]->channelB->Color() == row.colorChildSpecial) found.push_back(index);
+        return found;
+    };
+    // The light runs on by one arrow a second, round and round, with one arrow lit at a time.
+    for (int second = 0; second <= int(arrows.size()) + 1; ++second) {
+        EXPECT_EQ(lit(), std::vector<int>{second % int(arrows.size())}) << "at " << second << " s";
+        Wait(0.45f);
+        EXPECT_EQ(lit(), std::vector<int>{second % int(arrows.size())}) << "at " << second + 0.45f << " s";
+        Wait(0.55f);
+    }
     swipe->Hide();
     Wait(0.4f);
     EXPECT_EQ(row.Alpha(), 0);

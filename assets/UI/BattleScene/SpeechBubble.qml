@@ -8,9 +8,10 @@ ChatBubble {
     canContent: words
     txtContent: line
     canEmoji: face
-    imgEmoji: emoji
+    // A balloon that has faded out is hidden, so that the emoji in it holds still.
     component Balloon: Node {
         opacity: 0
+        visible: opacity > 0
         Rectangle {
             x: (root.mirrored ? 50 : parent.width - 50) - 10
             y: -8
@@ -40,11 +41,5 @@ ChatBubble {
         x: root.mirrored ? 0 : root.width - width
         width: 100
         height: 88
-        Picture {
-            id: emoji
-            anchors.centerIn: parent
-            width: 70
-            height: 70
-        }
     }
 }

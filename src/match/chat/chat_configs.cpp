@@ -21,7 +21,7 @@ const ChatConfig* ChatConfigs::GetChatConfig(ChatType type) const {
     return GameUtils::FindBy(chatConfigs, &ChatConfig::type, type);
 }
 
-Sprite ChatConfigs::GetChatEmojiObject(ChatType type, int index) const {
+QString ChatConfigs::GetChatEmojiObject(ChatType type, int index) const {
     return EntryOf(GetChatConfig(type), &ChatConfig::objEmojis, index);
 }
 

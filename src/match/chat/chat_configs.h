@@ -1,13 +1,12 @@
 #pragma once
 
 #include "match/chat/chat_item_data.h"
-#include "platform/engine/resources.h"
 #include "platform/storage/record.h"
 
-/// The emojis and lines of one mood.
+/// The emojis and lines of one mood. An emoji is the resource path of a template that moves of its own accord.
 struct ChatConfig {
     ChatType type = ChatType::NONE;
-    std::vector<Sprite> objEmojis;
+    std::vector<QString> objEmojis;
     std::vector<QString> strContents;
     RECORD(type, objEmojis, strContents)
 };
@@ -20,8 +19,8 @@ struct ChatConfigs {
     static const ChatConfigs& Instance();
 
     const ChatConfig* GetChatConfig(ChatType type) const;
-    /// Empty when there is no such entry.
-    Sprite GetChatEmojiObject(ChatType type, int index) const;
+    /// The emoji's template; empty when there is no such entry.
+    QString GetChatEmojiObject(ChatType type, int index) const;
     /// The line in the player's language.
     QString GetChatContentString(ChatType type, int index) const;
 };

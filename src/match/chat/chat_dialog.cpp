@@ -24,7 +24,9 @@ void ChatContentItem::ParseData(const ChatItemData& chat, Callback<const ChatIte
 
 void ChatEmojiItem::ParseData(const ChatItemData& chat, Callback<const ChatItemData&> clickCallback) {
     ChatItem::ParseData(chat, std::move(clickCallback));
-    imgEmoji->SetSprite(ChatConfigs::Instance().GetChatEmojiObject(chat.type, chat.index));
+    tranEmoji->DestroyChildren();
+    if (const QString emoji = ChatConfigs::Instance().GetChatEmojiObject(chat.type, chat.index); !emoji.isEmpty())
+        World::Instantiate(emoji, tranEmoji)->FillParent();
 }
 
 void ChatDialog::OnShow(Callback<> callback) {

@@ -34,7 +34,8 @@ class ChatEmojiItem : public ChatItem {
     QML_ELEMENT
 
 public:
-    WIRED(Picture, imgEmoji)
+    /// Where the emoji is made, 70 units square.
+    WIRED(Node, tranEmoji)
 
     void ParseData(const ChatItemData& chat, Callback<const ChatItemData&> clickCallback) override;
 };

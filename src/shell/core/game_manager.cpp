@@ -1,5 +1,6 @@
 #include "shell/core/game_manager.h"
 
+#include "platform/device/screen_saver.h"
 #include "platform/engine/resources.h"
 #include "platform/storage/settings.h"
 #include "shell/core/invoker.h"
@@ -16,6 +17,7 @@ constexpr qsizetype kLongestScreenLog = 20'000;
 }  // namespace
 
 void GameManager::Init() {
+    ScreenSaver::Instance().KeepAwake();
     World::Current().SetTargetFrameRate(kMenuFrameRate);
     SetIsLog(Settings::Flag("showLog"));
     Invoker::Instance();  // a worker must never be the first to ask for it

@@ -50,6 +50,12 @@ GALLERY(RoomMatch) {
 GALLERY(RoomChat) {
     EnterRoom(game, {"chat"});
 }
+GALLERY(RoomChatEmojis) {
+    EnterRoom(game, {"chat", "emojisTab"});
+}
+GALLERY(RoomEmoji) {
+    EnterRoom(game, {"chat", "emojisTab", "chatEmoji"});
+}
 GALLERY(RoomOpponent) {
     EnterRoom(game, {"seatAvatar"});
 }

@@ -5,7 +5,7 @@ ChatEmojiItem {
     id: root
     width: 89
     height: 89
-    imgEmoji: emoji
+    tranEmoji: emoji
     Button {
         objectName: "chatEmoji"
         anchors.fill: parent
@@ -14,7 +14,7 @@ ChatEmojiItem {
             KitWell {
                 anchors.fill: parent
             }
-            Picture {
+            Node {
                 id: emoji
                 anchors.centerIn: parent
                 width: 70

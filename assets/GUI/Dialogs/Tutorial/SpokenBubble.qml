@@ -61,11 +61,14 @@ TutorialContentDialog {
             Row {
                 spacing: Theme.gap
                 KitLabel {
+                    id: tap
                     term: "Tutorial/TAP_TO_CONTINUE"
                     color: Theme.gold
                 }
+                // As tall as the prompt, whose letters may stand taller, so that the two share a line.
                 KitLabel {
                     id: countdown
+                    height: tap.height
                     color: Theme.gold
                     followsReading: true
                 }

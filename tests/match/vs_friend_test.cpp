@@ -97,15 +97,21 @@ TEST_F(VsFriendTest, AnotherPairStartsItsOwnScore) {
     EXPECT_EQ(match.Rule().CurrentPlayerIndex(), 0);
 }
 
-TEST_F(VsFriendTest, OpeningTheMenuDuringTheLastVerdictKeepsTheResult) {
+TEST_F(VsFriendTest, AMenuOpenedDuringTheLastVerdictStaysUnderTheResult) {
     StrikeWinningShot();
     ASSERT_TRUE(WaitUntil([&] { return match.Rule().State() == GlobalState::IDLE; }, 20));
     PoolGame::Instance().ClickMenu();
     Wait(1);
 
-    EXPECT_TRUE(Find<GameResultVsFriendDialog>());
-    EXPECT_FALSE(Find<GameMenuDialog>());
+    const auto* result = Find<GameResultVsFriendDialog>();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(Find<GameMenuDialog>()) << "the end closes nothing";
+    EXPECT_EQ(Find<BaseDialog>(), result) << "the result comes on top";
     EXPECT_EQ(match.Rule().GetGameState(), GameState::ENDING);
+
+    TapAndWait("playAgain");
+    EXPECT_TRUE(match.WaitForMatch());
+    EXPECT_TRUE(Shows("0   -   1"));
 }
 
 TEST_F(VsFriendTest, TheMenuSlidesOverATableDarkenedAtOnce) {

@@ -20,8 +20,10 @@ void PoolRuleFriend::SetTargetBall() {
     AssignGroups(true, false);
 }
 
+// The two may have a dialog open at the end; it stays, with the result over it.
 void PoolRuleFriend::WinGame(int playerIndex) {
-    PoolRuleStandard::WinGame(playerIndex);
+    AdsManager::Instance().HideBanner();
+    PoolRuleVersus::WinGame(playerIndex);
     if (auto* result = GameManager::Instance().OnShowDialog<GameResultVsFriendDialog>()) {
         result->ParseData(*players[0]->Info(), *players[1]->Info(), playerIndex,
                           {&JoinGameHelper::Instance(), &JoinGameHelper::VsFriend});

@@ -2,8 +2,8 @@ import QtQuick
 import Billiards
 
 // A brass-edged panel with a title and a close button, centred in its dialog. Its children fill the part below the
-// title: 24 units in from the sides and the bottom, 88 from the top. With `followsReading` whatever is anchored to a
-// side below it swaps sides for a right-to-left reader.
+// title: 24 units in from the sides and the bottom, 88 from the top. The close stands top right, or top left for a
+// right-to-left reader. With `followsReading` whatever is anchored to a side below it swaps sides for such a reader too.
 Node {
     id: root
 
@@ -84,7 +84,7 @@ Node {
     }
     CloseButton {
         id: closeButton
-        x: parent.width - width - 10
+        x: Reading.rightToLeft ? 10 : parent.width - width - 10
         y: 9
         width: 56
         height: 56

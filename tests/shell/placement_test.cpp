@@ -56,7 +56,7 @@ TEST_P(PlacementTest, TheHomeColumnsStandOnTheSidesOfTheReading) {
     EXPECT_EQ(offersLeft, RightToLeft());
 }
 
-TEST_P(PlacementTest, InAMatchTheNoticeRestsBelowTheTopBarAndThePauseClosesAsTheSettingsDo) {
+TEST_P(PlacementTest, InAMatchTheNoticeRestsBelowTheTopBar) {
     MatchDriver match{*this};
     match.Start();
     const BaseNotifyPopup* notice =
@@ -73,11 +73,43 @@ TEST_P(PlacementTest, InAMatchTheNoticeRestsBelowTheTopBarAndThePauseClosesAsThe
             EXPECT_FALSE(rest.intersects(OnScreen(label))) << label->Text().toStdString();
         }
     }
+}
 
+TEST_P(PlacementTest, AFramedDialogClosesFromTheCornerWhereTheReadingEnds) {
+    // Top right, or top left for a right-to-left reader, and clear of the frame's other texts.
+    const auto expectCloseAtTheEnd = [this](const char* dialog) {
+        Wait(1);
+        QQuickItem* close = Find("close");
+        ASSERT_TRUE(close) << dialog;
+        QQuickItem* frame = close->parentItem();
+        EXPECT_EQ(CentreOf(close).x() < CentreOf(frame).x(), RightToLeft()) << dialog;
+        const auto* title = frame->property("title").value<Label*>();
+        for (const Label* label : FindAll<Label>(frame)) {
+            if (label != title && label->IsActive() && !label->Text().isEmpty()) {
+                EXPECT_FALSE(OnScreen(close).intersects(OnScreen(label)))
+                    << dialog << ": " << label->Text().toStdString();
+            }
+        }
+    };
+    GameManager& dialogs = GameManager::Instance();
+    for (const char* button : {"achievements", "missions", "daily", "vip"}) {
+        Tap(button);
+        expectCloseAtTheEnd(button);
+        dialogs.CloseAllDialog();
+        Wait(1);
+    }
+    dialogs.OnShowDialog<ChatDialog>();
+    expectCloseAtTheEnd("chat");
+    dialogs.CloseAllDialog();
+
+    MatchDriver match{*this};
+    match.Start();
     Tap("menu");
-    Wait(0.5f);
     ASSERT_TRUE(Find<GameMenuDialog>());
-    EXPECT_EQ(CentreOf(Find("close")).x() < Middle(), RightToLeft());
+    expectCloseAtTheEnd("pause");
+    PressKey(Qt::Key_Escape);
+    Wait(1);
+    EXPECT_FALSE(Find<GameMenuDialog>()) << "Escape closes the pause menu wherever its close stands";
 }
 
 TEST_P(PlacementTest, TheBottomBarRunsTheReadingWay) {

@@ -17,8 +17,10 @@ AchievementDialog {
         titleTerm: "Feature/ACHIEVEMENT_TITLE"
         onCloseClicked: root.ClickCloseDialog()
 
+        // The count of stars sits in the title bar, in the corner the close leaves free.
         KitChip {
             id: counter
+            x: Reading.rightToLeft ? parent.width - width : 0
             y: -73
             icon: "Art/Icons/star"
         }

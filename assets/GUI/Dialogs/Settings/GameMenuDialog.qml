@@ -34,8 +34,6 @@ GameMenuDialog {
                 width: parent.width
                 height: parent.height
                 titleTerm: "Games/MENU_PAUSED"
-                // Mirrored for a right-to-left reader, as the settings' close is.
-                closeButton.x: Reading.rightToLeft ? 10 : width - closeButton.width - 10
                 onCloseClicked: root.ClickClose()
 
                 KitButtonRow {

@@ -560,6 +560,29 @@ TEST_F(RewardScreensTest, AFinishedAchievementTurnsOverToTheEndOfTheList) {
     Wait(0.5f);
     EXPECT_EQ(rows().back()->MissionId(), firstId);
     EXPECT_TRUE(rows().back()->panelDone->IsActive());
+
+    // Scrolled away at once, its row serves another achievement before it turns over: it still goes to the end.
+    expected = ids();
+    list.scrollRect->SetNormalizedPosition(1);
+    Wait(0.5f);
+    const int nextId = rows()[1]->MissionId();
+    const int secondId = rows().front()->MissionId();
+    claimLast(rows().front());
+    Wait(0.1f);
+    list.scrollRect->SetNormalizedPosition(0);
+    Wait(0.05f);
+    for (const AchievementItem* row : rows()) {
+        for (const Node* frame : row->tranStars->Children())
+            EXPECT_EQ(frame->Children().front()->LocalScale().x(), 1) << "no star lights up on another achievement";
+    }
+    Wait(1.2f);
+    expected.erase(expected.begin());
+    expected.push_back(secondId);
+    EXPECT_EQ(ids(), expected);
+    EXPECT_TRUE(rows().back()->panelDone->IsActive());
+    list.scrollRect->SetNormalizedPosition(1);
+    Wait(0.5f);
+    EXPECT_EQ(rows().front()->MissionId(), nextId);
 }
 
 TEST_F(RewardScreensTest, SlotPaysWhatTheReelsShowOnceAnHour) {
@@ -643,3 +666,4 @@ TEST_F(RewardScreensTest, ChallengePrizeShowsTheLevelItGivesOfACueAlreadyRaised)
 }
 
 }  // namespace
+

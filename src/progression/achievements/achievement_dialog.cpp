@@ -74,7 +74,10 @@ void AchievementDialog::ClickRewardMission(AchievementItem* item) {
         FxHelper::Instance().ShowBoosterEffectV2(achievement->GetReward(), item->panelReward, 0.1f);
     const int id = achievement->id;
     const bool hasNextStep = achievements.RewardMission(id) != nullptr;
-    item->FlipToNextStep(*achievement, hasNextStep ? nullptr : std::function<void()>([this, id] { MoveToEnd(id); }));
+    item->FlipToNextStep(*achievement);
+    // The dialog moves it, not the row, which scrolling may give to another achievement before it turns.
+    if (!hasNextStep)
+        Sequence(this).AppendInterval(AchievementItem::kEdgeOn).AppendCallback([this, id] { MoveToEnd(id); });
     ShowStarCount();
 }
 

@@ -45,26 +45,22 @@ void AchievementItem::ParseData(const AchievementData& achievement) {
 
     for (int step = 0; Node * frame : tranStars->Children()) {
         frame->SetActive(config->HasStep(step));
-        LitStar(step)->SetActive(step < achievement.index);
+        Node* star = LitStar(step);
+        Tween::Kill(star, true);  // a recycled row may still be lighting up another achievement's star
+        star->SetActive(step < achievement.index);
         ++step;
     }
     ShowBorderOrPrize(*config, std::clamp(achievement.index, 0, int(config->steps.size()) - 1), imgBorder,
                       boosterReward);
 }
 
-void AchievementItem::FlipToNextStep(const AchievementData& achievement, std::function<void()> turned) {
-    constexpr float kLightUp = 0.5f;
+void AchievementItem::FlipToNextStep(const AchievementData& achievement) {
     if (Node* star = LitStar(achievement.index - 1)) {
         star->SetActive(true);
         Tween::Fade(star, 1, 0.3f).From(0);
         Tween::Scale(star, 1, kLightUp).From(5);
     }
-    FlipAnimation(
-        [this, achievement, turned = std::move(turned)] {
-            ParseData(achievement);
-            if (turned) turned();
-        },
-        kLightUp);
+    FlipAnimation([this, achievement] { ParseData(achievement); }, kLightUp);
 }
 
 Node* AchievementItem::LitStar(int step) const {

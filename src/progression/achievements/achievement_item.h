@@ -50,8 +50,12 @@ public:
     Callback<AchievementItem*> callbackHideBubble;
 
     void ParseData(const AchievementData& achievement);
-    /// Lights the star of the step just paid, then turns over to show the next. `turned` runs while it is edge on.
-    void FlipToNextStep(const AchievementData& achievement, std::function<void()> turned = {});
+    /// The star of a step just paid lights up before the row turns over; it stands edge on this long after the claim.
+    static constexpr float kLightUp = 0.5f;
+    static constexpr float kEdgeOn = kLightUp + kHalfTurn;
+
+    /// Lights the star of the step just paid, then turns over to show the next.
+    void FlipToNextStep(const AchievementData& achievement);
     void SetIndex(int index) override { ChangeColorBg(index); }
 
     Q_INVOKABLE void OnShowBubble() { callbackShowBubble(this); }

@@ -32,7 +32,6 @@ void MissionItem::ChangeColorBg(int position) {
 }
 
 Sequence MissionItem::FlipAnimation(std::function<void()> refill, float delay) {
-    constexpr float kHalfTurn = 0.2f;
     SetTakesInput(false);
     return Sequence(this)
         .AppendInterval(delay)

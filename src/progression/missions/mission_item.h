@@ -43,6 +43,9 @@ public:
     void ShowChangePanel(bool shown) { panelChangeMission->SetActive(shown); }
     /// Stripes the list: every second row is paler.
     void ChangeColorBg(int position);
+    /// Each half of a turn over.
+    static constexpr float kHalfTurn = 0.2f;
+
     /// Turns the row over, taking no input meanwhile. `refill` runs while it is edge on.
     Sequence FlipAnimation(std::function<void()> refill, float delay = 0);
     /// Stands a row up again from wherever its flip was, without the refill, before it shows another record.

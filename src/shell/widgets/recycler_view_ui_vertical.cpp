@@ -68,9 +68,10 @@ void RecyclerViewUIVertical::RemoveItem(int index, bool smoothDrop) {
 void RecyclerViewUIVertical::MoveToEnd(int index) {
     const int last = Count() - 1;
     if (index >= last) return;
-    if (index < minAppear_ || index >= EndOfWindow()) return Refresh();
-    // An item that leaves the window is, for the window, one removed: the item below it enters either way.
-    if (EndOfWindow() <= last) return RemoveItem(index, true);
+    if (index >= EndOfWindow()) return;  // the window's items keep their places
+    // An item that leaves the window, or one above it, is for the window one removed: the item below it enters either
+    // way, and the rows in view slide up.
+    if (index < minAppear_ || EndOfWindow() <= last) return RemoveItem(index, true);
     Node* row = rows_[index - minAppear_];
     rows_.erase(rows_.begin() + (index - minAppear_));
     rows_.push_back(row);

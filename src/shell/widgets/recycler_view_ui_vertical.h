@@ -47,6 +47,7 @@ public:
     void RemoveItem(int index, bool smoothDrop);
     /// After the owner has moved its item at `index` to the end. The items after it slide up, and its row goes to the
     /// end with it, doing whatever it was doing, or serves the item that enters the window when the end is out of it.
+    /// An item above the window slides the rows up as a removed one does; one below it changes nothing in sight.
     void MoveToEnd(int index);
     void MoveItem(int index, bool smooth);
 

@@ -1,9 +1,13 @@
+#include <QTextDocument>
+#include <QTextLayout>
+
 #include "competition/boards/leaderboard_result_dialog.h"
 #include "competition/tournament/find_tour_dialog.h"
 #include "cues/box_opening/open_box_stats_panel.h"
 #include "cues/box_opening/open_box_v2_dialog.h"
 #include "cues/widgets/cue_stats_panel.h"
 #include "match/chat/chat_dialog.h"
+#include "match/entry/join_game_helper.h"
 #include "match/hud/game_menu_dialog.h"
 #include "match/tutorial/tutorial_dialogs.h"
 #include "platform/engine/text.h"
@@ -28,6 +32,16 @@
 #include "table/scene/pool_game.h"
 
 namespace {
+
+/// Where the middle of the letter at `at` is drawn, on one line, in the reading order the label gives its text.
+qreal DrawnMiddle(const QString& plain, qsizetype at) {
+    QTextLayout layout(plain, QFont());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(10000);
+    layout.endLayout();
+    return (line.cursorToX(int(at)) + line.cursorToX(int(at + 1))) / 2;
+}
 
 QRectF OnScreen(const QQuickItem* item) {
     return item->mapRectToScene(item->boundingRect());
@@ -73,6 +87,31 @@ TEST_P(PlacementTest, InAMatchTheNoticeRestsBelowTheTopBar) {
             EXPECT_FALSE(rest.intersects(OnScreen(label))) << label->Text().toStdString();
         }
     }
+}
+
+TEST_P(PlacementTest, AShootersNameKeepsItsFullStopAtItsEnd) {
+    const GameRoomConfig room = GameRoomConfigs::Instance().configs.front();
+    const QStringList names = {"Ada L.", "Yusuf N."};
+    JoinGameHelper::Instance().JoinGame(
+        &room, {{"ada", names[0], "3", 0, false, 7}, {"yusuf", names[1], "8", 0, false, 12}}, GameType::Standard);
+    MatchDriver match{*this};
+    ASSERT_TRUE(match.WaitForMatch());
+    ASSERT_TRUE(match.SkipBreak());
+    int named = 0;
+    for (const QString& toast : match.TakeToasts()) {
+        Label label;
+        label.SetText(toast);
+        QTextDocument drawn;
+        drawn.setHtml(label.StyledText());
+        const QString plain = drawn.toPlainText();
+        for (const QString& name : names) {
+            const qsizetype stop = plain.indexOf(name) + name.size() - 1;
+            if (stop < name.size() - 1) continue;
+            ++named;
+            EXPECT_GT(DrawnMiddle(plain, stop), DrawnMiddle(plain, stop - 1)) << toast.toStdString();
+        }
+    }
+    EXPECT_GE(named, 2) << "the break and the turn that follows it name their shooters";
 }
 
 TEST_P(PlacementTest, AFramedDialogClosesFromTheCornerWhereTheReadingEnds) {

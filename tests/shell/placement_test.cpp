@@ -18,6 +18,7 @@
 #include "progression/challenges/challenge_dialogs.h"
 #include "progression/daily_reward/daily_reward_dialog.h"
 #include "progression/missions/mission_datas.h"
+#include "progression/missions/mission_notify.h"
 #include "progression/wheel/wheel_dialog.h"
 #include "shell/core/game_manager.h"
 #include "shell/dialogs/text_area.h"
@@ -87,6 +88,22 @@ TEST_P(PlacementTest, InAMatchTheNoticeRestsBelowTheTopBar) {
             EXPECT_FALSE(rest.intersects(OnScreen(label))) << label->Text().toStdString();
         }
     }
+}
+
+TEST_P(PlacementTest, ANoticeOfAMissionLeadsWithItsIconFromTheSideAReaderStartsFrom) {
+    MissionDatas::Instance().ClearNewDay();
+    ASSERT_FALSE(MissionDatas::Instance().missions.empty());
+    NotifyPopupManager::Instance().Show(NotifyPopupManager::NotifyType::MISSION,
+                                        *MissionDatas::Instance().missions.front());
+    Wait(1);
+    const auto* notice = static_cast<const MissionNotify*>(
+        NotifyPopupManager::Instance().notifier[int(NotifyPopupManager::NotifyType::MISSION)]);
+    ASSERT_TRUE(notice->IsActive());
+    const Label* name = notice->txtName;
+    EXPECT_EQ(CentreOf(notice->imgIcon).x() < CentreOf(name).x(), !RightToLeft());
+    const QQuickItem* line = name->childItems().back();
+    EXPECT_EQ(line->property("effectiveHorizontalAlignment").toInt(), RightToLeft() ? Qt::AlignRight : Qt::AlignLeft)
+        << "the name starts beside the icon";
 }
 
 TEST_P(PlacementTest, AShootersNameKeepsItsFullStopAtItsEnd) {

@@ -1,9 +1,13 @@
+#include <QTextDocument>
+#include <QTextLayout>
+
 #include "competition/boards/leaderboard_result_dialog.h"
 #include "competition/tournament/find_tour_dialog.h"
 #include "cues/box_opening/open_box_stats_panel.h"
 #include "cues/box_opening/open_box_v2_dialog.h"
 #include "cues/widgets/cue_stats_panel.h"
 #include "match/chat/chat_dialog.h"
+#include "match/entry/join_game_helper.h"
 #include "match/hud/game_menu_dialog.h"
 #include "match/tutorial/tutorial_dialogs.h"
 #include "platform/engine/text.h"
@@ -14,6 +18,7 @@
 #include "progression/challenges/challenge_dialogs.h"
 #include "progression/daily_reward/daily_reward_dialog.h"
 #include "progression/missions/mission_datas.h"
+#include "progression/missions/mission_notify.h"
 #include "progression/wheel/wheel_dialog.h"
 #include "shell/core/game_manager.h"
 #include "shell/dialogs/text_area.h"
@@ -28,6 +33,16 @@
 #include "table/scene/pool_game.h"
 
 namespace {
+
+/// Where the middle of the letter at `at` is drawn, on one line, in the reading order the label gives its text.
+qreal DrawnMiddle(const QString& plain, qsizetype at) {
+    QTextLayout layout(plain, QFont());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(10000);
+    layout.endLayout();
+    return (line.cursorToX(int(at)) + line.cursorToX(int(at + 1))) / 2;
+}
 
 QRectF OnScreen(const QQuickItem* item) {
     return item->mapRectToScene(item->boundingRect());
@@ -73,6 +88,47 @@ TEST_P(PlacementTest, InAMatchTheNoticeRestsBelowTheTopBar) {
             EXPECT_FALSE(rest.intersects(OnScreen(label))) << label->Text().toStdString();
         }
     }
+}
+
+TEST_P(PlacementTest, ANoticeOfAMissionLeadsWithItsIconFromTheSideAReaderStartsFrom) {
+    MissionDatas::Instance().ClearNewDay();
+    ASSERT_FALSE(MissionDatas::Instance().missions.empty());
+    NotifyPopupManager::Instance().Show(NotifyPopupManager::NotifyType::MISSION,
+                                        *MissionDatas::Instance().missions.front());
+    Wait(1);
+    const auto* notice = static_cast<const MissionNotify*>(
+        NotifyPopupManager::Instance().notifier[int(NotifyPopupManager::NotifyType::MISSION)]);
+    ASSERT_TRUE(notice->IsActive());
+    const Label* name = notice->txtName;
+    EXPECT_EQ(CentreOf(notice->imgIcon).x() < CentreOf(name).x(), !RightToLeft());
+    const QQuickItem* line = name->childItems().back();
+    EXPECT_EQ(line->property("effectiveHorizontalAlignment").toInt(), RightToLeft() ? Qt::AlignRight : Qt::AlignLeft)
+        << "the name starts beside the icon";
+}
+
+TEST_P(PlacementTest, AShootersNameKeepsItsFullStopAtItsEnd) {
+    const GameRoomConfig room = GameRoomConfigs::Instance().configs.front();
+    const QStringList names = {"Ada L.", "Yusuf N."};
+    JoinGameHelper::Instance().JoinGame(
+        &room, {{"ada", names[0], "3", 0, false, 7}, {"yusuf", names[1], "8", 0, false, 12}}, GameType::Standard);
+    MatchDriver match{*this};
+    ASSERT_TRUE(match.WaitForMatch());
+    ASSERT_TRUE(match.SkipBreak());
+    int named = 0;
+    for (const QString& toast : match.TakeToasts()) {
+        Label label;
+        label.SetText(toast);
+        QTextDocument drawn;
+        drawn.setHtml(label.StyledText());
+        const QString plain = drawn.toPlainText();
+        for (const QString& name : names) {
+            const qsizetype stop = plain.indexOf(name) + name.size() - 1;
+            if (stop < name.size() - 1) continue;
+            ++named;
+            EXPECT_GT(DrawnMiddle(plain, stop), DrawnMiddle(plain, stop - 1)) << toast.toStdString();
+        }
+    }
+    EXPECT_GE(named, 2) << "the break and the turn that follows it name their shooters";
 }
 
 TEST_P(PlacementTest, AFramedDialogClosesFromTheCornerWhereTheReadingEnds) {

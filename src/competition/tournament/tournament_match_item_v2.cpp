@@ -1,6 +1,7 @@
 #include "competition/tournament/tournament_match_item_v2.h"
 
 #include "match/entry/join_game_helper.h"
+#include "platform/engine/text.h"
 #include "platform/engine/tween.h"
 #include "player_data/language/language_manager.h"
 #include "shell/core/invoker.h"
@@ -84,7 +85,8 @@ void TournamentMatchItemV2::UpdateDisplay() {
 
 QString TournamentMatchItemV2::HeaderText() const {
     const auto term = [](const char* key) { return LanguageManager::GetString(key, LanguageCategory::Games); };
-    if (const PlayerModel* winner = model_->GetWinner()) return winner->nickname + ' ' + term("TOUR_BRACKET_END");
+    if (const PlayerModel* winner = model_->GetWinner())
+        return Embedded(winner->nickname) + ' ' + term("TOUR_BRACKET_END");
     switch (model_->status) {
         case TourPairStatus::Matching: return term("TOUR_BRACKET_WAITING");
         case TourPairStatus::STARTING: return term("TOUR_BRACKET_STARTING");

@@ -42,8 +42,8 @@ void TourMatchItem::ParseData(const TourPair& pair) {
     else if (pair.status == TourPairStatus::Playing)
         ShowInProgress();
     else if (const PlayerModel* winner = GameUtils::FindBy(pair.players, &PlayerModel::id, pair.idWinner)) {
-        statusTxt->SetPlainText(
-            Format(LanguageManager::GetString("TOUR_PAIR_WINNER", LanguageCategory::Games), winner->nickname));
+        statusTxt->SetPlainText(Format(LanguageManager::GetString("TOUR_PAIR_WINNER", LanguageCategory::Games),
+                                       Embedded(winner->nickname)));
     }
 }
 

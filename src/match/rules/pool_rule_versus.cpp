@@ -198,6 +198,6 @@ void PoolRuleVersus::Announce(const QString& key) {
 }
 
 void PoolRuleVersus::AnnounceShooter(const QString& key, const QString& pattern) const {
-    TextArea::Instance().ShowMessage(
-        Format(pattern, Literal(player()->Nickname()), LanguageManager::GetString(key, LanguageCategory::Games)));
+    TextArea::Instance().ShowMessage(Format(pattern, Literal(Embedded(player()->Nickname())),
+                                            LanguageManager::GetString(key, LanguageCategory::Games)));
 }

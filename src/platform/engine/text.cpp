@@ -9,6 +9,8 @@
 namespace {
 
 constexpr char16_t kWordJoiner = u'\u2060';
+constexpr char16_t kLeftToRightMark = u'\u200E';
+constexpr char16_t kRightToLeftMark = u'\u200F';
 
 /// `text` with each match of `pattern` replaced, and what lies between the matches passed through `between`.
 template <class Replace, class Between>
@@ -39,6 +41,15 @@ QString FormatList(const QString& pattern, const QStringList& values) {
     static const QRegularExpression kPlaceholder(R"(\{(\d+)\})");
     const auto fill = [&](const auto& match) { return values.value(match.captured(1).toInt(), match.captured()); };
     return Rewrite(pattern, kPlaceholder, fill, std::identity());
+}
+
+QString Embedded(const QString& text) {
+    const auto strong = std::ranges::find_if(text, [](QChar letter) {
+        return letter.direction() == QChar::DirL || letter.direction() == QChar::DirR ||
+               letter.direction() == QChar::DirAL;
+    });
+    if (strong == text.end()) return text;
+    return text + QChar(strong->direction() == QChar::DirL ? kLeftToRightMark : kRightToLeftMark);
 }
 
 QString Literal(const QString& text) {

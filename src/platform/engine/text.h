@@ -23,6 +23,10 @@ QString Format(const QString& pattern, const Values&... values) {
     return FormatList(pattern, {ToText(values)...});
 }
 
+/// A name or another outside text put inside a sentence, closed with the mark of its own reading direction, so that
+/// its neutral marks, such as a final full stop, stay with it in a sentence that reads the other way.
+QString Embedded(const QString& text);
+
 /// Makes a text from a player or a server safe to put inside a label's markup: its tags show as they were typed.
 QString Literal(const QString& text);
 

@@ -3,8 +3,10 @@
 
 #include "player_data/level/level_up_dialog.h"
 #include "player_data/level/user_level_data.h"
+#include "progression/missions/mission_datas.h"
 #include "shell/core/game_manager.h"
 #include "shell/home/service_dialogs.h"
+#include "shell/notices/notify_popup_manager.h"
 #include "shell/settings/setting_dialog.h"
 #include "workbench/lab.h"
 
@@ -67,4 +69,13 @@ GALLERY(HomeLevelUp) {
     UserLevelData::Instance().AddExp(5000);
     GameManager::Instance().OnShowDialog<LevelUpDialog>();
     game.Wait(1.5f);
+}
+
+/// A mission's progress, slid in at the top.
+GALLERY(HomeMissionNotice) {
+    OpenHomeAndTap(game, {});
+    MissionDatas::Instance().ClearNewDay();
+    NotifyPopupManager::Instance().Show(NotifyPopupManager::NotifyType::MISSION,
+                                        *MissionDatas::Instance().missions.front());
+    game.Wait(1);
 }

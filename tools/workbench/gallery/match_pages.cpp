@@ -1,5 +1,6 @@
 #include "match/entry/join_game_helper.h"
 #include "match/players/pool_player.h"
+#include "shell/dialogs/text_area.h"
 #include "support/match_driver.h"
 #include "table/scene/pool_game.h"
 #include "workbench/lab.h"
@@ -38,6 +39,22 @@ GALLERY(HudStandard) {
     PotFirstSolid(match);
     game.Wait(14);
     match.Rule().CurrentPlayer()->AddCombo();
+}
+
+/// The bar under the table names the next shooter, whose name ends with a full stop.
+GALLERY(HudNextShooter) {
+    static const GameRoomConfig room = GameRoomConfigs::Instance().configs.front();
+    game.StartPlayer();
+    JoinGameHelper::Instance().JoinGame(
+        &room, {{"ada", "Ada L.", "3", 0, false, 7}, {"yusuf", "Yusuf N.", "8", 0, false, 12}}, GameType::Standard);
+    MatchDriver match(game);
+    match.WaitForMatch();
+    match.SkipBreak();
+    game.WaitUntil([] {
+        return TextArea::Instance().m_Text->Text().contains(" N.") ||
+               TextArea::Instance().m_Text->Text().contains(" L.");
+    });
+    game.Wait(0.5f);
 }
 
 GALLERY(HudTest) {

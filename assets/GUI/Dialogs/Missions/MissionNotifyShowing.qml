@@ -22,17 +22,21 @@ NotifyPopupManager {
             width: 480
             height: 96
             highlighted: true
+            LayoutMirroring.enabled: Reading.rightToLeft
+            LayoutMirroring.childrenInherit: true
 
             Picture {
                 id: icon
-                x: 12
+                anchors.left: parent.left
+                anchors.leftMargin: 12
                 y: 10
                 width: 76
                 height: 76
             }
             KitLabel {
                 id: name
-                x: 100
+                anchors.left: parent.left
+                anchors.leftMargin: 100
                 y: 10
                 width: 310
                 height: 38
@@ -40,12 +44,14 @@ NotifyPopupManager {
             }
             KitBar {
                 id: bar
-                x: 100
+                anchors.left: parent.left
+                anchors.leftMargin: 100
                 y: 54
                 width: 310
             }
             Picture {
-                x: 420
+                anchors.left: parent.left
+                anchors.leftMargin: 420
                 y: 26
                 width: 44
                 height: 44
